@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace upmerge::app {
+
+// The command line of the program, for both frontends.
+struct Options {
+  bool headless = false;
+  std::optional<std::string> dataDir;
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string scene = "LoadingScene";
+  std::optional<std::string> systemLanguage;
+  std::optional<double> now;
+  std::optional<std::string> script;
+  std::optional<std::string> assetsDir;
+  int windowWidth = 450;
+  int windowHeight = 800;
+  bool noAds = false;
+};
+
+}  // namespace upmerge::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+// The runtime's log: one line per call, text as given, delivered to every sink in order.
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  void Info(const std::string& line) { Write(LogLevel::Info, line); }
+  void Error(const std::string& line) { Write(LogLevel::Error, line); }
+  void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+
+ private:
+  void Write(LogLevel level, const std::string& line) {
+    for (auto& sink : sinks_) sink(level, line);
+  }
+  std::vector<Sink> sinks_;
+};
+
+// A sink that keeps the lines, for tests and for the headless state dump.
+class LogRecorder {
+ public:
+  explicit LogRecorder(Log& log) {
+    log.AddSink([this](LogLevel level, const std::string& line) {
+      lines_.push_back(line);
+      if (level == LogLevel::Error) errors_.push_back(line);
+    });
+  }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  bool Contains(const std::string& line) const;
+  int Count(const std::string& line) const;
+  std::vector<std::string> TakeLines() {
+    std::vector<std::string> out;
+    out.swap(lines_);
+    errors_.clear();
+    return out;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace engine

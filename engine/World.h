@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Scheduler.h"
+#include "engine/Services.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+// Builds the objects of one screen, or of one copied template (a prefab), under `parent`.
+using SceneBuilder = std::function<void(World&)>;
+using Prefab = std::function<GameObject*(World&, GameObject* parent)>;
+
+// Screen size in pixels and the safe area inside it.
+struct ScreenInfo {
+  float width = 750;
+  float height = 1334;
+  Rect safeArea{0, 0, 750, 1334};
+};
+
+// The runtime: screens, scene objects, components and the frame loop.
+//
+// One Tick(dt) runs, in this order:
+//   1. a pending screen switch (the old screen's objects are destroyed, except those kept across
+//      changes; the new screen is built; every component is awoken, then every one enabled);
+//   2. the game clock advances by dt;
+//   3. Start of every component that has not yet run (in creation order);
+//   4. Update of every active and enabled component (in creation order);
+//   5. tweens: values advance, and the tweens whose time is up complete, in start order;
+//   6. delayed calls and timed invocations that are due, in the order they were arranged;
+//   7. objects destroyed "at the end of the frame" are destroyed.
+// So when a tween and a delayed call both fall due in one frame, the tween completes first: a
+// step that starts moves of duration d and arranges its next step after d sees those moves as
+// ended. Calls and tweens started during a frame are not due before the next one.
+class World {
+ public:
+  explicit World(Services services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Services& services() { return services_; }
+  Log& log() { return *services_.log; }
+  TweenEngine& tweens() { return tweens_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Screens.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+  // Switches at the next frame boundary. Returns false for an unknown screen.
+  bool LoadScene(const std::string& name);
+  const std::string& SceneName() const { return sceneName_; }
+  std::vector<std::string> SceneNames() const;
+
+  // Objects.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Copies a template under `parent`; its components are awoken and enabled once it is built.
+  GameObject* Instantiate(const Prefab& prefab, GameObject* parent);
+  void KeepAcrossScenes(GameObject* obj);
+  std::vector<GameObject*> Roots() const;
+  // Every live object, depth first in tree order.
+  std::vector<GameObject*> AllObjects() const;
+  // The first active object with this name, depth first.
+  GameObject* Find(const std::string& name) const;
+
+  // Frame loop.
+  void Tick(float dt);
+  double Time() const { return time_; }
+  float DeltaTime() const { return deltaTime_; }
+  int64_t FrameCount() const { return frameCount_; }
+
+  // Screen size and safe area, set by the frontend.
+  const ScreenInfo& Screen() const { return screen_; }
+  void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
+
+  // Application notifications and the named-call channel.
+  void SetApplicationPaused(bool paused);
+  // Delivers a call by method name to the components of the first active object of that name.
+  bool SendMessage(const std::string& objectName, const std::string& method,
+                   const std::string& arg);
+
+  // Used by GameObject and Component.
+  void OnComponentAdded(Component* component);
+  void OnActivated(GameObject* obj);
+  void OnDeactivated(GameObject* obj);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void DestroyNow(GameObject* obj);
+  void DestroyLater(GameObject* obj) { pendingDestroy_.push_back(obj->weak_from_this()); }
+
+ private:
+  void SwitchScene();
+  void AwakeAndEnable(const std::vector<GameObject*>& objects);
+  void RunStarts();
+  void RunUpdates(float dt);
+  void EndOfFrame();
+  friend class GameObject;
+  std::vector<std::shared_ptr<GameObject>>& SiblingsOf(const GameObject* obj);
+
+  Services services_;
+  double time_ = 0;
+  float deltaTime_ = 0;
+  int64_t frameCount_ = 0;
+  ScreenInfo screen_;
+  TweenEngine tweens_{time_};
+  Scheduler scheduler_;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  int building_ = 0;  // while > 0, new components wait for the build to finish
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;  // creation order; destroyed ones removed at frame end
+  std::vector<std::weak_ptr<Object>> pendingDestroy_;
+  std::vector<std::shared_ptr<Object>> graveyard_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+class World;
+class GameObject;
+class PointerClickHandler;
+}  // namespace engine
+
+namespace engine::ui {
+
+// The topmost active graphic that takes taps at a canvas point, or null.
+GameObject* HitTest(const World& world, Vec2 canvasPoint);
+// The click handler that a tap on `hit` reaches: the nearest one on it or above it.
+PointerClickHandler* ClickTarget(GameObject* hit);
+// A press and release at one canvas point: returns the object whose handler got the click.
+GameObject* Tap(const World& world, Vec2 canvasPoint);
+// The canvas point at the centre of an object's rectangle.
+Vec2 CentreOf(const GameObject* obj, const World& world);
+
+}  // namespace engine::ui

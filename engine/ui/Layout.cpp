@@ -1,0 +1,116 @@
+#include "engine/ui/Layout.h"
+
+#include <cmath>
+
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::ui {
+namespace {
+
+Rect LocalRect(Vec2 size, Vec2 pivot) {
+  return {-size.x * pivot.x, -size.y * pivot.y, size.x * (1 - pivot.x), size.y * (1 - pivot.y)};
+}
+
+Vec2 FitAspect(const AspectRatioFitter& fitter, Vec2 size, Vec2 parentSize) {
+  const float ratio = fitter.aspectRatio > 0 ? fitter.aspectRatio : 1;
+  switch (fitter.aspectMode) {
+    case AspectMode::WidthControlsHeight:
+      return {size.x, size.x / ratio};
+    case AspectMode::HeightControlsWidth:
+      return {size.y * ratio, size.y};
+    case AspectMode::FitInParent:
+    case AspectMode::EnvelopeParent: {
+      const bool byWidth = (parentSize.x / ratio <= parentSize.y) ==
+                           (fitter.aspectMode == AspectMode::FitInParent);
+      return byWidth ? Vec2{parentSize.x, parentSize.x / ratio}
+                     : Vec2{parentSize.y * ratio, parentSize.y};
+    }
+    case AspectMode::None:
+      break;
+  }
+  return size;
+}
+
+Affine OwnTransform(const GameObject& obj, Vec2 pivotPos) {
+  return Affine::Translate(pivotPos.x, pivotPos.y) * Affine::Rotate(obj.localEulerAngles.z) *
+         Affine::Scale(obj.localScale.x, obj.localScale.y);
+}
+
+Placement PlaceRoot(const GameObject& obj, const World& world) {
+  if (auto* scaler = obj.GetComponent<CanvasScaler>()) {
+    CanvasFit fit = FitCanvas(scaler->referenceResolution, scaler->matchWidthOrHeight,
+                              world.Screen().width, world.Screen().height);
+    return {Affine{}, LocalRect(fit.size, {0.5f, 0.5f})};
+  }
+  return {OwnTransform(obj, {obj.localPosition.x, obj.localPosition.y}),
+          LocalRect(obj.sizeDelta, obj.pivot)};
+}
+
+Placement PlaceChild(const GameObject& obj, const Placement& parent) {
+  const Rect& pr = parent.rect;
+  Vec2 amin{Lerp(pr.xMin, pr.xMax, obj.anchorMin.x), Lerp(pr.yMin, pr.yMax, obj.anchorMin.y)};
+  Vec2 amax{Lerp(pr.xMin, pr.xMax, obj.anchorMax.x), Lerp(pr.yMin, pr.yMax, obj.anchorMax.y)};
+  Vec2 size{amax.x - amin.x + obj.sizeDelta.x, amax.y - amin.y + obj.sizeDelta.y};
+  if (auto* fitter = obj.GetComponent<AspectRatioFitter>()) {
+    size = FitAspect(*fitter, size, {pr.Width(), pr.Height()});
+  }
+  Vec2 pivotPos{Lerp(amin.x, amax.x, obj.pivot.x) + obj.localPosition.x,
+                Lerp(amin.y, amax.y, obj.pivot.y) + obj.localPosition.y};
+  return {parent.toCanvas * OwnTransform(obj, pivotPos), LocalRect(size, obj.pivot)};
+}
+
+void Visit(GameObject* obj, const Placement& placement,
+           const std::function<void(GameObject*, const Placement&)>& visit) {
+  visit(obj, placement);
+  for (GameObject* child : obj->Children()) {
+    if (child->ActiveInHierarchy()) Visit(child, PlaceChild(*child, placement), visit);
+  }
+}
+
+}  // namespace
+
+CanvasFit FitCanvas(Vec2 reference, float match, float screenWidth, float screenHeight) {
+  if (reference.x <= 0 || reference.y <= 0 || screenWidth <= 0 || screenHeight <= 0) {
+    return {1, reference};
+  }
+  const float logW = std::log2(screenWidth / reference.x);
+  const float logH = std::log2(screenHeight / reference.y);
+  const float scale = std::exp2(Lerp(logW, logH, match));
+  return {scale, {screenWidth / scale, screenHeight / scale}};
+}
+
+CanvasFit WorldCanvasFit(const World& world) {
+  for (GameObject* root : world.Roots()) {
+    if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && root->ActiveInHierarchy()) {
+      return FitCanvas(scaler->referenceResolution, scaler->matchWidthOrHeight,
+                       world.Screen().width, world.Screen().height);
+    }
+  }
+  return {1, {world.Screen().width, world.Screen().height}};
+}
+
+Vec2 ScreenToCanvas(const World& world, Vec2 pixel) {
+  const CanvasFit fit = WorldCanvasFit(world);
+  return {(pixel.x - world.Screen().width / 2) / fit.scale,
+          (world.Screen().height / 2 - pixel.y) / fit.scale};
+}
+
+Vec2 CanvasToScreen(const World& world, Vec2 p) {
+  const CanvasFit fit = WorldCanvasFit(world);
+  return {p.x * fit.scale + world.Screen().width / 2, world.Screen().height / 2 - p.y * fit.scale};
+}
+
+void ForEachPlaced(const World& world,
+                   const std::function<void(GameObject*, const Placement&)>& visit) {
+  for (GameObject* root : world.Roots()) {
+    if (root->ActiveInHierarchy()) Visit(root, PlaceRoot(*root, world), visit);
+  }
+}
+
+Placement Place(const GameObject* obj, const World& world) {
+  if (!obj->Parent()) return PlaceRoot(*obj, world);
+  return PlaceChild(*obj, Place(obj->Parent(), world));
+}
+
+}  // namespace engine::ui

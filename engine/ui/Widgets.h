@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Something drawn in the object's rectangle that may take taps.
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycastTarget = true;
+};
+
+// A text label: UTF-8 text with colour, size and alignment.
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  float fontSize = 32;
+  TextAlign alignment = TextAlign::Center;
+  bool bold = false;
+};
+
+// An outline around the text of the same object; its effect colour carries its own alpha.
+class Outline : public Component {
+ public:
+  Color effectColor{0, 0, 0, 1};
+  float effectDistance = 2;
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// An image: a named sprite (the frontend decides how it looks), tinted by colour, optionally
+// filled only up to fillAmount (0..1).
+class Image : public Graphic {
+ public:
+  std::string sprite;
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1;
+};
+
+// Receives a tap that the hit test routed to its object.
+class PointerClickHandler : public Component {
+ public:
+  virtual void OnPointerClick() = 0;
+};
+
+// A button: a click on its object's graphic raises onClick.
+class Button : public PointerClickHandler {
+ public:
+  Event<> onClick;
+  bool interactable = true;
+  void OnPointerClick() override {
+    if (interactable) onClick.Raise();
+  }
+};
+
+// Fits the reference canvas to the screen, matching width (0) or height (1) or in between.
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{750, 1334};
+  float matchWidthOrHeight = 0;
+};
+
+enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+// Keeps the own rectangle at a width-to-height ratio, as its mode says.
+class AspectRatioFitter : public Component {
+ public:
+  AspectMode aspectMode = AspectMode::None;
+  float aspectRatio = 1;
+};
+
+}  // namespace engine

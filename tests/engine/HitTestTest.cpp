@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct HitTestTest : ::testing::Test {
+  testing_support::TestWorld tw;
+  GameObject* canvas = nullptr;
+  int backClicks = 0;
+  int frontClicks = 0;
+
+  void SetUp() override {
+    tw->SetScreen({375, 667, {0, 0, 375, 667}});  // half the reference size
+    canvas = tw->CreateObject("Canvas");
+    canvas->AddComponent<engine::CanvasScaler>();
+    GameObject* back = tw->CreateObject("back", canvas);
+    back->sizeDelta = {400, 400};
+    back->AddComponent<engine::Image>();
+    back->AddComponent<engine::Button>()->onClick.Subscribe(nullptr, [this] { ++backClicks; });
+    GameObject* front = tw->CreateObject("front", back);
+    front->localPosition = {100, 100, 0};
+    front->sizeDelta = {100, 100};
+    front->AddComponent<engine::Image>();
+    front->AddComponent<engine::Button>()->onClick.Subscribe(nullptr, [this] { ++frontClicks; });
+    GameObject* label = tw->CreateObject("label", front);  // text does not take taps
+    label->AddComponent<engine::Text>()->text = "hi";
+  }
+};
+
+TEST_F(HitTestTest, TopmostGraphicTakesTheTapAndClickGoesToNearestHandler) {
+  EXPECT_EQ(engine::ui::Tap(*tw, {100, 100}), tw->Find("front"));
+  EXPECT_EQ(engine::ui::Tap(*tw, {-100, -100}), tw->Find("back"));
+  EXPECT_EQ(engine::ui::Tap(*tw, {300, 300}), nullptr);
+  EXPECT_EQ(frontClicks, 1);
+  EXPECT_EQ(backClicks, 1);
+}
+
+TEST_F(HitTestTest, InactiveAndNonTargetGraphicsAreSkipped) {
+  tw->Find("front")->GetComponent<engine::Image>()->raycastTarget = false;
+  EXPECT_EQ(engine::ui::Tap(*tw, {100, 100}), tw->Find("back"));
+  tw->Find("back")->SetActive(false);
+  EXPECT_EQ(engine::ui::Tap(*tw, {0, 0}), nullptr);
+}
+
+TEST_F(HitTestTest, ScreenPixelsMapToCanvasUnitsAndScaleMovesTheRectangle) {
+  engine::Vec2 p = engine::ui::ScreenToCanvas(*tw, {187.5f, 333.5f});
+  EXPECT_NEAR(p.x, 0, 1e-3);
+  EXPECT_NEAR(p.y, 0, 1e-3);
+  p = engine::ui::ScreenToCanvas(*tw, {0, 0});
+  EXPECT_NEAR(p.x, -375, 1e-2);
+  EXPECT_NEAR(p.y, 667, 1e-2);
+  tw->Find("back")->localScale = {0.5f, 0.5f, 1};
+  EXPECT_EQ(engine::ui::HitTest(*tw, {120, 120}), nullptr);
+  EXPECT_EQ(engine::ui::HitTest(*tw, {50, 50}), tw->Find("front"));
+  engine::Vec2 c = engine::ui::CentreOf(tw->Find("front"), *tw);
+  EXPECT_NEAR(c.x, 50, 1e-3);
+}
+
+TEST_F(HitTestTest, DrawListIsBackToFrontWithTextAfterItsParents) {
+  auto list = engine::ui::BuildDrawList(*tw);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_NE(list[0].image, nullptr);
+  EXPECT_NE(list[1].image, nullptr);
+  ASSERT_NE(list[2].text, nullptr);
+  EXPECT_EQ(list[2].text->text, "hi");
+}
+
+TEST(CanvasFitTest, MatchWeightBlendsWidthAndHeight) {
+  auto byWidth = engine::ui::FitCanvas({750, 1334}, 0, 1080, 1920);
+  EXPECT_NEAR(byWidth.size.x, 750, 1e-2);
+  auto byHeight = engine::ui::FitCanvas({750, 1334}, 1, 1080, 1920);
+  EXPECT_NEAR(byHeight.size.y, 1334, 1e-2);
+  auto bad = engine::ui::FitCanvas({750, 1334}, 0, 0, 0);
+  EXPECT_EQ(bad.scale, 1);
+}
+
+}  // namespace
