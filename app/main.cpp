@@ -1,3 +1,5 @@
 #include "app/headless/Cli.h"
 
-int main(int argc, char** argv) { return upmerge::app::RunMain(argc, argv); }
+int main(int argc, char** argv) {
+  return upmerge::app::RunMain(argc, argv);
+}

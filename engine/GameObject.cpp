@@ -85,6 +85,8 @@ void GameObject::Destroy() {
   world_->DestroyLater(this);
 }
 
-void GameObject::DestroyImmediate() { world_->DestroyNow(this); }
+void GameObject::DestroyImmediate() {
+  world_->DestroyNow(this);
+}
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool LogRecorder::Contains(const std::string& line) const { return Count(line) > 0; }
+bool LogRecorder::Contains(const std::string& line) const {
+  return Count(line) > 0;
+}
 
 int LogRecorder::Count(const std::string& line) const {
   return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));

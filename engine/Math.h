@@ -29,7 +29,9 @@ inline Color Rgba(int r, int g, int b, float a = 1.0f) {
   return Color{r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine {
@@ -37,7 +39,7 @@ struct Affine {
 
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   float Determinant() const { return a * d - b * c; }

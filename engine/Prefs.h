@@ -14,7 +14,9 @@ using PrefValue = std::variant<int32_t, float, std::string>;
 
 enum class PrefType { Int, Float, String };
 
-inline PrefType TypeOf(const PrefValue& v) { return static_cast<PrefType>(v.index()); }
+inline PrefType TypeOf(const PrefValue& v) {
+  return static_cast<PrefType>(v.index());
+}
 const char* TypeName(PrefType type);
 
 // The key-value preferences store. Writes are visible at once to reads; Flush makes every write

@@ -15,8 +15,7 @@ class Component;
 // time is at or after its due time; due calls run in the order they were arranged.
 class Scheduler {
  public:
-  void Arrange(Component* owner, double due, std::function<void()> action,
-               std::string method = "");
+  void Arrange(Component* owner, double due, std::function<void()> action, std::string method = "");
   void CancelOwner(const Component* owner);
   void CancelMethod(const Component* owner, const std::string& method);
   bool HasMethod(const Component* owner, const std::string& method) const;

@@ -68,8 +68,8 @@ void TweenEngine::Kill(const GameObject* obj) {
 }
 
 int TweenEngine::ActiveCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [](const auto& t) { return t->IsActive(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->IsActive(); }));
 }
 
 void TweenEngine::Apply(Tween& t, float k) {

@@ -4,6 +4,8 @@
 
 namespace upmerge::app {
 
-int RunMain(int /*argc*/, char** /*argv*/) { return RunDesktop(Options{}); }
+int RunMain(int /*argc*/, char** /*argv*/) {
+  return RunDesktop(Options{});
+}
 
 }  // namespace upmerge::app

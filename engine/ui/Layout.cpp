@@ -21,8 +21,8 @@ Vec2 FitAspect(const AspectRatioFitter& fitter, Vec2 size, Vec2 parentSize) {
       return {size.y * ratio, size.y};
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
-      const bool byWidth = (parentSize.x / ratio <= parentSize.y) ==
-                           (fitter.aspectMode == AspectMode::FitInParent);
+      const bool byWidth =
+          (parentSize.x / ratio <= parentSize.y) == (fitter.aspectMode == AspectMode::FitInParent);
       return byWidth ? Vec2{parentSize.x, parentSize.x / ratio}
                      : Vec2{parentSize.y * ratio, parentSize.y};
     }

@@ -68,7 +68,13 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0;
 };
 
-enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+enum class AspectMode {
+  None,
+  WidthControlsHeight,
+  HeightControlsWidth,
+  FitInParent,
+  EnvelopeParent
+};
 
 // Keeps the own rectangle at a width-to-height ratio, as its mode says.
 class AspectRatioFitter : public Component {

@@ -47,8 +47,8 @@ TEST_F(LifecycleTest, SceneLoadAwakesAndEnablesEveryComponentBeforeAnyStarts) {
   RegisterTwoProbeScene("S");
   ASSERT_TRUE(tw->LoadScene("S"));
   tw->Tick(0.016f);
-  std::vector<std::string> expected{"a.Awake",  "b.Awake", "a.OnEnable", "b.OnEnable",
-                                    "a.Start",  "b.Start", "a.Update",   "b.Update"};
+  std::vector<std::string> expected{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable",
+                                    "a.Start", "b.Start", "a.Update",   "b.Update"};
   EXPECT_EQ(journal, expected);
   EXPECT_EQ(tw->SceneName(), "S");
 }
@@ -68,16 +68,14 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStartsNextFrame) {
   hidden->SetActive(false);
   hidden->SetActive(true);
   tw->Tick(0.016f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.OnDisable",
-                                               "h.OnEnable", "h.Start", "a.Update", "b.Update",
-                                               "h.Update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.OnDisable", "h.OnEnable",
+                                               "h.Start", "a.Update", "b.Update", "h.Update"}));
 }
 
 TEST_F(LifecycleTest, SceneSwitchAtFrameBoundaryDestroysAllButKeptObjects) {
   RegisterTwoProbeScene("S");
-  tw->RegisterScene("T", [this](engine::World& w) {
-    w.CreateObject("t")->AddComponent<Probe>(journal, "t");
-  });
+  tw->RegisterScene(
+      "T", [this](engine::World& w) { w.CreateObject("t")->AddComponent<Probe>(journal, "t"); });
   tw->LoadScene("S");
   tw->Tick(0.016f);
   tw->KeepAcrossScenes(tw->Find("b"));
@@ -118,8 +116,8 @@ TEST_F(LifecycleTest, InstantiateBuildsTemplateBeforeWakingIt) {
     return root;
   };
   GameObject* block = tw->Instantiate(prefab, tw->Find("board"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"p1.Awake", "p2.Awake", "p1.OnEnable",
-                                               "p2.OnEnable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"p1.Awake", "p2.Awake", "p1.OnEnable", "p2.OnEnable"}));
   EXPECT_EQ(block->Parent(), tw->Find("board"));
   EXPECT_EQ(block->Path(), "board/block");
 }

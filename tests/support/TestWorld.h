@@ -25,9 +25,7 @@ struct TestWorld {
 
   TestWorld() { Reset(); }
 
-  engine::Services Services() {
-    return {&log, &prefs, &text, &device, &bridge, &audio, &random};
-  }
+  engine::Services Services() { return {&log, &prefs, &text, &device, &bridge, &audio, &random}; }
   // A fresh world over the same backends (as after a restart of the app).
   void Reset() {
     world.reset();

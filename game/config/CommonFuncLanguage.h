@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "game/config/LocalLanguage.h"
+
+namespace engine {
+class World;
+}
+
+// The language operations of the game's utility class.
+namespace CommonFunc {
+
+// The stored key of the chosen language.
+inline constexpr const char* UseLanguage = "UseLanguage";
+
+// The language for the device's system language (a locale tag such as "zh-TW" or "ja_JP.UTF-8").
+LocalLanguage LanguageForLocale(const std::string& localeTag);
+LocalLanguage GetLocalLanguage(engine::World& world);
+// The stored choice; on the first run the device language, which is stored at once.
+LocalLanguage GetUseLanguage(engine::World& world);
+void SetUseLanguage(engine::World& world, LocalLanguage lan);
+// The word with this ID in the current table, with every backslash-n turned into a line break.
+std::string UIWord(int id);
+
+}  // namespace CommonFunc

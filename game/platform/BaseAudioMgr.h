@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+
+// Plays the game's sound effects by index, gated by the sound setting.
+class BaseAudioMgr : public engine::Component {
+ public:
+  static BaseAudioMgr* ins;
+
+  engine::AudioSource* audioSource = nullptr;
+  std::vector<std::string> audioClips;
+
+  void Play(int audioIndex);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override {
+    if (ins == this) ins = nullptr;
+  }
+};
+
+// BaseAudioMgr.ins->Play(index) when a sound player exists; nothing otherwise.
+void PlaySound(int audioIndex);
