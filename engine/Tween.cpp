@@ -31,6 +31,7 @@ Tween& TweenEngine::Start(TweenKind kind, GameObject* obj, Object* target, Vec3 
   tween->to_ = to;
   tween->start_ = clock_;
   tween->duration_ = dur;
+  tween->id_ = nextId_++;
   tweens_.push_back(std::move(tween));
   return *tweens_.back();
 }
@@ -64,6 +65,12 @@ Tween& TweenEngine::OutlineAlpha(Outline* outline, float alpha, float duration) 
 void TweenEngine::Kill(const GameObject* obj) {
   for (auto& t : tweens_) {
     if (t->object_ == obj) t->killed_ = true;
+  }
+}
+
+void TweenEngine::Kill(uint64_t tweenId) {
+  for (auto& t : tweens_) {
+    if (t->id_ == tweenId) t->killed_ = true;
   }
 }
 

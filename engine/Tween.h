@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ class Tween {
   // Stops it where it stands, without completing it.
   void Kill() { killed_ = true; }
   bool IsActive() const { return !killed_ && !done_; }
+  // Names this tween for TweenEngine::Kill after the reference is gone.
+  uint64_t Id() const { return id_; }
 
  private:
   friend class TweenEngine;
@@ -47,6 +50,7 @@ class Tween {
   std::function<void()> onComplete_;
   bool killed_ = false;
   bool done_ = false;
+  uint64_t id_ = 0;
 };
 
 // Runs every tween of a world. A tween started at time t with duration d completes on the first
@@ -65,6 +69,8 @@ class TweenEngine {
 
   // Stops every tween of the object (including its text and outline) without completing them.
   void Kill(const GameObject* obj);
+  // Stops the tween with this id, if it still runs, without completing it.
+  void Kill(uint64_t tweenId);
   void Advance();
   int ActiveCount() const;
 
@@ -74,6 +80,7 @@ class TweenEngine {
 
   const double& clock_;
   std::vector<std::unique_ptr<Tween>> tweens_;
+  uint64_t nextId_ = 1;
 };
 
 }  // namespace engine
