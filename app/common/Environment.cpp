@@ -1,0 +1,53 @@
+#include "app/common/Environment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace upmerge::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment variable that holds an absolute path, or none.
+std::optional<fs::path> AbsoluteFromEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  fs::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
+std::optional<fs::path> ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  return exe.parent_path();
+}
+
+}  // namespace
+
+std::optional<std::string> DefaultUserDataDir() {
+  if (auto xdg = AbsoluteFromEnv("XDG_DATA_HOME")) return (*xdg / "upmerge").string();
+  if (auto home = AbsoluteFromEnv("HOME")) return (*home / ".local/share/upmerge").string();
+  return std::nullopt;
+}
+
+std::string FindAssetsDir(const std::optional<std::string>& given) {
+  if (given) return *given;
+  if (auto dir = ExecutableDir()) {
+    std::error_code ec;
+    if (fs::is_directory(*dir / "assets", ec)) return (*dir / "assets").string();
+  }
+  return UPMERGE_SOURCE_ASSETS;
+}
+
+std::string LanguageFromEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "";
+}
+
+}  // namespace upmerge::app

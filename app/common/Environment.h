@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace upmerge::app {
+
+// What the program learns from the machine it runs on: folders and the user's language.
+
+// Where the desktop program keeps its saves: $XDG_DATA_HOME/upmerge, else
+// ~/.local/share/upmerge; none when neither variable gives an absolute folder.
+std::optional<std::string> DefaultUserDataDir();
+
+// The game data folder: `given` when set, else assets/ beside the executable, else the one in
+// the source tree.
+std::string FindAssetsDir(const std::optional<std::string>& given);
+
+// The user's language from LC_ALL, LC_MESSAGES or LANG, the first that is set and not empty;
+// "" when none is.
+std::string LanguageFromEnvironment();
+
+}  // namespace upmerge::app

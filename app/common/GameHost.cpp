@@ -1,0 +1,70 @@
+#include "app/common/GameHost.h"
+
+#include <chrono>
+
+#include "app/common/Environment.h"
+#include "scenes/Scenes.h"
+
+namespace upmerge::app {
+namespace {
+
+// The saved-value store of a run: on disk in the data folder when one is given, else in memory.
+std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options, engine::Log& /*log*/,
+                                              std::string& /*error*/) {
+  if (!options.dataDir) return std::make_unique<engine::MemoryPrefs>();
+  // Until the on-disk store exists, a data folder also gets a store in memory.
+  return std::make_unique<engine::MemoryPrefs>();
+}
+
+double RealUnixTime() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+uint32_t SeedOf(const Options& options) {
+  if (options.seedGiven) return options.seed;
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+GameHost::GameHost(const Options& options, HostBackends backends)
+    : options_(options),
+      text_(FindAssetsDir(options.assetsDir)),
+      backends_(backends),
+      random_(SeedOf(options)) {
+  device_.unixTime = options.now.value_or(RealUnixTime());
+  device_.systemLanguage = options.systemLanguage.value_or(LanguageFromEnvironment());
+}
+
+GameHost::~GameHost() {
+  world_.reset();
+}
+
+bool GameHost::Start(std::string& error) {
+  store_ = OpenStore(options_, log_, error);
+  if (!store_) return false;
+  engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &silentBridge_;
+  world_ = std::make_unique<engine::World>(
+      engine::Services{&log_, store_.get(), &text_, &device_, bridge, backends_.audio, &random_});
+  const auto width = static_cast<float>(options_.windowWidth);
+  const auto height = static_cast<float>(options_.windowHeight);
+  world_->SetScreen({width, height, {0, 0, width, height}});
+  scenes::RegisterAllScenes(*world_);
+  if (!world_->LoadScene(options_.scene)) {
+    error = "unknown scene: " + options_.scene;
+    return false;
+  }
+  return true;
+}
+
+void GameHost::Tick(float dt) {
+  world_->Tick(dt);
+  device_.unixTime += static_cast<double>(dt);
+}
+
+void GameHost::DiscardLaterWrites() {
+  if (world_) world_->services().prefs = &scratch_;
+}
+
+}  // namespace upmerge::app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/common/FileTextResources.h"
+#include "app/common/Options.h"
+#include "engine/FakeServices.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+
+namespace upmerge::app {
+
+// What a frontend plugs into a run. Null: an Android layer that accepts every call and does
+// nothing, and no sound.
+struct HostBackends {
+  engine::AndroidBridge* bridge = nullptr;
+  engine::AudioOutput* audio = nullptr;
+};
+
+// One run of the game, shared by both frontends: the log, the saved-value store, the game data,
+// a device whose wall clock moves with game time, the random source, and the world with every
+// screen registered and the first one on its way.
+//
+// Construction only makes the log, so that a frontend can attach its sinks before anything is
+// logged; Start does the rest.
+class GameHost {
+ public:
+  explicit GameHost(const Options& options, HostBackends backends = {});
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Opens the store and builds the world; the first screen loads at the first Tick. On failure
+  // (the store does not open, the first screen is unknown) returns false with a one-line `error`.
+  bool Start(std::string& error);
+
+  engine::Log& log() { return log_; }
+  engine::World& world() { return *world_; }
+  engine::PrefsStore& prefs() { return *store_; }
+  engine::ManualDevice& device() { return device_; }
+  const std::string& AssetsDir() const { return text_.AssetsDir(); }
+
+  // One frame of dt game seconds; the wall clock moves on by as much.
+  void Tick(float dt);
+  // Moves the wall clock without running frames (the player was away).
+  void AdvanceClock(double seconds) { device_.unixTime += seconds; }
+  // From now on store writes go to a scratch store that is thrown away, so that a run that
+  // stopped on an error leaves the saves as they were, even while the world is torn down.
+  void DiscardLaterWrites();
+
+ private:
+  class SilentBridge : public engine::AndroidBridge {
+   public:
+    int32_t Construct(const std::string& /*className*/) override { return ++objects_; }
+    void CallStatic(int32_t /*object*/, const std::string& /*method*/,
+                    const std::vector<engine::BridgeArg>& /*args*/) override {}
+
+   private:
+    int32_t objects_ = 0;
+  };
+
+  Options options_;
+  engine::Log log_;
+  std::unique_ptr<engine::PrefsStore> store_;
+  engine::MemoryPrefs scratch_;
+  FileTextResources text_;
+  engine::ManualDevice device_;
+  SilentBridge silentBridge_;
+  HostBackends backends_;
+  engine::Random random_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace upmerge::app
