@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/store/SqliteStatement.h"
+#include "engine/Prefs.h"
+
+namespace engine {
+class Log;
+}
+
+namespace upmerge::app {
+
+// The preferences store on disk: one SQLite database in WAL mode, one row per key with its type
+// and value. Reads come from an in-memory copy loaded at open. Writes go into an open
+// transaction at once, and Flush commits it: a committed write survives the death of the process
+// (WAL with synchronous=NORMAL; only a power cut may lose the last commits, never consistency).
+class SqlitePrefs : public engine::PrefsStore {
+ public:
+  using Values = std::map<std::string, engine::PrefValue>;
+
+  SqlitePrefs(SqliteDb db, Values values, engine::Log& log);
+  // Commits what is not yet flushed.
+  ~SqlitePrefs() override;
+
+  std::optional<engine::PrefValue> Find(const std::string& key) const override;
+  void Set(const std::string& key, engine::PrefValue value) override;
+  void Delete(const std::string& key) override;
+  void Flush() override;
+  Values All() const override { return values_; }
+
+ private:
+  void Write(SqliteStatement& statement, const char* what);
+  void Check(int result, const char* what);
+
+  SqliteDb db_;
+  SqliteStatement upsert_;
+  SqliteStatement erase_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  Values values_;
+  engine::Log& log_;
+};
+
+// Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed. A file that is
+// not a readable database is moved aside untouched (one error line in `log`) and an empty store
+// starts in its place. When the directory or the file cannot be created, opened or written,
+// returns null with `error` set to one line.
+std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
+                                                    std::string& error);
+
+}  // namespace upmerge::app

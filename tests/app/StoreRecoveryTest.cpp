@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "StoreTempDir.h"
+#include "app/store/SqlitePrefs.h"
+#include "engine/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoreRecoveryTest : ::testing::Test {
+  store_test::TempDir dir;
+  engine::Log log;
+  engine::LogRecorder lines{log};
+  std::string error;
+
+  std::unique_ptr<engine::PrefsStore> Open(const std::string& dataDir) {
+    return upmerge::app::OpenSqliteStore(dataDir, log, error);
+  }
+  std::unique_ptr<engine::PrefsStore> Open() { return Open(dir.Path().string()); }
+  fs::path StoreFile() const { return dir.Path() / "prefs.sqlite3"; }
+
+  // The store files moved aside, without their journal files.
+  std::vector<fs::path> AsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      const std::string name = entry.path().filename().string();
+      const bool journal = name.ends_with("-wal") || name.ends_with("-shm");
+      if (name.find(".corrupt-") != std::string::npos && !journal) found.push_back(entry.path());
+    }
+    return found;
+  }
+};
+
+std::string RandomBytes(size_t size) {
+  std::mt19937 gen(7);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
+  return bytes;
+}
+
+// A real store file with enough rows to span many pages, cut to half its length.
+void WriteTruncatedDatabase(StoreRecoveryTest& t) {
+  {
+    auto store = t.Open();
+    for (int i = 0; i < 400; ++i)
+      store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    store->Flush();
+  }
+  fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
+}
+
+TEST_F(StoreRecoveryTest, DamagedFileIsMovedAsideIntactAndAnEmptyStoreStarts) {
+  const std::vector<std::pair<const char*, std::function<void(StoreRecoveryTest&)>>> damages = {
+      {"random bytes",
+       [](StoreRecoveryTest& t) { store_test::WriteBytes(t.StoreFile(), RandomBytes(8192)); }},
+      {"truncated database", WriteTruncatedDatabase},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+    damage(*this);
+    const std::string bytes = store_test::ReadBytes(StoreFile());
+    lines.TakeLines();
+
+    auto store = Open();
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(lines.Errors().size(), 1u);
+    EXPECT_TRUE(store->All().empty());
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store_test::ReadBytes(aside[0]), bytes);
+
+    store->SetInt("fresh", 1);
+    store->Flush();
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(StoreRecoveryTest, JournalFilesOfADamagedFileMoveWithIt) {
+  store_test::WriteBytes(StoreFile(), RandomBytes(4096));
+  store_test::WriteBytes(StoreFile().string() + "-wal", "journal bytes");
+  ASSERT_NE(Open(), nullptr) << error;
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(store_test::ReadBytes(aside[0].string() + "-wal"), "journal bytes");
+  EXPECT_FALSE(fs::exists(StoreFile().string() + "-wal"));
+}
+
+TEST_F(StoreRecoveryTest, PlaceThatCannotHoldTheStoreGivesOneLineAndNoStore) {
+  store_test::WriteBytes(dir / "plain-file", "not a directory");
+  fs::create_directories(StoreFile());  // the store's own name taken by a directory
+  for (const std::string& dataDir :
+       {dir / "plain-file", dir / "plain-file/sub", dir.Path().string()}) {
+    SCOPED_TRACE(dataDir);
+    error.clear();
+    EXPECT_EQ(Open(dataDir), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(store_test::ReadBytes(dir / "plain-file"), "not a directory");
+  EXPECT_TRUE(fs::is_directory(StoreFile()));
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
+// The child flushes, reports through the pipe, and is killed while it waits.
+[[noreturn]] void RunChildThatFlushes(const std::string& dataDir, int reportFd) {
+  engine::Log childLog;
+  std::string childError;
+  auto store = upmerge::app::OpenSqliteStore(dataDir, childLog, childError);
+  char report = '0';
+  if (store) {
+    store->SetInt("diamondCnt", 470);
+    store->Flush();
+    store->SetString("lastLoginTime", "1767225600");
+    store->Flush();
+    report = '1';
+  }
+  if (write(reportFd, &report, 1) != 1) _exit(1);
+  for (;;) pause();
+}
+
+TEST_F(StoreRecoveryTest, FlushedValuesSurviveAKilledProcess) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    RunChildThatFlushes(dir.Path().string(), fds[1]);
+  }
+  close(fds[1]);
+  char report = 0;
+  EXPECT_EQ(read(fds[0], &report, 1), 1);
+  close(fds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(report, '1');
+
+  auto store = Open();
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->GetInt("diamondCnt"), 470);
+  EXPECT_EQ(store->GetString("lastLoginTime"), "1767225600");
+}
+
+}  // namespace
