@@ -1,5 +1,5 @@
 #include "app/headless/Cli.h"
 
 int main(int argc, char** argv) {
-  return upmerge::app::RunMain(argc, argv);
+  return upmerge::app::RunMain(argc, argv, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/common/GameHost.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/common/Environment.h"
@@ -27,6 +28,17 @@ uint32_t SeedOf(const Options& options) {
 }
 
 }  // namespace
+
+std::vector<std::string> SceneNames() {
+  engine::World world{engine::Services{}};
+  scenes::RegisterAllScenes(world);
+  return world.SceneNames();
+}
+
+bool IsSceneName(const std::string& name) {
+  const std::vector<std::string> names = SceneNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 GameHost::GameHost(const Options& options, HostBackends backends)
     : options_(options),

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/common/FileTextResources.h"
 #include "app/common/Options.h"
@@ -13,6 +14,10 @@
 #include "engine/World.h"
 
 namespace upmerge::app {
+
+// The names of the game's screens, for checking a first screen before a run.
+std::vector<std::string> SceneNames();
+bool IsSceneName(const std::string& name);
 
 // What a frontend plugs into a run. Null: an Android layer that accepts every call and does
 // nothing, and no sound.

@@ -1,11 +1,32 @@
 #include "app/headless/Cli.h"
 
+#include <fstream>
+#include <iostream>
+
 #include "app/desktop/Desktop.h"
+#include "app/headless/CommandLine.h"
+#include "app/headless/Driver.h"
 
 namespace upmerge::app {
+namespace {
 
-int RunMain(int /*argc*/, char** /*argv*/) {
-  return RunDesktop(Options{});
+int RunHeadlessScript(const Options& options, Screenshotter* shots) {
+  if (!options.script) return RunHeadless(options, std::cin, std::cout, std::cerr, shots);
+  std::ifstream script(*options.script);
+  if (!script) {
+    std::cerr << "upmerge: cannot read the script " << *options.script << '\n';
+    return 2;
+  }
+  return RunHeadless(options, script, std::cout, std::cerr, shots);
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv, Screenshotter* shots) {
+  Options options;
+  if (auto status = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+  if (!options.headless) return RunDesktop(options);
+  return RunHeadlessScript(options, shots);
 }
 
 }  // namespace upmerge::app

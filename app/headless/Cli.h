@@ -2,7 +2,10 @@
 
 namespace upmerge::app {
 
+class Screenshotter;
+
 // Parses the command line and runs the chosen frontend; returns the process exit status.
-int RunMain(int argc, char** argv);
+// `shots` makes the headless driver's screenshots (null: not available).
+int RunMain(int argc, char** argv, Screenshotter* shots = nullptr);
 
 }  // namespace upmerge::app

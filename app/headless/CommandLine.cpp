@@ -1,0 +1,93 @@
+#include "app/headless/CommandLine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/common/GameHost.h"
+
+namespace upmerge::app {
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH" with both sides from 1 to kMaxWindowSide.
+bool ParseWindow(const std::string& text, Options& options) {
+  int width = 0;
+  int height = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) return false;
+  if (width < 1 || height < 1 || width > kMaxWindowSide || height > kMaxWindowSide) return false;
+  options.windowWidth = width;
+  options.windowHeight = height;
+  return true;
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) {
+      Options probe;
+      return ParseWindow(text, probe) ? std::string() : "not a window size WxH: " + text;
+    },
+    "");
+
+// A check with no text of its own in the option list.
+CLI::Validator Quiet(CLI::Validator check) {
+  return check.description("");
+}
+
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      const double value = std::strtod(text.c_str(), nullptr);
+      return std::isfinite(value) ? std::string() : "not a finite number: " + text;
+    },
+    "");
+
+void AddOptions(CLI::App& app, Options& options, std::string& window) {
+  app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
+  app.add_option("--data-dir", options.dataDir, "Folder of the saved-value store")
+      ->type_name("DIR");
+  app.add_option("--seed", options.seed, "Seed of the game's random source")->type_name("N");
+  app.add_option("--scene", options.scene, "First screen")
+      ->type_name("NAME")
+      ->check(CLI::IsMember(SceneNames()));
+  app.add_option("--system-language", options.systemLanguage,
+                 "Device language as a locale tag (default: LC_ALL, LC_MESSAGES, LANG)")
+      ->type_name("TAG");
+  app.add_option("--now", options.now, "Wall clock at start (default: the real time)")
+      ->type_name("UNIX_SECONDS")
+      ->check(kFinite);
+  app.add_option("--script", options.script, "Headless commands (default: standard input)")
+      ->type_name("FILE")
+      ->check(Quiet(CLI::ExistingFile));
+  app.add_option("--assets", options.assetsDir, "Game data folder")
+      ->type_name("DIR")
+      ->check(Quiet(CLI::ExistingDirectory));
+  app.add_option("--window", window, "Window size in pixels")->type_name("WxH")->check(kWindowSize);
+  app.add_flag("--no-ads", options.noAds, "Show no simulated adverts");
+  app.set_version_flag("--version", std::string("upmerge ") + UPMERGE_VERSION);
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options,
+                                    std::ostream& out, std::ostream& err) {
+  CLI::App app("Upmerge, a merge puzzle game", "upmerge");
+  std::string window;
+  AddOptions(app, options, window);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {
+    out << (dynamic_cast<const CLI::CallForVersion*>(&done) ? done.what() : app.help()) << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "upmerge: " << e.what() << " (see upmerge --help)\n";
+    return 2;
+  }
+  options.seedGiven = app.count("--seed") > 0;
+  if (!window.empty()) ParseWindow(window, options);
+  return std::nullopt;
+}
+
+}  // namespace upmerge::app

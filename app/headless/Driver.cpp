@@ -1,0 +1,39 @@
+#include "app/headless/Driver.h"
+
+#include <string>
+
+#include "app/common/GameHost.h"
+#include "app/headless/CommandTable.h"
+#include "app/headless/ScriptLine.h"
+#include "app/headless/Session.h"
+
+namespace upmerge::app {
+
+int RunHeadless(const Options& options, std::istream& script, std::ostream& out, std::ostream& err,
+                Screenshotter* shots) {
+  if (!IsSceneName(options.scene)) {
+    err << "upmerge: unknown scene: " << options.scene << '\n';
+    return 2;
+  }
+  GameHost host(options);
+  engine::LogRecorder logLines(host.log());
+  std::string error;
+  if (!host.Start(error)) {
+    err << "upmerge: " << error << '\n';
+    return 1;
+  }
+  Session session{host, logLines, out, shots};
+  std::string text;
+  for (int number = 1; !session.quit && std::getline(script, text); ++number) {
+    try {
+      RunScriptLine(session, ScriptLine(text));
+    } catch (const ScriptError& e) {
+      host.DiscardLaterWrites();
+      err << "line " << number << ": " << e.what() << '\n' << std::flush;
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace upmerge::app

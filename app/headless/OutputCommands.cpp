@@ -1,0 +1,32 @@
+#include "app/headless/Commands.h"
+#include "app/headless/JsonLine.h"
+#include "app/headless/SceneTree.h"
+#include "app/headless/Screenshot.h"
+#include "app/headless/ScriptLine.h"
+#include "app/headless/Session.h"
+#include "app/headless/StateDump.h"
+
+namespace upmerge::app {
+
+void Dump(Session& session, const ScriptLine& /*line*/) {
+  session.PrintLine(JsonLine(StateDump(session.world(), session.logLines)));
+}
+
+void Tree(Session& session, const ScriptLine& /*line*/) {
+  for (const std::string& line : SceneTreeLines(session.world())) session.out << line << '\n';
+  session.out.flush();
+}
+
+void Screenshot(Session& session, const ScriptLine& line) {
+  if (!session.shots) throw ScriptError("screenshot: not available yet");
+  std::string error;
+  if (!session.shots->Write(session.world(), line.Arg(0), error)) {
+    throw ScriptError("screenshot: " + error);
+  }
+}
+
+void NotAvailableYet(Session& /*session*/, const ScriptLine& line) {
+  throw ScriptError(line.Command() + ": not available yet");
+}
+
+}  // namespace upmerge::app

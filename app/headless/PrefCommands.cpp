@@ -1,0 +1,102 @@
+#include <sstream>
+#include <vector>
+
+#include "app/headless/Commands.h"
+#include "app/headless/JsonLine.h"
+#include "app/headless/ScriptLine.h"
+#include "app/headless/Session.h"
+#include "engine/Prefs.h"
+#include "game/profile/UtilsLists.h"
+
+namespace upmerge::app {
+namespace {
+
+constexpr int kRoadCount = 5;
+
+engine::PrefsStore& Store(Session& session) {
+  return session.host.prefs();
+}
+
+void Usage(const char* usage) {
+  throw ScriptError(std::string("usage: ") + usage);
+}
+
+// pref set int|float|string KEY VALUE; a text value runs to the end of the line.
+void Set(Session& session, const ScriptLine& line) {
+  const char* usage = "pref set int|float|string KEY VALUE";
+  if (line.ArgCount() < 3) Usage(usage);
+  const std::string& type = line.Arg(1);
+  const std::string& key = line.Arg(2);
+  if (type == "string") {
+    Store(session).SetString(key, line.TextFrom(3));
+  } else if (line.ArgCount() != 4) {
+    Usage(usage);
+  } else if (type == "int") {
+    Store(session).SetInt(key, ParseInt(line.Arg(3), "an integer"));
+  } else if (type == "float") {
+    Store(session).SetFloat(key, ParseFloat(line.Arg(3), "a finite number"));
+  } else {
+    throw ScriptError("unknown value type: " + type);
+  }
+  Store(session).Flush();
+}
+
+void Delete(Session& session, const ScriptLine& line) {
+  if (line.ArgCount() != 2) Usage("pref del KEY");
+  Store(session).Delete(line.Arg(1));
+  Store(session).Flush();
+}
+
+// One road of the stored board: "-" is an empty road, stored as the single value 0.
+std::vector<float> ParseRoad(const std::string& word) {
+  if (word == "-") return {0};
+  std::vector<float> road;
+  std::istringstream items(word);
+  std::string item;
+  while (std::getline(items, item, ',')) road.push_back(ParseFloat(item, "a block value"));
+  if (road.empty() || word.back() == ',') throw ScriptError("not a road: " + word);
+  return road;
+}
+
+void Board(Session& session, const ScriptLine& line) {
+  if (line.ArgCount() != 1 + kRoadCount) Usage("pref board R0 R1 R2 R3 R4");
+  std::vector<std::vector<float>> board;
+  for (int road = 0; road < kRoadCount; ++road) {
+    board.push_back(ParseRoad(line.Arg(static_cast<size_t>(road) + 1)));
+  }
+  Utils::Set2DFloatList(Store(session), board, "blockInfoList");
+}
+
+nlohmann::ordered_json ValueJson(const engine::PrefValue& value) {
+  if (const auto* f = std::get_if<float>(&value)) return static_cast<double>(*f);
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+  return std::get<std::string>(value);
+}
+
+void DumpAll(Session& session, const ScriptLine& line) {
+  if (line.ArgCount() != 1) Usage("pref dump");
+  nlohmann::ordered_json all = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : Store(session).All()) {
+    all[key] = {{"type", engine::TypeName(engine::TypeOf(value))}, {"value", ValueJson(value)}};
+  }
+  session.PrintLine(JsonLine(all));
+}
+
+struct PrefCommand {
+  const char* name;
+  void (*run)(Session&, const ScriptLine&);
+};
+
+constexpr PrefCommand kPrefCommands[] = {
+    {"set", Set}, {"del", Delete}, {"board", Board}, {"dump", DumpAll}};
+
+}  // namespace
+
+void Pref(Session& session, const ScriptLine& line) {
+  for (const PrefCommand& command : kPrefCommands) {
+    if (line.Arg(0) == command.name) return command.run(session, line);
+  }
+  throw ScriptError("unknown pref command: " + line.Arg(0));
+}
+
+}  // namespace upmerge::app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace upmerge::app {
+
+// Renders the current frame of a world offscreen and writes it as a PNG file.
+class Screenshotter {
+ public:
+  virtual ~Screenshotter() = default;
+  // False with a one-line `error` when the image cannot be made or written.
+  virtual bool Write(engine::World& world, const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace upmerge::app

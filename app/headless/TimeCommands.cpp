@@ -1,0 +1,52 @@
+#include <cmath>
+
+#include "app/headless/Commands.h"
+#include "app/headless/ScriptLine.h"
+#include "app/headless/Session.h"
+
+namespace upmerge::app {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// One frame that ends at game time `end`. Aiming each frame at its end time keeps float frame
+// lengths from adding up to drift over a long wait.
+void TickUntil(Session& session, double end) {
+  session.host.Tick(static_cast<float>(end - session.world().Time()));
+}
+
+// Runs `count` frames of 1/60 s from the current game time.
+void RunFrames(Session& session, int64_t count) {
+  const double start = session.world().Time();
+  for (int64_t i = 1; i <= count; ++i) TickUntil(session, start + static_cast<double>(i) * kFrame);
+}
+
+}  // namespace
+
+void Wait(Session& session, const ScriptLine& line) {
+  const double seconds = ParseSeconds(line.Arg(0));
+  const double start = session.world().Time();
+  RunFrames(session, static_cast<int64_t>(std::floor(seconds / kFrame + 1e-9)));
+  const double end = start + seconds;
+  if (end - session.world().Time() > 1e-9) TickUntil(session, end);
+}
+
+void Frames(Session& session, const ScriptLine& line) {
+  const int32_t frames = ParseInt(line.Arg(0), "a number of frames");
+  if (frames < 0) throw ScriptError("not a number of frames: " + line.Arg(0));
+  RunFrames(session, frames);
+}
+
+void AdvanceClock(Session& session, const ScriptLine& line) {
+  session.host.AdvanceClock(ParseSeconds(line.Arg(0)));
+}
+
+void Background(Session& session, const ScriptLine& /*line*/) {
+  session.world().SetApplicationPaused(true);
+}
+
+void Foreground(Session& session, const ScriptLine& /*line*/) {
+  session.world().SetApplicationPaused(false);
+}
+
+}  // namespace upmerge::app
