@@ -2,28 +2,43 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/platform/AnalyticsEvents.h"
+#include "game/platform/Loom.h"
+#include "game/profile/UserManager.h"
+#include "game/screens/NoADSTipsPanel.h"
 
 AllSdkManager* AllSdkManager::Ins = nullptr;
+
+int32_t AllSdkManager::Construct(const char* suffix) {
+  return world().services().bridge->Construct(packageName + suffix);
+}
 
 void AllSdkManager::CallAndroid(int32_t object, const std::string& method) {
   if (object) world().services().bridge->CallStatic(object, method, {});
 }
 
+void AllSdkManager::CallAndroidLogged(const char* line, int32_t object, const std::string& method) {
+  world().log().Info(line);
+  if (!isDebug) CallAndroid(object, method);
+}
+
 void AllSdkManager::Start() {
-  engine::AndroidBridge& bridge = *world().services().bridge;
-  hostActivityJO = bridge.Construct(packageName + ".UnityPlayerActivity");
+  // A host that runs without adverts (a development run) puts the bridge in debug mode.
+  if (world().services().bridge->AdvertsDisabled()) isDebug = true;
+  // The Android layer calls back through the main-thread queue, so it exists from now on.
+  Loom::Initialize(world());
+  hostActivityJO = Construct(AndroidLayer::kHostActivity);
   if (isDebug) return;
-  interstitialADJO = bridge.Construct(packageName + ".InterstitialAD");
-  rewardADJO = bridge.Construct(packageName + ".RewardAD");
-  appOpenADJO = bridge.Construct(packageName + ".AppOpenAD");
-  bannerADJO = bridge.Construct(packageName + ".NativeADBanner");
-  nativeADJO = bridge.Construct(packageName + ".NativeADRight");
-  adjustJO = bridge.Construct(packageName + ".AdjustAnalytics");
+  interstitialADJO = Construct(AndroidLayer::kInterstitialAD);
+  rewardADJO = Construct(AndroidLayer::kRewardAD);
+  appOpenADJO = Construct(AndroidLayer::kAppOpenAD);
+  bannerADJO = Construct(AndroidLayer::kNativeADBanner);
+  nativeADJO = Construct(AndroidLayer::kNativeADRight);
+  adjustJO = Construct(AndroidLayer::kAdjustAnalytics);
 }
 
 void AllSdkManager::ShowInterstitialAD() {
-  world().log().Info("==========ShowInterstitialAD=========");
-  if (!Ins->isDebug) CallAndroid(interstitialADJO, "ShowAD");
+  CallAndroidLogged("==========ShowInterstitialAD=========", interstitialADJO, "ShowAD");
 }
 
 void AllSdkManager::CancleInterstitialAD() {
@@ -32,32 +47,30 @@ void AllSdkManager::CancleInterstitialAD() {
 
 void AllSdkManager::ShowRewardAD(std::function<void()> success, std::function<void()> fail) {
   if (isDebug) {
+    CountEarnedReward();
     if (success) success();
     return;
   }
   rewardSuccessCallback = std::move(success);
   rewardFailCallback = std::move(fail);
+  ++rewardReportsDue;
   CallAndroid(rewardADJO, "ShowAD");
 }
 
 void AllSdkManager::ShowBannerAD() {
-  world().log().Info("======ShowBannerAD==========");
-  if (!isDebug) CallAndroid(bannerADJO, "ShowAD");
+  CallAndroidLogged("======ShowBannerAD==========", bannerADJO, "ShowAD");
 }
 
 void AllSdkManager::DestroyBannerAD() {
-  world().log().Info("======DestroyBannerAD==========");
-  if (!isDebug) CallAndroid(bannerADJO, "DestroyAD");
+  CallAndroidLogged("======DestroyBannerAD==========", bannerADJO, "DestroyAD");
 }
 
 void AllSdkManager::ShowNativeAD() {
-  world().log().Info("======ShowNativeAD=========");
-  if (!isDebug) CallAndroid(nativeADJO, "ShowAD");
+  CallAndroidLogged("======ShowNativeAD=========", nativeADJO, "ShowAD");
 }
 
 void AllSdkManager::DestroyNativeAD() {
-  world().log().Info("======DestroyNativeAD==========");
-  if (!isDebug) CallAndroid(nativeADJO, "DestroyAD");
+  CallAndroidLogged("======DestroyNativeAD==========", nativeADJO, "DestroyAD");
 }
 
 void AllSdkManager::CancleLoadingAppOpenAD() {
@@ -73,14 +86,18 @@ void AllSdkManager::SendEventWithParameter(const std::string& eventName,
                                            const std::string& /*firebaseName*/,
                                            const std::string& keyValue,
                                            const std::string& fooValue) {
-  if (Ins->isDebug || !adjustJO) return;
+  if (isDebug || !adjustJO) return;
   world().services().bridge->CallStatic(adjustJO, "SendEventWithParameter",
                                         {eventName, keyValue, fooValue});
 }
 
+bool AllSdkManager::VibrationOn() {
+  return UserManager::Ins && UserManager::Ins->isShakeOn;
+}
+
 void AllSdkManager::PhoneVibrator(int32_t vibrator) {
-  if (hostActivityJO)
-    world().services().bridge->CallStatic(hostActivityJO, "DoVibrate", {vibrator});
+  if (!VibrationOn() || !hostActivityJO) return;
+  world().services().bridge->CallStatic(hostActivityJO, "DoVibrate", {vibrator});
 }
 
 void AllSdkManager::SendEvent2Sdk(const std::string& eventName, const std::string& firebaseName) {
@@ -91,16 +108,35 @@ void AllSdkManager::SendEvent2Sdk(const std::string& eventName, const std::strin
 
 void AllSdkManager::SendFirebaseEvent(const std::string& /*eventName*/) {}
 
+void AllSdkManager::CountEarnedReward() {
+  if (!UserManager::Ins) return;
+  UserManager::Ins->ChangeDailyQuestInfo(0);
+  UserManager::Ins->RefreshAddDiamond();
+}
+
 void AllSdkManager::OnRewardCallbackFromJava(const std::string& adID) {
+  if (rewardReportsDue == 0) {
+    world().log().Error("OnRewardCallbackFromJava ignored: no rewarded advert awaits a report");
+    return;
+  }
+  --rewardReportsDue;
+  // The callbacks are taken out before they run, so that a callback may ask for a new advert.
   auto success = std::move(rewardSuccessCallback);
   auto fail = std::move(rewardFailCallback);
   rewardSuccessCallback = nullptr;
   rewardFailCallback = nullptr;
   if (adID.empty()) {
     if (fail) fail();
-  } else if (success) {
-    success();
+    Loom::AddToQueueNoDelay(
+        world(),
+        [](const std::any&) {
+          if (NoADSTipsPanel::Ins) NoADSTipsPanel::Ins->Show();
+        },
+        std::any());
+    return;
   }
+  CountEarnedReward();
+  if (success) success();
 }
 
 void AllSdkManager::OnAppOpenShow() {
@@ -134,5 +170,12 @@ void AllSdkManager::OnApplicationPause(bool paused) {
 }
 
 void SendAnalyticsEvent(const std::string& name) {
-  if (AllSdkManager::Ins) AllSdkManager::Ins->SendEvent2Sdk(name, name);
+  AllSdkManager* sdk = AllSdkManager::Ins;
+  if (!sdk) return;
+  const std::string token = AnalyticsToken(name);
+  if (token.empty()) {
+    sdk->world().log().Error("unknown analytics event: " + name);
+    return;
+  }
+  sdk->SendEvent2Sdk(token, name);
 }

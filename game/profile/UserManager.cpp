@@ -1,0 +1,126 @@
+#include "game/profile/UserManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/profile/StoreWrite.h"
+#include "game/profile/UtilsFramework.h"
+#include "game/profile/UtilsLists.h"
+
+UserManager* UserManager::Ins = nullptr;
+
+namespace {
+
+constexpr int64_t kLastDiamondMilestone = 2500;
+constexpr int64_t kDiamondMilestoneStep = 500;
+
+int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// Only the milestone just above the band of the old count is tested.
+void SendDiamondMilestone(int64_t oldCnt, int64_t newCnt) {
+  if (oldCnt >= kLastDiamondMilestone) return;
+  const int64_t threshold = oldCnt < kDiamondMilestoneStep
+                                ? kDiamondMilestoneStep
+                                : (oldCnt / kDiamondMilestoneStep + 1) * kDiamondMilestoneStep;
+  if (newCnt >= threshold) SendAnalyticsEvent("Diamond" + std::to_string(threshold));
+}
+
+}  // namespace
+
+engine::PrefsStore& UserManager::Store() const {
+  return *world().services().prefs;
+}
+
+void UserManager::Start() {
+  LoadAll();
+  RefreshAddDiamond();
+  Utils::DelayToInvokeDo(
+      *this, [this] { RefreshDailyQuestInfo(); }, 0.1f);
+}
+
+// Every read is synchronous, so each value is in place before the next one is read; the block
+// value defaults are drawn with the base power loaded just before them.
+void UserManager::LoadAll() {
+  const engine::PrefsStore& store = Store();
+  curGameHighestNumber = store.GetFloat("curGameHighestNumber", 2);
+  languageID = CommonFunc::GetUseLanguage(world());
+  isEffectOn = store.GetInt("isEffectOn", 1) == 1;
+  isShakeOn = store.GetInt("isShakeOn", 1) == 1;
+  lastLoginTime = store.GetString("lastLoginTime", "");
+  dailyQuestCntList = Utils::GetIntList(store, "dailyQuestCntList", {0, 0, 0});
+  lastSignUpTime = store.GetString("lastSignUpTime", "");
+  signUpDayCnt = store.GetInt("signUpDayCnt", 0);
+  curHighBlockNumber = store.GetFloat("curHighBlockNumber", 2);
+  curGameHammerCnt = store.GetInt("curGameHammerCnt", 0);
+  curGameChangeitemCnt = store.GetInt("curGameChangeitemCnt", 0);
+  baseNumberPowCnt = store.GetInt("baseNumber", 1);
+  diamondCnt = store.GetInt("diamondCnt", 350);
+  highestScore = store.GetFloat("highestScore", 0);
+  curScore = store.GetFloat("curScore", 0);
+  curBlockNumber = store.GetFloat("curBlockNumber", GenBlockNumber());
+  nextBlockNumber = store.GetFloat("nextBlockNumber", GenBlockNumber());
+  blockInfoList = Utils::Get2DFloatList(store, "blockInfoList");
+}
+
+bool UserManager::ChangeDiamond(int32_t value) {
+  const int64_t oldCnt = diamondCnt;
+  const int64_t newCnt = oldCnt + value;
+  if (newCnt < 0) return false;
+  SendDiamondMilestone(oldCnt, newCnt);
+  diamondCnt = SaturateToInt32(newCnt);
+  Utils::StoreInt(Store(), "diamondCnt", diamondCnt);
+  OnChangeDiamondEvent.Raise(value);
+  return true;
+}
+
+// Prices never go below zero nor overflow, whatever counters the store holds.
+int32_t UserManager::NeedDiamondCnt(int32_t itemId) const {
+  int64_t price = 0;
+  if (itemId == 1) price = 150 + 20 * static_cast<int64_t>(curGameHammerCnt);
+  if (itemId == 2) price = 175 + 35 * static_cast<int64_t>(curGameChangeitemCnt);
+  return SaturateToInt32(std::max<int64_t>(price, 0));
+}
+
+void UserManager::ChangeCurScore(float score) {
+  curScore = score;
+  Utils::StoreFloat(Store(), "curScore", curScore);
+  if (curScore > highestScore) {
+    highestScore = curScore;
+    Utils::StoreFloat(Store(), "highestScore", highestScore);
+  }
+  OnChangeCurScoreEvent.Raise();
+}
+
+void UserManager::RefreshAddDiamond() {
+  addDiamondCnt = world().services().random->Range(40, 61);
+  OnRefreshAddDiamondEvent.Raise();
+}
+
+void UserManager::SaveBlockInfo(std::vector<std::vector<float>> info) {
+  blockInfoList = std::move(info);
+  Utils::Set2DFloatList(Store(), blockInfoList, "blockInfoList");
+}
+
+// A quest id that the stored list does not hold is ignored, like a claimed quest.
+void UserManager::ChangeDailyQuestInfo(int32_t id) {
+  if (id < 0 || id >= static_cast<int32_t>(dailyQuestCntList.size())) return;
+  int32_t& cnt = dailyQuestCntList[static_cast<size_t>(id)];
+  if (cnt < 0 || cnt == std::numeric_limits<int32_t>::max()) return;
+  ++cnt;
+  Utils::SetIntList(Store(), "dailyQuestCntList", dailyQuestCntList);
+}
+
+// Stamps the moment of the refresh; the daily reset is decided from the stamp.
+void UserManager::RefreshDailyQuestInfo() {
+  const double now = world().services().device->UnixTimeNow();
+  lastLoginTime = std::to_string(static_cast<int64_t>(std::trunc(now)));
+  Utils::StoreString(Store(), "lastLoginTime", lastLoginTime);
+}

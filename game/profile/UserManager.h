@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "game/config/LocalLanguage.h"
+
+namespace engine {
+class PrefsStore;
+}
+
+// The player profile: everything about the player that outlives a game. Loads every stored value
+// on its first frame, then writes each change through to the store at once.
+class UserManager : public engine::Component {
+ public:
+  static UserManager* Ins;
+
+  bool isEffectOn = true;
+  float curScore = 0;
+  float highestScore = 0;
+  int32_t diamondCnt = 0;
+  bool isShakeOn = true;
+  int32_t baseNumberPowCnt = 1;
+  std::vector<std::vector<float>> blockInfoList;
+  float curBlockNumber = 2;
+  float nextBlockNumber = 4;
+  int32_t addDiamondCnt = 40;
+  int32_t curGameHammerCnt = 0;
+  int32_t curGameChangeitemCnt = 0;
+  float curHighBlockNumber = 2;
+  int32_t signUpDayCnt = 0;
+  std::string lastSignUpTime;
+  std::vector<int32_t> dailyQuestCntList;
+  std::string lastLoginTime;
+  LocalLanguage languageID = LocalLanguage::English;
+  float curGameHighestNumber = 2;
+
+  engine::Event<> OnFinishLoadCfgsEvent;
+  engine::Event<> OnShowWatchADBoxEvent;
+  engine::Event<int32_t> OnChangeDiamondEvent;
+  engine::Event<> OnChangeCurScoreEvent;
+  engine::Event<> OnChangeHighBlockEvent;
+  engine::Event<> OnRefreshAddDiamondEvent;
+  engine::Event<> OnChangeCurBlockNumberEvent;
+  engine::Event<> OnChangeBlockAreaEvent;
+
+  bool ChangeDiamond(int32_t value);
+  int32_t NeedDiamondCnt(int32_t itemId) const;
+  void ChangeCurScore(float score);
+  void RefreshAddDiamond();
+  void ShowWatchADBox() { OnShowWatchADBoxEvent.Raise(); }
+  void FinishLoadLanguageCfg() { OnFinishLoadCfgsEvent.Raise(); }
+  void SaveBlockInfo(std::vector<std::vector<float>> info);
+  static std::string GetSize(float numberCnt);
+
+  // Block value progression.
+  float GenBlockNumber();
+  void RefreshChangeHighBlock(float h);
+  void ChangeCurGameHighestNumber(float value);
+  void SendChangeCurGameHighestNumberMsg(float value);
+  void ChangeCurBlockNumber(int32_t value);
+
+  // Daily quests.
+  void ChangeDailyQuestInfo(int32_t id);
+  void RefreshDailyQuestInfo();
+
+ protected:
+  void Awake() override { Ins = this; }
+  void Start() override;
+  void OnDestroy() override {
+    if (Ins == this) Ins = nullptr;
+  }
+
+ private:
+  engine::PrefsStore& Store() const;
+  void LoadAll();
+  void SendHighBlockMilestone(float h) const;
+  void RefreshBaseNumber(float h, float old);
+};
