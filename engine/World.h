@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -80,6 +81,18 @@ class World {
   // Screen size and safe area, set by the frontend.
   const ScreenInfo& Screen() const { return screen_; }
   void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
+  // The pointer (mouse or touch) position in screen pixels, set by the frontend.
+  Vec2 PointerPosition() const { return pointer_; }
+  void SetPointerPosition(Vec2 pixel) { pointer_ = pixel; }
+
+  // The one object of type T that lives as long as this world, made on first use: state that
+  // belongs to the whole run rather than to a scene object (a cache, a table).
+  template <class T>
+  T& State() const {
+    std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // Application notifications and the named-call channel.
   void SetApplicationPaused(bool paused);
@@ -110,6 +123,8 @@ class World {
   float deltaTime_ = 0;
   int64_t frameCount_ = 0;
   ScreenInfo screen_;
+  Vec2 pointer_;
+  mutable std::map<std::type_index, std::shared_ptr<void>> states_;
   TweenEngine tweens_{time_};
   Scheduler scheduler_;
   std::map<std::string, SceneBuilder> scenes_;
