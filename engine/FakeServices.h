@@ -44,6 +44,9 @@ class RecordingBridge : public AndroidBridge {
   };
   std::vector<std::string> constructed;
   std::vector<Call> calls;
+  bool advertsDisabled = false;
+
+  bool AdvertsDisabled() const override { return advertsDisabled; }
 
   int32_t Construct(const std::string& className) override {
     constructed.push_back(className);

@@ -44,6 +44,9 @@ class AndroidBridge {
   virtual int32_t Construct(const std::string& className) = 0;
   virtual void CallStatic(int32_t object, const std::string& method,
                           const std::vector<BridgeArg>& args) = 0;
+  // True when the host runs without adverts (a development run): the game's bridge then works
+  // in its debug mode, and every rewarded advert succeeds at once.
+  virtual bool AdvertsDisabled() const { return false; }
 };
 
 // Sound output: plays a named clip once, layered over clips still playing.

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "game/platform/AndroidLayerNames.h"
 
 // The only door between the game and the app's Android layer: adverts, analytics, vibration.
+// Requests go out as static calls on the Android layer's classes; its three calls back
+// (OnRewardCallbackFromJava, OnAppOpenShow, OnAppOpenHide) arrive by name through the channel of
+// JavaChannel.h, on the main thread, at the scene object named AndroidLayer::kBridgeObject.
 class AllSdkManager : public engine::Component {
  public:
   static AllSdkManager* Ins;
@@ -19,7 +23,7 @@ class AllSdkManager : public engine::Component {
   int32_t appOpenADJO = 0;
   int32_t bannerADJO = 0;
   int32_t nativeADJO = 0;
-  std::string packageName = "com.upmerge.game";
+  std::string packageName = AndroidLayer::kPackage;
   std::function<void()> rewardSuccessCallback;
   std::function<void()> rewardFailCallback;
   bool isInAppOpenAD = false;
@@ -40,7 +44,9 @@ class AllSdkManager : public engine::Component {
   void SendEvent2Sdk(const std::string& eventName, const std::string& firebaseName);
   void SendFirebaseEvent(const std::string& eventName);
 
-  // Calls from the Android layer.
+  // Calls from the Android layer. A reward report with no rewarded advert awaiting one (a second
+  // report for the same advert, or one after a screen change dropped the request) pays nothing
+  // and is logged.
   void OnRewardCallbackFromJava(const std::string& adID);
   void OnAppOpenShow();
   void OnAppOpenHide();
@@ -56,7 +62,13 @@ class AllSdkManager : public engine::Component {
   }
 
  private:
+  int32_t Construct(const char* suffix);
   void CallAndroid(int32_t object, const std::string& method);
+  void CallAndroidLogged(const char* line, int32_t object, const std::string& method);
+  void CountEarnedReward();
+  static bool VibrationOn();
+
+  int32_t rewardReportsDue = 0;  // rewarded adverts shown whose report has not come back yet
 };
 
 // Sends the analytics event of this descriptive name ("UseHammer", "Diamond500", ...) with its

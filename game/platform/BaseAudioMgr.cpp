@@ -1,18 +1,27 @@
 #include "game/platform/BaseAudioMgr.h"
 
 #include "engine/GameObject.h"
+#include "game/profile/UserManager.h"
 
 BaseAudioMgr* BaseAudioMgr::ins = nullptr;
 
 void BaseAudioMgr::Start() {
   ins = this;
   audioSource = gameObject()->GetComponent<engine::AudioSource>();
+  ApplyVolume();
+}
+
+bool BaseAudioMgr::ApplyVolume() {
+  if (!audioSource || !UserManager::Ins) return false;
+  audioSource->volume = UserManager::Ins->isEffectOn ? 1.0f : 0.0f;
+  return true;
 }
 
 void BaseAudioMgr::Play(int audioIndex) {
-  if (!audioSource || audioIndex < 0 || audioIndex >= static_cast<int>(audioClips.size())) return;
-  if (audioClips[static_cast<size_t>(audioIndex)].empty()) return;
-  audioSource->PlayOneShot(audioClips[static_cast<size_t>(audioIndex)]);
+  if (!ApplyVolume()) return;
+  if (audioIndex < 0 || audioIndex >= static_cast<int>(audioClips.size())) return;
+  const std::string& clip = audioClips[static_cast<size_t>(audioIndex)];
+  if (!clip.empty()) audioSource->PlayOneShot(clip);
 }
 
 void PlaySound(int audioIndex) {

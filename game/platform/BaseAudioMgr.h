@@ -6,7 +6,8 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 
-// Plays the game's sound effects by index, gated by the sound setting.
+// Plays the game's sound effects by index, gated by the sound setting. Every failure (no sound
+// player, no profile, an index outside the clips, an empty clip slot) is swallowed.
 class BaseAudioMgr : public engine::Component {
  public:
   static BaseAudioMgr* ins;
@@ -21,6 +22,10 @@ class BaseAudioMgr : public engine::Component {
   void OnDestroy() override {
     if (ins == this) ins = nullptr;
   }
+
+ private:
+  // Sets the player's volume from the sound setting; false without a player or a profile.
+  bool ApplyVolume();
 };
 
 // BaseAudioMgr.ins->Play(index) when a sound player exists; nothing otherwise.

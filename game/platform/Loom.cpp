@@ -1,0 +1,119 @@
+#include "game/platform/Loom.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+bool Loom::isInitialized = false;
+Loom* Loom::_ins = nullptr;
+std::mutex Loom::insLock;
+
+Loom::~Loom() {
+  // A queue torn down without its destroy call (its world going away mid-teardown) must not
+  // leave a dangling instance behind.
+  if (_ins == this) {
+    SetIns(nullptr);
+    isInitialized = false;
+  }
+}
+
+void Loom::SetIns(Loom* loom) {
+  std::lock_guard<std::mutex> guard(insLock);
+  _ins = loom;
+}
+
+void Loom::Initialize(engine::World& world) {
+  if (isInitialized) return;
+  isInitialized = true;
+  engine::GameObject* obj = world.CreateObject("Loom");
+  Loom* loom = obj->AddComponent<Loom>();
+  SetIns(loom);
+  world.KeepAcrossScenes(obj);
+}
+
+Loom* Loom::ins(engine::World& world) {
+  Initialize(world);
+  return _ins;
+}
+
+bool Loom::AddToQueueNoDelay(engine::World& world, LoomAction taction, std::any param) {
+  return AddToQueueHasDelay(world, std::move(taction), std::move(param), 0);
+}
+
+bool Loom::AddToQueueHasDelay(engine::World& world, LoomAction action, std::any param, float time) {
+  Loom* queue = ins(world);
+  if (!queue) return false;
+  queue->Push(std::move(action), std::move(param), time, world.Time());
+  return true;
+}
+
+bool Loom::AddToQueueNoDelay(LoomAction taction, std::any param) {
+  return AddToQueueHasDelay(std::move(taction), std::move(param), 0);
+}
+
+bool Loom::AddToQueueHasDelay(LoomAction action, std::any param, float time) {
+  std::lock_guard<std::mutex> guard(insLock);
+  if (!_ins) return false;
+  _ins->Push(std::move(action), std::move(param), time, _ins->clockNow.load());
+  return true;
+}
+
+void Loom::Push(LoomAction action, std::any param, float time, double now) {
+  if (time != 0) {
+    const auto due = static_cast<float>(now + static_cast<double>(time));
+    std::lock_guard<std::mutex> guard(delayedLock);
+    listDelayedActions.push_back({std::move(action), std::move(param), due});
+  } else {
+    std::lock_guard<std::mutex> guard(noDelayLock);
+    listNoDelayActions.push_back({std::move(action), std::move(param)});
+  }
+}
+
+void Loom::Awake() {
+  SetIns(this);
+  isInitialized = true;
+  clockNow = world().Time();
+}
+
+void Loom::Update(float /*dt*/) {
+  const double now = world().Time();
+  clockNow = now;
+  RunNoDelayed();
+  RunDelayed(now);
+}
+
+void Loom::RunNoDelayed() {
+  {
+    std::lock_guard<std::mutex> guard(noDelayLock);
+    currentActions.clear();
+    currentActions.swap(listNoDelayActions);
+  }
+  for (const NoDelayedQueueItem& item : currentActions) item.action(item.param);
+}
+
+void Loom::RunDelayed(double now) {
+  {
+    std::lock_guard<std::mutex> guard(delayedLock);
+    currentDelayed.clear();
+    // Due items move out in queue order; the rest keep theirs.
+    auto due = std::stable_partition(
+        listDelayedActions.begin(), listDelayedActions.end(),
+        [now](const DelayedQueueItem& item) { return now < static_cast<double>(item.time); });
+    currentDelayed.assign(std::make_move_iterator(due),
+                          std::make_move_iterator(listDelayedActions.end()));
+    listDelayedActions.erase(due, listDelayedActions.end());
+  }
+  for (const DelayedQueueItem& item : currentDelayed) item.action(item.param);
+}
+
+void Loom::OnDisable() {
+  if (_ins == this) SetIns(nullptr);
+}
+
+void Loom::OnDestroy() {
+  if (_ins == this) SetIns(nullptr);
+  // With no queue left (the application shutting down), a later world starts afresh.
+  isInitialized = _ins != nullptr;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Tells the player that no rewarded advert was shown; its button closes it.
+class NoADSTipsPanel : public engine::Component {
+ public:
+  static NoADSTipsPanel* Ins;
+
+  engine::GameObject* root = nullptr;
+
+  void Show();
+  void OnClickCloseBtn();
+
+ protected:
+  void Awake() override { Ins = this; }
+  void OnDestroy() override {
+    if (Ins == this) Ins = nullptr;
+  }
+};
