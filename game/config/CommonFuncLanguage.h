@@ -20,7 +20,9 @@ LocalLanguage GetLocalLanguage(engine::World& world);
 // The stored choice; on the first run the device language, which is stored at once.
 LocalLanguage GetUseLanguage(engine::World& world);
 void SetUseLanguage(engine::World& world, LocalLanguage lan);
-// The word with this ID in the current table, with every backslash-n turned into a line break.
+// The word with this ID in the current table exactly as stored; "" when there is none.
+std::string UIWordAsStored(int id);
+// The same word with every backslash-n turned into a line break.
 std::string UIWord(int id);
 
 }  // namespace CommonFunc

@@ -1,0 +1,34 @@
+#include "game/config/CfgMgr.h"
+
+#include "engine/Log.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/profile/UserManager.h"
+#include "game/profile/UtilsFramework.h"
+
+CfgMgr* CfgMgr::Instance = nullptr;
+
+void CfgMgr::Awake() {
+  Instance = this;
+  LoadConfigs();
+}
+
+void CfgMgr::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CfgMgr::LoadConfigs() {
+  LoadCfg(true, UIWordCfgName, uiWordCfgDic);
+  Utils::DelayToInvokeDo(
+      *this, [this] { AnnounceTablesLoaded(); }, 0.1f);
+  world().log().Info("配置表加载完成");
+}
+
+std::string CfgMgr::GetCfgPath(bool isLanCfg, const std::string& cfgName) const {
+  if (!isLanCfg) return "Cfg/" + cfgName;
+  return std::string("Cfg/Language/") + LanguageName(CommonFunc::GetUseLanguage(world())) + "/" +
+         cfgName;
+}
+
+void CfgMgr::AnnounceTablesLoaded() {
+  if (UserManager::Ins) UserManager::Ins->FinishLoadLanguageCfg();
+}

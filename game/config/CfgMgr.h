@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/World.h"
+#include "game/config/BaseCfg.h"
+#include "game/config/CfgType.h"
+#include "game/config/UIWordCfg.h"
+
+// The configuration manager: loads the tables when created and again on request (after a
+// language change), and answers lookups by table type and ID.
+class CfgMgr : public engine::Component {
+ public:
+  static CfgMgr* Instance;
+  // File name of the interface-word table, one in each language folder.
+  static constexpr const char* UIWordCfgName = "界面文字配置表";
+
+  CfgDic<UIWordCfg> uiWordCfgDic;
+
+  // Reloads every table, then tells the profile 0.1 s later that the tables are loaded.
+  void LoadConfigs();
+  // Empties `singleCfgDic` and fills it from the table file `path`.
+  template <class T>
+  void LoadCfg(bool isLanCfg, const std::string& path, CfgDic<T>& singleCfgDic);
+  // "Cfg/{name}", or "Cfg/Language/{current language}/{name}" for a language table.
+  std::string GetCfgPath(bool isLanCfg, const std::string& cfgName) const;
+  // The record of that table and ID as the requested record type, or null.
+  template <class T>
+  const T* Get(CfgType type, int32_t id) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void AnnounceTablesLoaded();
+};
+
+template <class T>
+void CfgMgr::LoadCfg(bool isLanCfg, const std::string& path, CfgDic<T>& singleCfgDic) {
+  const std::string resourcePath = GetCfgPath(isLanCfg, path);
+  singleCfgDic.clear();
+  BaseCfg::Load(world(), resourcePath, singleCfgDic);
+}
+
+template <class T>
+const T* CfgMgr::Get(CfgType type, int32_t id) const {
+  if (type != CfgType::UIWord) return nullptr;
+  const auto it = uiWordCfgDic.find(id);
+  if (it == uiWordCfgDic.end()) return nullptr;
+  return dynamic_cast<const T*>(&it->second);
+}

@@ -1,0 +1,22 @@
+#include "game/config/UIWordItem.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/profile/UserManager.h"
+
+void UIWordItem::Start() {
+  UpdateShow();
+  profile_ = UserManager::Ins;
+  if (profile_) profile_->OnFinishLoadCfgsEvent.Subscribe(this, [this] { UpdateShow(); });
+}
+
+void UIWordItem::OnDestroy() {
+  if (profile_) profile_->OnFinishLoadCfgsEvent.Unsubscribe(this);
+}
+
+void UIWordItem::UpdateShow() {
+  engine::Text* label = gameObject()->GetComponent<engine::Text>();
+  if (!label) return;
+  label->text = CommonFunc::UIWordAsStored(wordId);
+}

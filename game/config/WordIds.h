@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+
+// The IDs of the interface words that the screens show, as labels (UIWordItem::wordId) or from
+// code. Every ID here must exist in each language's word file.
+namespace WordIds {
+
+// Loading screen.
+inline constexpr int32_t LoadingTip = 1;
+
+// Main menu.
+inline constexpr int32_t Play = 2;  // also the start-from chooser's play button
+inline constexpr int32_t BestScore = 3;
+inline constexpr int32_t HighestBlock = 4;
+inline constexpr int32_t DailySignUp = 5;  // menu button and the sign-up dialog's title
+inline constexpr int32_t DailyQuests = 8;  // menu button and the quest dialog's title
+inline constexpr int32_t Settings = 9;     // menu button and the settings dialog's title
+
+// Game screen.
+inline constexpr int32_t Score = 10;
+inline constexpr int32_t Best = 11;
+inline constexpr int32_t NewGame = 12;
+inline constexpr int32_t Back = 13;
+
+// Item hint: the word of item i is ItemHintOffset + i.
+inline constexpr int32_t ItemHintOffset = 5;
+inline constexpr int32_t HammerHint = 6;
+inline constexpr int32_t ChangeHint = 7;
+static_assert(HammerHint == ItemHintOffset + 1 && ChangeHint == ItemHintOffset + 2);
+
+// Start-from chooser.
+inline constexpr int32_t StartFrom = 14;
+inline constexpr int32_t StartFromPrice = 16;
+
+// Game-over and restart dialogs.
+inline constexpr int32_t GameOver = 17;
+inline constexpr int32_t UseItemOffer = 18;
+inline constexpr int32_t NewGameQuestion = 19;
+inline constexpr int32_t Yes = 20;
+inline constexpr int32_t No = 21;
+inline constexpr int32_t RestartQuestion = 22;
+
+// Reward dialogs. The claim-rate label shows ClaimRate, then "x", then the multiplier.
+inline constexpr int32_t ClaimRate = 15;
+inline constexpr int32_t GreatJob = 23;
+inline constexpr int32_t GreatJobHint = 24;
+inline constexpr int32_t Excellent = 25;
+inline constexpr int32_t ExcellentHint = 26;
+inline constexpr int32_t Claim = 27;  // every claim button: reward, sign-up, quests
+inline constexpr int32_t NoThanks = 28;
+inline constexpr int32_t FreeDiamonds = 29;
+inline constexpr int32_t WatchAd = 30;
+inline constexpr int32_t DiamondsReceived = 31;
+inline constexpr int32_t Ok = 32;
+
+// Settings dialog.
+inline constexpr int32_t Sound = 33;
+inline constexpr int32_t Vibration = 34;
+inline constexpr int32_t Language = 35;
+inline constexpr int32_t Close = 36;
+
+// Daily sign-up: Day1 + n - 1 is the label of day n.
+inline constexpr int32_t Day1 = 37;
+inline constexpr int32_t Day2 = 38;
+inline constexpr int32_t Day3 = 39;
+inline constexpr int32_t Day4 = 40;
+inline constexpr int32_t Day5 = 41;
+inline constexpr int32_t ClaimX2 = 42;
+inline constexpr int32_t NextRewardIn = 43;
+
+// Daily quests, by quest id 0..2.
+inline constexpr int32_t QuestWatchAds = 44;
+inline constexpr int32_t QuestUseItems = 45;
+inline constexpr int32_t QuestMerge = 46;
+
+// Notices.
+inline constexpr int32_t NoNetwork = 47;
+inline constexpr int32_t Quit = 48;
+inline constexpr int32_t NoAdvert = 49;
+
+// Every ID above; a new word goes into this list too.
+inline constexpr int32_t All[] = {LoadingTip,
+                                  Play,
+                                  BestScore,
+                                  HighestBlock,
+                                  DailySignUp,
+                                  DailyQuests,
+                                  Settings,
+                                  Score,
+                                  Best,
+                                  NewGame,
+                                  Back,
+                                  HammerHint,
+                                  ChangeHint,
+                                  StartFrom,
+                                  StartFromPrice,
+                                  GameOver,
+                                  UseItemOffer,
+                                  NewGameQuestion,
+                                  Yes,
+                                  No,
+                                  RestartQuestion,
+                                  ClaimRate,
+                                  GreatJob,
+                                  GreatJobHint,
+                                  Excellent,
+                                  ExcellentHint,
+                                  Claim,
+                                  NoThanks,
+                                  FreeDiamonds,
+                                  WatchAd,
+                                  DiamondsReceived,
+                                  Ok,
+                                  Sound,
+                                  Vibration,
+                                  Language,
+                                  Close,
+                                  Day1,
+                                  Day2,
+                                  Day3,
+                                  Day4,
+                                  Day5,
+                                  ClaimX2,
+                                  NextRewardIn,
+                                  QuestWatchAds,
+                                  QuestUseItems,
+                                  QuestMerge,
+                                  NoNetwork,
+                                  Quit,
+                                  NoAdvert};
+
+}  // namespace WordIds

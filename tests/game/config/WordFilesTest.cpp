@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "WordTables.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/config/WordIds.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using config_tests::WordPath;
+
+// The shipped game data, found from this file's place in the source tree.
+std::string ReadAsset(const std::string& resourcePath) {
+  const std::filesystem::path assets =
+      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets";
+  std::ifstream in(assets / (resourcePath + ".json"), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The IDs that the real loader takes from one language's shipped file, with no error line.
+std::set<int32_t> LoadedIds(LocalLanguage lan) {
+  testing_support::TestWorld tw;
+  tw.text.files[WordPath(lan)] = ReadAsset(WordPath(lan));
+  CommonFunc::SetUseLanguage(*tw, lan);
+  const CfgMgr* mgr = tw->CreateObject("CfgMgr")->AddComponent<CfgMgr>();
+  EXPECT_TRUE(tw.logLines.Errors().empty()) << LanguageName(lan) << ": " << tw.logLines.Errors()[0];
+  std::set<int32_t> ids;
+  for (const auto& [id, cfg] : mgr->uiWordCfgDic) {
+    ids.insert(id);
+    EXPECT_FALSE(cfg.Word.empty()) << LanguageName(lan) << " word " << id;
+    // Labels show words as stored, so a backslash-n would show as two characters.
+    EXPECT_EQ(cfg.Word.find("\\n"), std::string::npos) << LanguageName(lan) << " word " << id;
+  }
+  return ids;
+}
+
+TEST(WordFiles, EveryLanguageHoldsEveryWordTheScreensUse) {
+  const std::set<int32_t> used(std::begin(WordIds::All), std::end(WordIds::All));
+  EXPECT_EQ(used.size(), std::size(WordIds::All)) << "an ID is listed twice";
+  EXPECT_TRUE(used.count(6) && used.count(7) && used.count(15));
+
+  const std::set<int32_t> english = LoadedIds(LocalLanguage::English);
+  for (int32_t id : used) EXPECT_TRUE(english.count(id)) << "English lacks word " << id;
+  EXPECT_EQ(LoadedIds(LocalLanguage::Chinese), english);
+  EXPECT_EQ(LoadedIds(LocalLanguage::Japanese), english);
+}
+
+}  // namespace
