@@ -1,5 +1,7 @@
 #include "app/headless/Cli.h"
+#include "app/render/PngScreenshotter.h"
 
 int main(int argc, char** argv) {
-  return upmerge::app::RunMain(argc, argv, nullptr);
+  upmerge::render::PngScreenshotter shots;
+  return upmerge::app::RunMain(argc, argv, &shots);
 }

@@ -1,0 +1,81 @@
+#include "app/render/Geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace upmerge::render {
+namespace {
+
+using engine::Vec2;
+
+void AddQuad(std::vector<Vec2>& out, float u0, float v0, float u1, float v1) {
+  out.insert(out.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v0}, {u1, v1}, {u0, v1}});
+}
+
+// The point where the ray from the centre at `angle` (clockwise from up) leaves the unit square.
+Vec2 SquareEdge(float angle) {
+  const float dx = std::sin(angle), dy = -std::cos(angle);
+  const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
+  return {0.5f + dx * reach, 0.5f + dy * reach};
+}
+
+std::vector<Vec2> RadialFan(float amount) {
+  const float twoPi = 2 * std::numbers::pi_v<float>;
+  const float end = amount * twoPi;
+  // The fan's rim runs along the square's edges, so it needs a point at every corner it passes.
+  std::vector<float> angles{0};
+  for (int corner = 0; corner < 4; ++corner) {
+    const float a = (static_cast<float>(corner) + 0.5f) * twoPi / 4;
+    if (a < end) angles.push_back(a);
+  }
+  angles.push_back(end);
+  std::vector<Vec2> out;
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    out.insert(out.end(), {{0.5f, 0.5f}, SquareEdge(angles[i]), SquareEdge(angles[i + 1])});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Vec2> FillTriangles(engine::FillMethod method, float amount) {
+  std::vector<Vec2> out;
+  const float t = std::clamp(amount, 0.0f, 1.0f);
+  if (method != engine::FillMethod::None && t <= 0) return out;
+  switch (method) {
+    case engine::FillMethod::None:
+      AddQuad(out, 0, 0, 1, 1);
+      break;
+    case engine::FillMethod::Horizontal:
+      AddQuad(out, 0, 0, t, 1);
+      break;
+    case engine::FillMethod::Vertical:
+      AddQuad(out, 0, 1 - t, 1, 1);
+      break;
+    case engine::FillMethod::Radial360:
+      out = RadialFan(t);
+      break;
+  }
+  return out;
+}
+
+Vec2 RectPoint(const engine::Rect& rect, Vec2 uv) {
+  return {rect.xMin + uv.x * rect.Width(), rect.yMax - uv.y * rect.Height()};
+}
+
+engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine::TextAlign align) {
+  float x0 = (rect.xMin + rect.xMax - width) / 2;
+  if (align == engine::TextAlign::Left) x0 = rect.xMin;
+  if (align == engine::TextAlign::Right) x0 = rect.xMax - width;
+  const float y0 = (rect.yMin + rect.yMax - height) / 2;
+  return {x0, y0, x0 + width, y0 + height};
+}
+
+int QuantizeSpriteSize(float pixels) {
+  const int n = std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, 4096);
+  return n <= 64 ? n : (n + 3) / 4 * 4;
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Widgets.h"
+
+namespace upmerge::render {
+
+// The part of an image that its fill shows, as triangles (three points each) in texture
+// coordinates: u from the left edge, v from the top edge, both 0..1. Horizontal fills from the
+// left, Vertical from the bottom, Radial360 clockwise from the top; no fill shows it all.
+std::vector<engine::Vec2> FillTriangles(engine::FillMethod method, float amount);
+
+// A point of `rect` (y up) by texture coordinates (v down).
+engine::Vec2 RectPoint(const engine::Rect& rect, engine::Vec2 uv);
+
+// Where a text block of the given size sits in `rect`: aligned across, centred up and down.
+engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine::TextAlign align);
+
+// Sprite sizes are rounded up to a few steps so that animated sizes share textures.
+int QuantizeSpriteSize(float pixels);
+
+}  // namespace upmerge::render

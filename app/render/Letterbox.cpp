@@ -1,0 +1,25 @@
+#include "app/render/Letterbox.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace upmerge::render {
+
+Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth, int referenceHeight) {
+  const int64_t outW = std::max(outputWidth, 1);
+  const int64_t outH = std::max(outputHeight, 1);
+  const int64_t refW = std::max(referenceWidth, 1);
+  const int64_t refH = std::max(referenceHeight, 1);
+  // Integer arithmetic: the output is wider than the reference when outW * refH > outH * refW.
+  int64_t width = outW;
+  int64_t height = outH;
+  if (outW * refH > outH * refW) {
+    width = std::max<int64_t>(1, (outH * refW + refH / 2) / refH);
+  } else {
+    height = std::max<int64_t>(1, (outW * refH + refW / 2) / refW);
+  }
+  return {static_cast<int>((outW - width) / 2), static_cast<int>((outH - height) / 2),
+          static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,95 @@
+#include "app/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace upmerge::render {
+namespace {
+
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Painter::Painter(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
+              engine::Color{0, 0, 0, 0}) {}
+
+void Painter::Blend(int x, int y, engine::Color c, float coverage) {
+  const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+  if (a <= 0) return;
+  engine::Color& p =
+      pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  p.r = c.r * a + p.r * (1 - a);
+  p.g = c.g * a + p.g * (1 - a);
+  p.b = c.b * a + p.b * (1 - a);
+  p.a = a + p.a * (1 - a);
+}
+
+void Painter::Fill(const Shape& shape, const Paint& paint, float feather) {
+  feather = std::max(feather, 1.0f);
+  const float pad = feather + 1;
+  const int x0 = std::max(0, static_cast<int>(std::floor(shape.bounds.xMin - pad)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(shape.bounds.yMin - pad)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.bounds.xMax + pad)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bounds.yMax + pad)));
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const engine::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const float coverage = std::clamp(0.5f - shape.distance(p) / feather, 0.0f, 1.0f);
+      if (coverage > 0) Blend(x, y, paint(p), coverage);
+    }
+  }
+}
+
+void Painter::Fill(const Shape& shape, engine::Color color, float feather) {
+  Fill(
+      shape, [color](engine::Vec2) { return color; }, feather);
+}
+
+void Painter::FillMask(const std::vector<unsigned char>& mask, int maskWidth, int x, int y,
+                       const Paint& paint) {
+  if (maskWidth <= 0) return;
+  const int maskHeight = static_cast<int>(mask.size()) / maskWidth;
+  for (int my = 0; my < maskHeight; ++my) {
+    for (int mx = 0; mx < maskWidth; ++mx) {
+      const int px = x + mx, py = y + my;
+      if (px < 0 || py < 0 || px >= width_ || py >= height_) continue;
+      const unsigned char m = mask[static_cast<size_t>(my * maskWidth + mx)];
+      if (m == 0) continue;
+      const engine::Vec2 p{static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f};
+      Blend(px, py, paint(p), static_cast<float>(m) / 255.0f);
+    }
+  }
+}
+
+engine::Color Painter::At(int x, int y) const {
+  engine::Color p =
+      pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  if (p.a <= 0) return {0, 0, 0, 0};
+  return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
+}
+
+SDL_Surface* Painter::ToSurface() const {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int y = 0; y < height_; ++y) {
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < width_; ++x) {
+      const engine::Color c = At(x, y);
+      row[4 * x + 0] = ToByte(c.r);
+      row[4 * x + 1] = ToByte(c.g);
+      row[4 * x + 2] = ToByte(c.b);
+      row[4 * x + 3] = ToByte(c.a);
+    }
+  }
+  return surface;
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Surface;
+
+namespace upmerge::render {
+
+// A shape as a signed distance in pixels (negative inside), with the box it lies in.
+struct Shape {
+  engine::Rect bounds;
+  std::function<float(engine::Vec2)> distance;
+};
+
+// The colour of a shape at a pixel: a solid colour or a gradient.
+using Paint = std::function<engine::Color(engine::Vec2)>;
+
+// A software canvas that sprites are drawn on: anti-aliased shapes blended source-over.
+// Pixel centres are at (x + 0.5, y + 0.5), y grows downwards.
+class Painter {
+ public:
+  Painter(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Blends `paint` where `shape` covers; `feather` widens the edge (a soft shadow or glow).
+  void Fill(const Shape& shape, const Paint& paint, float feather = 1);
+  void Fill(const Shape& shape, engine::Color color, float feather = 1);
+  // Blends a coverage mask (0..255 per pixel, row-major, maskWidth wide) placed at (x, y).
+  void FillMask(const std::vector<unsigned char>& mask, int maskWidth, int x, int y,
+                const Paint& paint);
+  // The pixel at (x, y), straight alpha.
+  engine::Color At(int x, int y) const;
+
+  // A new 32-bit RGBA surface with the pixels (straight alpha); null when out of memory.
+  SDL_Surface* ToSurface() const;
+
+ private:
+  void Blend(int x, int y, engine::Color c, float coverage);
+  int width_;
+  int height_;
+  std::vector<engine::Color> pixels_;  // premultiplied alpha
+};
+
+}  // namespace upmerge::render

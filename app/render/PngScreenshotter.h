@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/headless/Screenshot.h"
+#include "app/render/Font.h"
+#include "app/render/Offscreen.h"
+
+namespace upmerge::render {
+
+// The headless driver's screenshots: the frame drawn offscreen at the world's screen size, by
+// the same renderer as the window, written as PNG. The font is opened at the first shot.
+class PngScreenshotter : public app::Screenshotter {
+ public:
+  bool Write(engine::World& world, const std::string& path, std::string& error) override;
+
+ private:
+  std::unique_ptr<Font> font_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
+};
+
+}  // namespace upmerge::render

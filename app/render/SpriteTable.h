@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/render/Painter.h"
+
+namespace upmerge::render {
+
+class Font;
+
+// The painters of the sprites by name, and of the numbered families ("block/<k>") by prefix.
+struct SpriteTable {
+  using Named = std::function<void(Painter&, Font*)>;
+  using Numbered = std::function<void(Painter&, Font*, int index)>;
+  struct Family {
+    Numbered paint;
+    int count;  // indices 0..count-1; -1 for no limit
+  };
+  std::map<std::string, Named> named;
+  std::map<std::string, Family> numbered;  // keyed by the prefix, with its trailing '/'
+};
+
+void AddUiSprites(SpriteTable& table);
+void AddIconSprites(SpriteTable& table);
+void AddBlockSprites(SpriteTable& table);
+void AddEffectSprites(SpriteTable& table);
+// The sprite of an unknown name.
+void PaintPlainPanel(Painter& p);
+
+}  // namespace upmerge::render

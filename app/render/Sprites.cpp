@@ -1,0 +1,60 @@
+#include "app/render/Sprites.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/render/SpriteTable.h"
+
+namespace upmerge::render {
+namespace {
+
+const SpriteTable& Table() {
+  static const SpriteTable table = [] {
+    SpriteTable t;
+    AddUiSprites(t);
+    AddIconSprites(t);
+    AddBlockSprites(t);
+    AddEffectSprites(t);
+    return t;
+  }();
+  return table;
+}
+
+// The painter of a name: a named sprite, or a member of a numbered family.
+std::optional<SpriteTable::Named> Find(const std::string& name) {
+  const SpriteTable& table = Table();
+  if (auto it = table.named.find(name); it != table.named.end()) return it->second;
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos || slash + 1 >= name.size() || name.size() - slash > 6) {
+    return std::nullopt;
+  }
+  auto family = table.numbered.find(name.substr(0, slash + 1));
+  if (family == table.numbered.end()) return std::nullopt;
+  const std::string digits = name.substr(slash + 1);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int index = std::atoi(digits.c_str());
+  if (family->second.count >= 0 && index >= family->second.count) return std::nullopt;
+  return [paint = family->second.paint, index](Painter& p, Font* font) { paint(p, font, index); };
+}
+
+}  // namespace
+
+Painter PaintSprite(const std::string& name, int width, int height, Font* font) {
+  Painter painter(width, height);
+  if (auto paint = Find(name)) {
+    (*paint)(painter, font);
+  } else {
+    PaintPlainPanel(painter);
+  }
+  return painter;
+}
+
+SDL_Surface* DrawSprite(const std::string& name, int width, int height, Font* font) {
+  return PaintSprite(name, width, height, font).ToSurface();
+}
+
+bool IsKnownSprite(const std::string& name) {
+  return Find(name).has_value();
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,221 @@
+// The interface's surfaces: background, panels, board, buttons, switches, bars and frames.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "app/render/SpriteKit.h"
+#include "app/render/SpriteTable.h"
+#include "scenes/SpriteNames.h"
+
+namespace upmerge::render {
+namespace {
+
+using namespace shapes;
+using kit::Rect;
+using kit::Vec2;
+
+float Min(const Painter& p) {
+  return static_cast<float>(std::min(p.Width(), p.Height()));
+}
+
+// The box a raised surface sits in, leaving room for its shadow below.
+Rect ShadowedBox(const Painter& p) {
+  const float m = std::clamp(Min(p) * 0.035f, 1.0f, 10.0f);
+  return {m, m * 0.5f, static_cast<float>(p.Width()) - m,
+          static_cast<float>(p.Height()) - m * 1.5f};
+}
+
+Shape Round(const Rect& r, float radius) {
+  return RoundRect(r.xMin, r.yMin, r.xMax, r.yMax, radius);
+}
+
+// The inner rim of a rounded rectangle, `width` pixels thick.
+Shape Rim(const Rect& r, float radius, float width) {
+  return Subtract(Round(r, radius),
+                  Round({r.xMin + width, r.yMin + width, r.xMax - width, r.yMax - width},
+                        std::max(0.0f, radius - width)));
+}
+
+void Background(Painter& p) {
+  const Rect all = kit::Whole(p);
+  p.Fill(Round(all, 0),
+         VerticalGradient(0, engine::Rgba(161, 196, 253), all.yMax, engine::Rgba(251, 194, 235)));
+  // Soft light blobs for depth.
+  const float s = Min(p);
+  const std::array<std::array<float, 3>, 4> blobs{
+      {{0.15f, 0.12f, 0.28f}, {0.88f, 0.3f, 0.22f}, {0.2f, 0.78f, 0.25f}, {0.82f, 0.9f, 0.3f}}};
+  for (const auto& b : blobs) {
+    p.Fill(Circle(kit::At(all, b[0], b[1]), s * b[2] * 0.6f), WithAlpha(kit::kPanelWhite, 0.16f),
+           s * b[2] * 0.5f);
+  }
+}
+
+void RaisedPanel(Painter& p, engine::Color top, engine::Color bottom, engine::Color border) {
+  const Rect box = ShadowedBox(p);
+  const float radius = std::clamp(Min(p) * 0.09f, 4.0f, 44.0f);
+  const Shape body = Round(box, radius);
+  kit::DropShadow(p, body, std::max(1.0f, Min(p) * 0.02f), std::max(2.0f, Min(p) * 0.04f), 0.28f);
+  p.Fill(body, VerticalGradient(box.yMin, top, box.yMax, bottom));
+  p.Fill(Rim(box, radius, std::max(1.0f, Min(p) * 0.012f)), border);
+}
+
+void Panel(Painter& p) {
+  RaisedPanel(p, kit::kPanelWhite, engine::Rgba(244, 246, 255), engine::Rgba(226, 230, 246));
+}
+
+void PanelInset(Painter& p) {
+  const Rect all = kit::Whole(p);
+  const float radius = std::clamp(Min(p) * 0.12f, 3.0f, 32.0f);
+  p.Fill(Round(all, radius), engine::Rgba(214, 220, 240));
+  const float edge = std::max(1.0f, Min(p) * 0.03f);
+  p.Fill(Round({all.xMin, all.yMin + edge, all.xMax, all.yMax}, radius),
+         engine::Rgba(236, 239, 250));
+}
+
+void Board(Painter& p) {
+  const Rect all = kit::Whole(p);
+  const float radius = std::clamp(Min(p) * 0.05f, 4.0f, 40.0f);
+  p.Fill(Round(all, radius), engine::Color{0.29f, 0.31f, 0.58f, 0.24f});
+  p.Fill(Rim(all, radius, std::max(1.5f, Min(p) * 0.006f)), WithAlpha(kit::kPanelWhite, 0.55f));
+}
+
+void Lane(Painter& p, float alphaTop, float alphaBottom, float rimAlpha) {
+  const Rect all = kit::Whole(p);
+  const float radius = std::min(static_cast<float>(p.Width()) * 0.2f, 30.0f);
+  p.Fill(Round(all, radius), VerticalGradient(0, WithAlpha(kit::kPanelWhite, alphaTop), all.yMax,
+                                              WithAlpha(kit::kPanelWhite, alphaBottom)));
+  if (rimAlpha > 0) {
+    p.Fill(Rim(all, radius, std::max(1.5f, Min(p) * 0.03f)), WithAlpha(kit::kPanelWhite, rimAlpha));
+  }
+}
+
+void Dim(Painter& p) {
+  p.Fill(Round(kit::Whole(p), 0), engine::Color{0, 0, 0, 0.6f});
+}
+
+void Button(Painter& p, engine::Color base) {
+  const Rect box = ShadowedBox(p);
+  const float radius = box.Height() * 0.34f;
+  kit::DropShadow(p, Round(box, radius), std::max(1.0f, Min(p) * 0.04f),
+                  std::max(2.0f, Min(p) * 0.06f), 0.3f);
+  kit::BevelBody(p, box, radius, base);
+}
+
+void RoundButton(Painter& p) {
+  const Rect sq = kit::CentredSquare(p, 0.05f);
+  kit::DropShadow(p, Circle(kit::At(sq, 0.5f, 0.5f), kit::Side(sq) / 2), kit::Side(sq) * 0.04f,
+                  kit::Side(sq) * 0.06f, 0.3f);
+  kit::BevelBody(p, sq, kit::Side(sq) / 2, engine::Rgba(142, 124, 255));
+}
+
+void Glow(Painter& p) {
+  const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
+  p.Fill(Round(kit::Whole(p), 0), [w, h](Vec2 q) {
+    const float dx = (q.x - w / 2) / (w / 2), dy = (q.y - h / 2) / (h / 2);
+    const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+    return engine::Color{1, 1, 1, t * t * 0.95f};
+  });
+}
+
+void SelectFrame(Painter& p) {
+  const float m = std::max(2.0f, Min(p) * 0.05f);
+  const Rect box{m, m, static_cast<float>(p.Width()) - m, static_cast<float>(p.Height()) - m};
+  const float radius = Min(p) * 0.18f;
+  const float width = std::max(3.0f, Min(p) * 0.06f);
+  const Shape rim = Rim(box, radius, width);
+  p.Fill(rim, WithAlpha(kit::kGold, 0.6f), m * 1.6f);
+  p.Fill(rim, VerticalGradient(box.yMin, engine::Rgba(255, 236, 140), box.yMax, kit::kGold));
+}
+
+void Switch(Painter& p, bool on) {
+  const Rect box = ShadowedBox(p);
+  const float radius = box.Height() / 2;
+  const engine::Color track = on ? engine::Rgba(76, 205, 110) : engine::Rgba(176, 182, 200);
+  p.Fill(Round(box, radius), Darken(track, 0.2f));
+  p.Fill(Round({box.xMin, box.yMin + box.Height() * 0.08f, box.xMax, box.yMax}, radius), track);
+  const float knobR = box.Height() * 0.42f;
+  const float cx = on ? box.xMax - radius : box.xMin + radius;
+  const Shape knob = Circle({cx, box.yMin + radius}, knobR);
+  kit::DropShadow(p, knob, knobR * 0.1f, knobR * 0.2f, 0.35f);
+  p.Fill(knob, VerticalGradient(box.yMin, kit::kPanelWhite, box.yMax, engine::Rgba(232, 235, 245)));
+}
+
+void ProgressBack(Painter& p) {
+  const Rect all = kit::Whole(p);
+  const float radius = all.Height() / 2;
+  p.Fill(Round(all, radius), engine::Color{0.2f, 0.17f, 0.4f, 0.3f});
+  p.Fill(Round({all.xMin, all.yMin + all.Height() * 0.15f, all.xMax, all.yMax}, radius),
+         engine::Color{0.2f, 0.17f, 0.4f, 0.18f});
+}
+
+void ProgressFill(Painter& p) {
+  const Rect all = kit::Whole(p);
+  const float radius = all.Height() / 2;
+  p.Fill(Round(all, radius),
+         VerticalGradient(0, engine::Rgba(140, 236, 110), all.yMax, engine::Rgba(46, 174, 82)));
+  const float inset = all.Height() * 0.18f;
+  p.Fill(RoundRect(all.xMin + radius * 0.6f, inset, all.xMax - radius * 0.6f, all.Height() * 0.45f,
+                   all.Height() * 0.15f),
+         WithAlpha(kit::kPanelWhite, 0.35f));
+}
+
+// Nine zones across the bar, centre 5x and outwards 4, 3, 2, 1: the pointer bands of the swing.
+void MultiplierScale(Painter& p, Font* font) {
+  const Rect all = kit::Whole(p);
+  const float radius = all.Height() * 0.3f;
+  const Shape bar = Round(all, radius);
+  const std::array<float, 10> edges{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+  const std::array<int, 9> rates{1, 2, 3, 4, 5, 4, 3, 2, 1};
+  const std::array<engine::Color, 5> colours{
+      engine::Rgba(255, 107, 107), engine::Rgba(255, 159, 67), engine::Rgba(254, 202, 87),
+      engine::Rgba(123, 216, 143), engine::Rgba(46, 213, 115)};
+  p.Fill(bar, kit::kPanelWhite);
+  const float gap = std::max(1.0f, all.Width() * 0.004f);
+  for (size_t i = 0; i < rates.size(); ++i) {
+    const Rect zone{all.Width() * edges[i] + gap, all.yMin + gap, all.Width() * edges[i + 1] - gap,
+                    all.yMax - gap};
+    const engine::Color c = colours[static_cast<size_t>(rates[i] - 1)];
+    p.Fill(Intersect(bar, Round(zone, 0)), VerticalGradient(0, Lighten(c, 0.2f), all.yMax, c));
+    const Rect label{zone.xMin, zone.yMin + zone.Height() * 0.22f, zone.xMax,
+                     zone.yMax - zone.Height() * 0.22f};
+    kit::PaintLabel(p, font, "x" + std::to_string(rates[i]), label, Solid(kit::kPanelWhite),
+                    Darken(c, 0.45f), 0.08f);
+  }
+}
+
+}  // namespace
+
+void PaintPlainPanel(Painter& p) {
+  RaisedPanel(p, engine::Rgba(250, 251, 255), engine::Rgba(236, 239, 250),
+              engine::Rgba(214, 220, 240));
+}
+
+void AddUiSprites(SpriteTable& t) {
+  t.named[sprites::kBackground] = [](Painter& p, Font*) { Background(p); };
+  t.named[sprites::kPanel] = [](Painter& p, Font*) { Panel(p); };
+  t.named[sprites::kPanelInset] = [](Painter& p, Font*) { PanelInset(p); };
+  t.named[sprites::kBoard] = [](Painter& p, Font*) { Board(p); };
+  t.named[sprites::kRoad] = [](Painter& p, Font*) { Lane(p, 0.16f, 0.26f, 0); };
+  t.named[sprites::kRoadHighlight] = [](Painter& p, Font*) { Lane(p, 0.3f, 0.6f, 0.8f); };
+  t.named[sprites::kDim] = [](Painter& p, Font*) { Dim(p); };
+  const std::array<std::pair<const char*, engine::Color>, 5> buttons{
+      {{sprites::kButtonGreen, engine::Rgba(67, 196, 99)},
+       {sprites::kButtonBlue, engine::Rgba(61, 139, 255)},
+       {sprites::kButtonOrange, engine::Rgba(255, 159, 26)},
+       {sprites::kButtonRed, engine::Rgba(255, 90, 95)},
+       {sprites::kButtonGrey, engine::Rgba(164, 171, 189)}}};
+  for (const auto& [name, colour] : buttons) {
+    t.named[name] = [c = colour](Painter& p, Font*) { Button(p, c); };
+  }
+  t.named[sprites::kButtonRound] = [](Painter& p, Font*) { RoundButton(p); };
+  t.named[sprites::kGlow] = [](Painter& p, Font*) { Glow(p); };
+  t.named[sprites::kSelectFrame] = [](Painter& p, Font*) { SelectFrame(p); };
+  t.named[sprites::kSwitchOn] = [](Painter& p, Font*) { Switch(p, true); };
+  t.named[sprites::kSwitchOff] = [](Painter& p, Font*) { Switch(p, false); };
+  t.named[sprites::kProgressBack] = [](Painter& p, Font*) { ProgressBack(p); };
+  t.named[sprites::kProgressFill] = [](Painter& p, Font*) { ProgressFill(p); };
+  t.named[sprites::kMultiplierScale] = [](Painter& p, Font* font) { MultiplierScale(p, font); };
+}
+
+}  // namespace upmerge::render

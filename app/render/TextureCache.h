@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace upmerge::render {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;  // null: nothing to draw
+  int width = 0;
+  int height = 0;
+};
+
+// Textures made on first use and kept while frames use them; an entry that no frame has used
+// for `maxIdleFrames` frames is dropped.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, int maxIdleFrames);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture under `key`; on a miss `make` draws a surface (null: nothing to show) that
+  // becomes the texture, blended by alpha.
+  const CachedTexture& Get(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // Ends a frame and drops the entries left idle too long.
+  void EndFrame();
+  size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    CachedTexture texture;
+    int64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  int maxIdleFrames_;
+  int64_t frame_ = 0;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace upmerge::render

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/render/Geometry.h"
+
+namespace {
+
+using engine::FillMethod;
+using engine::Vec2;
+using upmerge::render::FillTriangles;
+
+float Area(const std::vector<Vec2>& tris) {
+  float sum = 0;
+  for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+    const Vec2 a = tris[i], b = tris[i + 1], c = tris[i + 2];
+    sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return sum;
+}
+
+struct FillAreaCase {
+  FillMethod method;
+  float amount;
+  float area;
+};
+
+class FillAreaTest : public ::testing::TestWithParam<FillAreaCase> {};
+
+// On the square, a radial sweep of whole eighths covers that many eighths of the area.
+TEST_P(FillAreaTest, CoversTheFilledShareOfTheImage) {
+  const FillAreaCase& c = GetParam();
+  const std::vector<Vec2> tris = FillTriangles(c.method, c.amount);
+  EXPECT_EQ(tris.size() % 3, 0u);
+  EXPECT_NEAR(Area(tris), c.area, 1e-4);
+  for (Vec2 p : tris) {
+    EXPECT_GE(p.x, -1e-6f);
+    EXPECT_LE(p.x, 1 + 1e-6f);
+    EXPECT_GE(p.y, -1e-6f);
+    EXPECT_LE(p.y, 1 + 1e-6f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, FillAreaTest,
+                         ::testing::Values(FillAreaCase{FillMethod::None, 0.2f, 1},
+                                           FillAreaCase{FillMethod::Horizontal, 0.5f, 0.5f},
+                                           FillAreaCase{FillMethod::Horizontal, 0, 0},
+                                           FillAreaCase{FillMethod::Horizontal, 2, 1},
+                                           FillAreaCase{FillMethod::Vertical, 0.25f, 0.25f},
+                                           FillAreaCase{FillMethod::Radial360, 0.125f, 0.125f},
+                                           FillAreaCase{FillMethod::Radial360, 0.375f, 0.375f},
+                                           FillAreaCase{FillMethod::Radial360, 0.5f, 0.5f},
+                                           FillAreaCase{FillMethod::Radial360, 1, 1},
+                                           FillAreaCase{FillMethod::Radial360, -1, 0}));
+
+TEST(TextBoxTest, AlignsAcrossAndCentresUpAndDown) {
+  const engine::Rect rect{-50, -20, 50, 20};
+  using upmerge::render::TextBox;
+  const engine::Rect left = TextBox(rect, 30, 10, engine::TextAlign::Left);
+  const engine::Rect centre = TextBox(rect, 30, 10, engine::TextAlign::Center);
+  const engine::Rect right = TextBox(rect, 30, 10, engine::TextAlign::Right);
+  EXPECT_FLOAT_EQ(left.xMin, -50);
+  EXPECT_FLOAT_EQ(centre.xMin, -15);
+  EXPECT_FLOAT_EQ(right.xMax, 50);
+  EXPECT_FLOAT_EQ(centre.yMin, -5);
+  EXPECT_FLOAT_EQ(centre.yMax, 5);
+  // A text wider than its box overflows on both sides when centred.
+  EXPECT_FLOAT_EQ(TextBox(rect, 140, 10, engine::TextAlign::Center).xMin, -70);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/render/Letterbox.h"
+
+namespace {
+
+using upmerge::render::FitViewport;
+using upmerge::render::Viewport;
+
+struct LetterboxCase {
+  const char* name;
+  int width, height;
+  Viewport expected;
+};
+
+class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(LetterboxTest, LargestCentredReferenceAspect) {
+  const LetterboxCase& c = GetParam();
+  EXPECT_EQ(FitViewport(c.width, c.height), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, LetterboxTest,
+    ::testing::Values(LetterboxCase{"Reference", 750, 1334, {0, 0, 750, 1334}},
+                      LetterboxCase{"DefaultWindow", 450, 800, {0, 0, 450, 800}},
+                      LetterboxCase{"HiDpiDefaultWindow", 900, 1600, {0, 0, 900, 1600}},
+                      LetterboxCase{"Landscape", 1920, 1080, {656, 0, 607, 1080}},
+                      LetterboxCase{"VeryWide", 3000, 100, {1472, 0, 56, 100}},
+                      LetterboxCase{"VeryTall", 100, 5000, {0, 2411, 100, 178}},
+                      LetterboxCase{"Tiny", 1, 1, {0, 0, 1, 1}},
+                      LetterboxCase{"OnePixelHigh", 500, 1, {249, 0, 1, 1}},
+                      LetterboxCase{"Empty", 0, 0, {0, 0, 1, 1}},
+                      LetterboxCase{"Huge", 16384, 16384, {3586, 0, 9211, 16384}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

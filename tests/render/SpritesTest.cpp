@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/render/BlockPalette.h"
+#include "app/render/Font.h"
+#include "app/render/Sprites.h"
+#include "scenes/SpriteNames.h"
+
+namespace {
+
+using upmerge::render::DrawSprite;
+using upmerge::render::IsKnownSprite;
+
+// Every name the screens use.
+std::vector<std::string> CatalogueNames() {
+  std::vector<std::string> names{
+      sprites::kBackground,   sprites::kPanel,         sprites::kPanelInset,
+      sprites::kBoard,        sprites::kRoad,          sprites::kRoadHighlight,
+      sprites::kDim,          sprites::kButtonGreen,   sprites::kButtonBlue,
+      sprites::kButtonOrange, sprites::kButtonRed,     sprites::kButtonGrey,
+      sprites::kButtonRound,  sprites::kIconDiamond,   sprites::kIconHammer,
+      sprites::kIconChange,   sprites::kIconCrown,     sprites::kIconGear,
+      sprites::kIconSound,    sprites::kIconVibration, sprites::kIconBack,
+      sprites::kIconRestart,  sprites::kIconPlus,      sprites::kIconCalendar,
+      sprites::kIconQuest,    sprites::kIconVideo,     sprites::kIconCheck,
+      sprites::kIconArrow,    sprites::kIconStar,      sprites::kGlow,
+      sprites::kSelectFrame,  sprites::kSwitchOn,      sprites::kSwitchOff,
+      sprites::kProgressBack, sprites::kProgressFill,  sprites::kMultiplierScale,
+      sprites::kComboCaption};
+  for (int k = 0; k < sprites::kBlockFaceCount + 5; ++k) names.push_back(sprites::BlockFace(k));
+  for (int i = 0; i < sprites::kHammerHitFrames; ++i) names.push_back(sprites::HammerHitFrame(i));
+  for (int i = 0; i < sprites::kStarFrames; ++i) names.push_back(sprites::StarFrame(i));
+  for (int d = 0; d < 10; ++d) names.push_back(sprites::ComboDigit(d));
+  return names;
+}
+
+// Pixels more opaque than `alpha` (0..255).
+int PixelsAbove(SDL_Surface* s, int alpha) {
+  int n = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + 4 * x), s->format, &r, &g, &b, &a);
+      n += a > alpha ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+TEST(SpritesTest, EveryCatalogueNameHasItsOwnPainterAndDrawsSomething) {
+  std::string error;
+  auto font = upmerge::render::Font::OpenDefault(error);
+  ASSERT_TRUE(font) << error;
+  for (const std::string& name : CatalogueNames()) {
+    EXPECT_TRUE(IsKnownSprite(name)) << name;
+    SDL_Surface* s = DrawSprite(name, 96, 64, font.get());
+    ASSERT_TRUE(s) << name;
+    EXPECT_EQ(s->w, 96);
+    EXPECT_EQ(s->h, 64);
+    EXPECT_GT(PixelsAbove(s, 0), 0) << name;
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST(SpritesTest, UnknownNamesAndOutOfRangeFramesFallBackToAPlainPanel) {
+  for (const char* name : {"no/such", "", "fx/hammer/8", "combo/digit/10", "block/x", "block/"}) {
+    EXPECT_FALSE(IsKnownSprite(name)) << name;
+    SDL_Surface* s = DrawSprite(name, 40, 40, nullptr);
+    ASSERT_TRUE(s);
+    EXPECT_GT(PixelsAbove(s, 128), 40 * 40 / 2) << name;
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST(SpritesTest, TinyAndDegenerateSizesStillGiveASurface) {
+  for (auto [w, h] : {std::pair{1, 1}, {0, 0}, {3, 200}, {200, 3}}) {
+    SDL_Surface* s = DrawSprite(sprites::kPanel, w, h, nullptr);
+    ASSERT_TRUE(s);
+    EXPECT_GE(s->w, 1);
+    SDL_FreeSurface(s);
+  }
+}
+
+float Distance(engine::Color a, engine::Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
+}
+
+// Two faces of the forty tell apart by colour, or by ornament when their colours are near.
+TEST(BlockPaletteTest, FortyDistinctLooksThenTheyRepeat) {
+  using upmerge::render::BlockLookFor;
+  for (int i = 0; i < upmerge::render::kBlockLooks; ++i) {
+    for (int j = i + 1; j < upmerge::render::kBlockLooks; ++j) {
+      const auto a = BlockLookFor(i), b = BlockLookFor(j);
+      const float d = Distance(a.colour, b.colour);
+      EXPECT_TRUE(d > 0.12f || (a.tier != b.tier && d > 0.04f)) << i << " vs " << j;
+    }
+    EXPECT_GT(Distance(BlockLookFor(i).colour, BlockLookFor(i + 1).colour), 0.25f)
+        << "neighbouring values " << i;
+  }
+  EXPECT_EQ(BlockLookFor(43).colour, BlockLookFor(3).colour);
+  EXPECT_EQ(BlockLookFor(43).cycle, 1);
+}
+
+}  // namespace
