@@ -4,17 +4,17 @@
 #include <chrono>
 
 #include "app/common/Environment.h"
+#include "app/store/SqlitePrefs.h"
 #include "scenes/Scenes.h"
 
 namespace upmerge::app {
 namespace {
 
 // The saved-value store of a run: on disk in the data folder when one is given, else in memory.
-std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options, engine::Log& /*log*/,
-                                              std::string& /*error*/) {
+std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options, engine::Log& log,
+                                              std::string& error) {
   if (!options.dataDir) return std::make_unique<engine::MemoryPrefs>();
-  // Until the on-disk store exists, a data folder also gets a store in memory.
-  return std::make_unique<engine::MemoryPrefs>();
+  return OpenSqliteStore(*options.dataDir, log, error);
 }
 
 double RealUnixTime() {
@@ -45,7 +45,8 @@ GameHost::GameHost(const Options& options, HostBackends backends)
       text_(FindAssetsDir(options.assetsDir)),
       backends_(backends),
       random_(SeedOf(options)) {
-  device_.unixTime = options.now.value_or(RealUnixTime());
+  wallAtStart_ = options.now.value_or(RealUnixTime());
+  device_.unixTime = wallAtStart_;
   device_.systemLanguage = options.systemLanguage.value_or(LanguageFromEnvironment());
 }
 
@@ -71,8 +72,14 @@ bool GameHost::Start(std::string& error) {
 }
 
 void GameHost::Tick(float dt) {
+  // The clock shows the frame's end time while the frame runs, as the game time does.
+  device_.unixTime = wallAtStart_ + world_->Time() + static_cast<double>(dt);
   world_->Tick(dt);
-  device_.unixTime += static_cast<double>(dt);
+}
+
+void GameHost::AdvanceClock(double seconds) {
+  wallAtStart_ += seconds;
+  device_.unixTime += seconds;
 }
 
 void GameHost::DiscardLaterWrites() {

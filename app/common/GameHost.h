@@ -52,7 +52,7 @@ class GameHost {
   // One frame of dt game seconds; the wall clock moves on by as much.
   void Tick(float dt);
   // Moves the wall clock without running frames (the player was away).
-  void AdvanceClock(double seconds) { device_.unixTime += seconds; }
+  void AdvanceClock(double seconds);
   // From now on store writes go to a scratch store that is thrown away, so that a run that
   // stopped on an error leaves the saves as they were, even while the world is torn down.
   void DiscardLaterWrites();
@@ -74,6 +74,9 @@ class GameHost {
   engine::MemoryPrefs scratch_;
   FileTextResources text_;
   engine::ManualDevice device_;
+  // The wall clock at game time 0; the clock reads this plus the game time, so that many small
+  // frames added to a large Unix time do not drift.
+  double wallAtStart_ = 0;
   SilentBridge silentBridge_;
   HostBackends backends_;
   engine::Random random_;

@@ -1,4 +1,4 @@
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/headless/Commands.h"
@@ -47,15 +47,19 @@ void Delete(Session& session, const ScriptLine& line) {
   Store(session).Flush();
 }
 
-// One road of the stored board: "-" is an empty road, stored as the single value 0.
+// One road of the stored board: comma-separated values from row 0 down, or "-" for an empty
+// road, stored as the single value 0.
 std::vector<float> ParseRoad(const std::string& word) {
   if (word == "-") return {0};
   std::vector<float> road;
-  std::istringstream items(word);
-  std::string item;
-  while (std::getline(items, item, ',')) road.push_back(ParseFloat(item, "a block value"));
-  if (road.empty() || word.back() == ',') throw ScriptError("not a road: " + word);
-  return road;
+  for (size_t start = 0;;) {
+    const size_t comma = word.find(',', start);
+    const std::string item = word.substr(start, comma - start);
+    if (item.empty()) throw ScriptError("not a road: " + word);
+    road.push_back(ParseFloat(item, "a block value"));
+    if (comma == std::string::npos) return road;
+    start = comma + 1;
+  }
 }
 
 void Board(Session& session, const ScriptLine& line) {

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/DriverHarness.h"
+#include "engine/Prefs.h"
+#include "game/profile/UtilsLists.h"
+
+namespace {
+
+struct PrefFixture : driver_test::SessionFixture {
+  engine::MemoryPrefs& Store() { return dynamic_cast<engine::MemoryPrefs&>(host.prefs()); }
+};
+
+TEST(DriverPref, SetWritesTypedValuesAndFlushesEachOne) {
+  PrefFixture f;
+  f.Run("pref set int diamondCnt -350");
+  f.Run("pref set float curScore 0.1");
+  f.Run("pref set string lastDay   1767225600 and  more ");
+  f.Run("pref set string empty");
+  EXPECT_EQ(f.Store().GetInt("diamondCnt"), -350);
+  EXPECT_EQ(f.Store().GetFloat("curScore"), 0.1f);
+  EXPECT_EQ(f.Store().GetString("lastDay"), "1767225600 and  more");
+  EXPECT_TRUE(f.Store().HasKey("empty"));
+  EXPECT_EQ(f.Store().GetString("empty", "default"), "");
+  EXPECT_EQ(f.Store().FlushCount(), 4);
+}
+
+TEST(DriverPref, SetReplacesAValueOfAnotherType) {
+  PrefFixture f;
+  f.Run("pref set int key 1");
+  f.Run("pref set float key 2.5");
+  EXPECT_EQ(f.Store().Find("key"), (engine::PrefValue{2.5f}));
+}
+
+TEST(DriverPref, DelRemovesAKeyAndFlushes) {
+  PrefFixture f;
+  f.Run("pref set int key 1");
+  f.Run("pref del key");
+  f.Run("pref del neverThere");
+  EXPECT_FALSE(f.Store().HasKey("key"));
+  EXPECT_EQ(f.Store().FlushCount(), 3);
+}
+
+TEST(DriverPref, BoardWritesTheStoredBoardLayout) {
+  PrefFixture f;
+  f.Run("pref board 8,4 - 16,0,2 - 1024");
+  EXPECT_EQ(Utils::Get2DFloatList(f.Store(), "blockInfoList"),
+            (std::vector<std::vector<float>>{{8, 4}, {0}, {16, 0, 2}, {0}, {1024}}));
+}
+
+TEST(DriverPref, DumpPrintsEveryKeyWithTypeAndExactValueOnOneLine) {
+  PrefFixture f;
+  f.Run("pref dump");
+  f.Run("pref set int diamondCnt 350");
+  f.Run("pref set float curScore 0.1");
+  f.Run("pref set float highestScore 16777216");
+  f.Run("pref set string name Ann \"A\" \xE6\x97\xA5");
+  f.Run("pref dump");
+  EXPECT_EQ(f.out.str(),
+            "{}\n"
+            "{\"curScore\": {\"type\": \"float\", \"value\": 0.1}, "
+            "\"diamondCnt\": {\"type\": \"int\", \"value\": 350}, "
+            "\"highestScore\": {\"type\": \"float\", \"value\": 16777216}, "
+            "\"name\": {\"type\": \"string\", \"value\": \"Ann \\\"A\\\" \xE6\x97\xA5\"}}\n");
+}
+
+}  // namespace
