@@ -49,6 +49,7 @@ class World {
   World& operator=(const World&) = delete;
 
   Services& services() { return services_; }
+  const Services& services() const { return services_; }
   Log& log() { return *services_.log; }
   TweenEngine& tweens() { return tweens_; }
   Scheduler& scheduler() { return scheduler_; }

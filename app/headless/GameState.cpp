@@ -1,5 +1,11 @@
 #include "app/headless/GameState.h"
 
+#include <optional>
+
+#include "engine/World.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/profile/UserManager.h"
+
 namespace upmerge::app {
 namespace {
 
@@ -24,8 +30,11 @@ void AddPlay(const engine::World& /*world*/, nlohmann::ordered_json& state) {
   state["comboCnt"] = nullptr;
 }
 
-void AddLanguage(const engine::World& /*world*/, nlohmann::ordered_json& state) {
-  state["language"] = nullptr;
+// The profile's language where a profile runs, else the stored choice (read without storing one).
+void AddLanguage(const engine::World& world, nlohmann::ordered_json& state) {
+  std::optional<LocalLanguage> lan = CommonFunc::StoredLanguage(*world.services().prefs);
+  if (UserManager::Ins) lan = UserManager::Ins->languageID;
+  state["language"] = lan ? nlohmann::ordered_json(static_cast<int32_t>(*lan)) : nullptr;
 }
 
 void AddDialogs(const engine::World& /*world*/, nlohmann::ordered_json& state) {

@@ -23,13 +23,16 @@ LocalLanguage GetLocalLanguage(engine::World& world) {
   return LanguageForLocale(world.services().device->SystemLanguage());
 }
 
+std::optional<LocalLanguage> StoredLanguage(const engine::PrefsStore& store) {
+  if (!store.HasKey(UseLanguage)) return std::nullopt;
+  const int32_t stored = store.GetInt(UseLanguage, -1);
+  // A value no game writes (another type, or outside the three languages) reads as absent.
+  if (stored < 0 || stored > 2) return std::nullopt;
+  return static_cast<LocalLanguage>(stored);
+}
+
 LocalLanguage GetUseLanguage(engine::World& world) {
-  const engine::PrefsStore& store = *world.services().prefs;
-  if (store.HasKey(UseLanguage)) {
-    const int32_t stored = store.GetInt(UseLanguage, -1);
-    // A value no game writes (another type, or outside the three languages) reads as absent.
-    if (stored >= 0 && stored <= 2) return static_cast<LocalLanguage>(stored);
-  }
+  if (const auto stored = StoredLanguage(*world.services().prefs)) return *stored;
   const LocalLanguage lan = GetLocalLanguage(world);
   SetUseLanguage(world, lan);
   return lan;

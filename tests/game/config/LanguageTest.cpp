@@ -67,6 +67,8 @@ TEST_F(LanguageTest, AStoredValueOutsideTheThreeLanguagesIsTreatedAsAbsent) {
     testing_support::TestWorld fresh;
     fresh.device.systemLanguage = "ja-JP";
     fresh.prefs.Set(CommonFunc::UseLanguage, value);
+    EXPECT_EQ(CommonFunc::StoredLanguage(fresh.prefs), std::nullopt);
+    EXPECT_EQ(fresh.prefs.Find(CommonFunc::UseLanguage), value) << "reading alone stores nothing";
     EXPECT_EQ(CommonFunc::GetUseLanguage(*fresh), LocalLanguage::Japanese);
     EXPECT_EQ(fresh.prefs.GetInt(CommonFunc::UseLanguage, -1), 2);
   }
