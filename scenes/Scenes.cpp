@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/GameScene.h"
 
 namespace scenes {
 namespace {
@@ -23,7 +24,8 @@ void BuildPlaceholder(engine::World& world, const char* title) {
 }  // namespace
 
 void RegisterAllScenes(engine::World& world) {
-  for (const char* name : {kLoadingScene, kMainScene, kGameScene}) {
+  world.RegisterScene(kGameScene, BuildGameScene);
+  for (const char* name : {kLoadingScene, kMainScene}) {
     world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholder(w, name); });
   }
 }

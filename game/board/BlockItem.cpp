@@ -1,0 +1,211 @@
+#include "game/board/BlockItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/GameManager.h"
+#include "game/fx/PlayFrameAni.h"
+#include "game/profile/UserManager.h"
+
+namespace {
+
+constexpr float kSubscribeDelay = 0.1f;
+constexpr float kBelowAreaRemoveDelay = 0.5f;
+
+// The base-2 logarithm truncated to an integer; values that are no block value (zero, negative,
+// NaN, infinite) give 0 instead of an undefined float-to-int conversion.
+int32_t Log2Truncated(float value) {
+  const float l = std::log2(value);
+  if (!std::isfinite(l)) return 0;
+  return static_cast<int32_t>(std::trunc(std::clamp(l, -1000.0f, 1000.0f)));
+}
+
+}  // namespace
+
+BlockItem* BlockItem::Of(const engine::GameObject* obj) {
+  return obj ? obj->GetComponent<BlockItem>() : nullptr;
+}
+
+void BlockItem::ChangeNumber(float cnt) {
+  numberCnt = cnt;
+  if (numberText) numberText->text = UserManager::GetSize(cnt);
+  auto* face = gameObject()->GetComponent<engine::Image>();
+  const auto faces = static_cast<int32_t>(blockSprList.size());
+  if (face && faces > 0) {
+    const int32_t idx = ((Log2Truncated(numberCnt) - 1) % faces + faces) % faces;
+    face->sprite = blockSprList[static_cast<size_t>(idx)];
+  }
+  RefreshCrown();
+}
+
+void BlockItem::ChangeGoldRate(int32_t rate) {
+  ChangeNumber(numberCnt * static_cast<float>(rate));
+}
+
+void BlockItem::InitInfo(engine::Vec2 info, float cnt) {
+  blockInfo = info;
+  ChangeNumber(cnt);
+}
+
+// A new move replaces one still running, so that the block ends where its latest move sends it.
+void BlockItem::BeginMove(int32_t priority) {
+  world().tweens().Kill(gameObject());
+  isMoving = true;
+  mergePriority = priority;
+}
+
+void BlockItem::EndMoveWith(engine::Tween& tween, std::function<void()> callback) {
+  tween.OnComplete([this, callback = std::move(callback)] {
+    isMoving = false;
+    if (callback) callback();
+  });
+}
+
+void BlockItem::Move2Pos(engine::Vec2 pos, int32_t priority, float moveTime,
+                         std::function<void()> callback) {
+  BeginMove(priority);
+  EndMoveWith(world().tweens().Move(gameObject(), {pos.x, pos.y, 0}, moveTime),
+              std::move(callback));
+}
+
+void BlockItem::Move2Pos(float posY, int32_t priority, float moveTime,
+                         std::function<void()> callback) {
+  BeginMove(priority);
+  EndMoveWith(world().tweens().MoveY(gameObject(), posY, moveTime), std::move(callback));
+}
+
+bool BlockItem::CheckBlockInfo() {
+  if (!GameManager::Ins) return false;
+  return GameManager::Ins->CheckBlock({blockInfo.x, blockInfo.y, 0}, gameObject());
+}
+
+void BlockItem::HideStarAni() {
+  if (starAni) starAni->SetActive(false);
+}
+
+void BlockItem::HideBlockAni() {
+  if (blockAni) blockAni->SetActive(false);
+}
+
+void BlockItem::Start() {
+  if (isHintBlock) return;
+  DelayCall(kSubscribeDelay, [this] {
+    RefreshCrown();
+    Subscribe();
+  });
+}
+
+void BlockItem::Subscribe() {
+  if (GameManager* board = GameManager::Ins) {
+    board->OnSendBlockEvent.Subscribe(this, [this](int32_t, bool, float) { OnSendBlockEvent(); });
+    board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) {
+      if (itemID > 0) SetTakesTaps(true);
+    });
+    board->OnUseItemOverEvent.Subscribe(this, [this](int32_t itemID, bool) {
+      if (itemID > 0) SetTakesTaps(false);
+    });
+    board->OnNewGameEvent.Subscribe(this, [this] { gameObject()->DestroyImmediate(); });
+  }
+  if (UserManager* user = UserManager::Ins) {
+    user->OnChangeHighBlockEvent.Subscribe(this, [this] { RefreshCrown(); });
+    user->OnChangeBlockAreaEvent.Subscribe(this, [this] { OnChangeBlockAreaEvent(); });
+  }
+}
+
+void BlockItem::OnDestroy() {
+  if (GameManager* board = GameManager::Ins) {
+    board->OnSendBlockEvent.Unsubscribe(this);
+    board->OnUseItemEvent.Unsubscribe(this);
+    board->OnUseItemOverEvent.Unsubscribe(this);
+    board->OnNewGameEvent.Unsubscribe(this);
+  }
+  if (UserManager* user = UserManager::Ins) {
+    user->OnChangeHighBlockEvent.Unsubscribe(this);
+    user->OnChangeBlockAreaEvent.Unsubscribe(this);
+  }
+}
+
+void BlockItem::RefreshCrown() {
+  if (isHintBlock || !crown || !UserManager::Ins) return;
+  crown->SetActive(numberCnt == UserManager::Ins->curGameHighestNumber);
+}
+
+void BlockItem::OnSendBlockEvent() {
+  if (mergePriority > 2) {
+    mergePriority = 2;
+  } else if (mergePriority == 2) {
+    mergePriority = 1;
+  } else {
+    mergePriority = 0;
+  }
+}
+
+void BlockItem::SetTakesTaps(bool takesTaps) {
+  if (auto* face = gameObject()->GetComponent<engine::Image>()) face->raycastTarget = takesTaps;
+}
+
+void BlockItem::OnChangeBlockAreaEvent() {
+  if (numberCnt >= std::ldexp(1.0f, UserManager::Ins->baseNumberPowCnt)) return;
+  DelayCall(kBelowAreaRemoveDelay, [this] {
+    if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
+  });
+}
+
+void BlockItem::OnPointClick() {
+  GameManager* board = GameManager::Ins;
+  if (isHintBlock || !board) return;
+  if (board->curUsingItemId == 1) {
+    HammerTap(*board);
+  } else if (board->curUsingItemId == 2) {
+    ChangeTap(*board);
+  }
+}
+
+void BlockItem::HammerTap(GameManager& board) {
+  UserManager& user = *UserManager::Ins;
+  if (!user.ChangeDiamond(-user.NeedDiamondCnt(1))) return;
+  board.UseItemOver(1, true);
+  isMoving = true;
+  auto removeSelf = [this] {
+    if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
+  };
+  auto* ani = blockAni ? blockAni->GetComponent<PlayFrameAni>() : nullptr;
+  if (ani) {
+    ani->ShowNoLoop(removeSelf);
+  } else {
+    removeSelf();
+  }
+}
+
+void BlockItem::ChangeTap(GameManager& board) {
+  std::vector<engine::Vec2>& picks = board.changeItemPos;
+  auto* star = starAni ? starAni->GetComponent<PlayFrameAni>() : nullptr;
+  if (picks.empty()) {
+    if (star) star->ShowAni(nullptr);
+    picks.push_back(blockInfo);
+    return;
+  }
+  if (picks.size() != 1) return;
+  if (picks[0] == blockInfo) {
+    picks.clear();
+    HideStarAni();
+    return;
+  }
+  picks.push_back(blockInfo);
+  UserManager& user = *UserManager::Ins;
+  if (!user.ChangeDiamond(-user.NeedDiamondCnt(2))) return;
+  isMoving = true;
+  // The swap moves this block again at once; the flag is handed over to that move.
+  auto swap = [this] {
+    isMoving = false;
+    if (GameManager::Ins) GameManager::Ins->UseItemOver(GameManager::Ins->curUsingItemId, true);
+  };
+  if (star) {
+    star->ShowNoLoop(swap);
+  } else {
+    swap();
+  }
+}

@@ -1,0 +1,53 @@
+#include "game/board/ChessBord.h"
+
+#include "engine/GameObject.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
+
+namespace {
+
+constexpr float kSubscribeDelay = 0.1f;
+constexpr int32_t kFlightPriority = 10;
+
+}  // namespace
+
+// The board controller need not exist yet when the view is enabled.
+void ChessBord::OnEnable() {
+  DelayCall(kSubscribeDelay, [this] {
+    if (!GameManager::Ins) return;
+    GameManager::Ins->OnSendBlockEvent.Subscribe(
+        this,
+        [this](int32_t road, bool needMove, float number) { GenOneBlock(road, needMove, number); });
+  });
+}
+
+void ChessBord::OnDisable() {
+  if (GameManager::Ins) GameManager::Ins->OnSendBlockEvent.Unsubscribe(this);
+}
+
+void ChessBord::GenOneBlock(int32_t itemID, bool needMove, float number) {
+  GameManager& board = *GameManager::Ins;
+  if (itemID < 0 || itemID >= static_cast<int32_t>(board.chessBlockObjList.size()) ||
+      itemID >= static_cast<int32_t>(board.roadObjList.size()) || !blockPrefab) {
+    return;
+  }
+  engine::GameObject* parent = board.chessBorad ? board.chessBorad.Get() : gameObject();
+  engine::GameObject* obj = world().Instantiate(blockPrefab, parent);
+  obj->localScale = {1, 1, 0};
+  const engine::GameObject* roadObj = board.roadObjList[static_cast<size_t>(itemID)].Get();
+  const float x = roadObj ? roadObj->localPosition.x : 0;
+  auto& road = board.chessBlockObjList[static_cast<size_t>(itemID)];
+  const auto row = static_cast<int32_t>(road.size());
+  BlockItem& block = *BlockItem::Of(obj);
+  block.InitInfo({static_cast<float>(itemID), static_cast<float>(row)}, number);
+  const float targetY = board.GetItemPosY(row) - board.blockSize + board.offsetSize;
+  road.emplace_back(obj);
+  if (!needMove) {
+    obj->localPosition = {x, targetY, 0};
+    return;
+  }
+  obj->localPosition = {x, board.blockSize * 0.5f - chessBlordHeight * 0.5f, 0};
+  block.Move2Pos(targetY, kFlightPriority, board.sendMoveTime, [] {
+    if (GameManager::Ins) GameManager::Ins->CheckAllBlock();
+  });
+}

@@ -1,0 +1,67 @@
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
+#include "game/profile/StoreWrite.h"
+#include "game/profile/UserManager.h"
+
+namespace {
+
+constexpr float kGameOverClearDelay = 0.5f;
+
+}  // namespace
+
+bool GameManager::CheckGameOver() {
+  if (!CanSendBlock()) return false;
+  const float current = UserManager::Ins->curBlockNumber;
+  for (auto& road : chessBlockObjList) {
+    for (auto& entry : road) {
+      if (!entry) return false;
+    }
+    if (road.size() < static_cast<size_t>(kRowCount)) return false;
+    if (BlockItem::Of(road[kRowCount - 1].Get())->numberCnt == current) return false;
+  }
+  OnGameOverEvent.Raise();
+  return true;
+}
+
+// Only the store and the profile's saved board change; the board on screen stays.
+void GameManager::GameOverClearBlockInfo() {
+  DelayInThisGame(kGameOverClearDelay, [this] {
+    UserManager& user = *UserManager::Ins;
+    user.SaveBlockInfo(std::vector<std::vector<float>>(kRoadCount, std::vector<float>{0}));
+    Utils::StoreFloat(Store(), "nextBlockNumber", user.GenBlockNumber());
+    Utils::StoreFloat(Store(), "curBlockNumber", 2);
+    Utils::StoreInt(Store(), "curGameChangeitemCnt", 0);
+    Utils::StoreInt(Store(), "curGameHammerCnt", 0);
+    Utils::StoreFloat(Store(), "curScore", 0);
+  });
+}
+
+void GameManager::PlayNewGame() {
+  ClearNewGame();
+  OnNewGameEvent.Raise();
+}
+
+void GameManager::ClearNewGame() {
+  ++gameGeneration_;
+  UserManager& user = *UserManager::Ins;
+  user.curGameHammerCnt = 0;
+  Utils::StoreInt(Store(), "curGameHammerCnt", 0);
+  user.curGameChangeitemCnt = 0;
+  Utils::StoreInt(Store(), "curGameChangeitemCnt", 0);
+  Utils::StoreFloat(Store(), "curHighBlockNumber", user.curHighBlockNumber);
+  user.ChangeCurGameHighestNumber(2);
+  user.curBlockNumber = 2;
+  user.nextBlockNumber = user.GenBlockNumber();
+  if (curUsingItemId != 0) UseItemOver(curUsingItemId, false);
+  OnRefreshHintBlockInfoEvent.Raise();
+  SaveBlockNumber();
+  Clear();
+  CountAllBlockNumber();
+}
+
+void GameManager::GameResumeSave() {
+  CountAllBlockNumber();
+  StoreGameValues();
+}

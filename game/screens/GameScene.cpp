@@ -1,0 +1,139 @@
+#include "game/screens/GameScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
+#include "game/profile/UserManager.h"
+#include "game/screens/Combo.h"
+
+namespace {
+
+constexpr float kBoardSubscribeDelay = 0.1f;
+constexpr float kStartStepDelay = 0.1f;
+constexpr float kStartFromCheckDelay = 0.3f;
+constexpr const char* kMainScene = "MainScene";
+
+void Show(engine::GameObject* dialog) {
+  if (dialog) dialog->SetActive(true);
+}
+
+// Only a finite positive number is a block; 0 marks an empty road, anything else is damage.
+bool IsBlockValue(float v) {
+  return std::isfinite(v) && v > 0;
+}
+
+}  // namespace
+
+void GameScene::OnNewGameBtn() {
+  Show(restartBox);
+}
+
+void GameScene::OnExitBtn() {
+  world().LoadScene(kMainScene);
+}
+
+void GameScene::OnAddDiamond() {
+  UserManager::Ins->ShowWatchADBox();
+}
+
+void GameScene::OnEnable() {
+  UserManager& user = *UserManager::Ins;
+  user.OnChangeBlockAreaEvent.Subscribe(this, [this] { Show(ChangeBlockAreaBox); });
+  user.OnShowWatchADBoxEvent.Subscribe(this, [this] { Show(watchAdBox); });
+  user.OnChangeDiamondEvent.Subscribe(this, [this](int32_t v) { OnChangeDiamondEvent(v); });
+  user.OnChangeCurScoreEvent.Subscribe(this, [this] { RefreshScoreInfo(); });
+  user.OnChangeCurBlockNumberEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
+  DelayCall(kBoardSubscribeDelay, [this] { SubscribeBoard(); });
+}
+
+void GameScene::SubscribeBoard() {
+  GameManager* board = GameManager::Ins;
+  if (!board) return;
+  board->OnRefreshHintBlockInfoEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
+  board->OnGameOverEvent.Subscribe(this, [this] { Show(gameOverBox); });
+  board->OnNewGameEvent.Subscribe(
+      this, [this] { DelayCall(kStartFromCheckDelay, [this] { RefreshStartFromBox(); }); });
+  board->OnComboEvent.Subscribe(this, [this](int32_t cnt) {
+    if (Combo* banner = combo ? combo->GetComponent<Combo>() : nullptr) banner->ShowCombo(cnt);
+  });
+}
+
+void GameScene::OnDisable() {
+  if (UserManager* user = UserManager::Ins) {
+    user->OnChangeBlockAreaEvent.Unsubscribe(this);
+    user->OnShowWatchADBoxEvent.Unsubscribe(this);
+    user->OnChangeDiamondEvent.Unsubscribe(this);
+    user->OnChangeCurScoreEvent.Unsubscribe(this);
+    user->OnChangeCurBlockNumberEvent.Unsubscribe(this);
+  }
+  if (GameManager* board = GameManager::Ins) {
+    board->OnRefreshHintBlockInfoEvent.Unsubscribe(this);
+    board->OnGameOverEvent.Unsubscribe(this);
+    board->OnNewGameEvent.Unsubscribe(this);
+    board->OnComboEvent.Unsubscribe(this);
+  }
+}
+
+void GameScene::Start() {
+  DelayCall(kStartStepDelay, [this] { StartStep(); });
+  if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+  RefreshStartFromBox();
+}
+
+void GameScene::StartStep() {
+  for (size_t i = 0; i < 2 && i < hintBlockItemList.size(); ++i) {
+    hintBlockItemList[i]->SetActive(true);
+  }
+  RefreshBlockInfo();
+  RefreshHintBlockInfo();
+  RefreshScoreInfo();
+  OnChangeDiamondEvent(0);
+}
+
+// Roads without a saved list stay empty; a road keeps at most seven blocks; a saved value that
+// is no block value is skipped.
+void GameScene::RefreshBlockInfo() {
+  GameManager* board = GameManager::Ins;
+  if (!board) return;
+  const auto& saved = UserManager::Ins->blockInfoList;
+  bool placed = false;
+  for (int32_t road = 0; road < GameManager::kRoadCount; ++road) {
+    if (road >= static_cast<int32_t>(saved.size())) break;
+    int32_t rows = 0;
+    for (float v : saved[static_cast<size_t>(road)]) {
+      if (!IsBlockValue(v) || rows == GameManager::kRowCount) continue;
+      board->SendOneBlock(road, false, v);
+      ++rows;
+      placed = true;
+    }
+  }
+  if (placed) board->CheckAllBlock();
+}
+
+void GameScene::RefreshStartFromBox() {
+  if (UserManager::Ins->curScore == 0) Show(startFromBox);
+}
+
+void GameScene::RefreshHintBlockInfo() {
+  const UserManager& user = *UserManager::Ins;
+  const float values[] = {user.curBlockNumber, user.nextBlockNumber};
+  for (size_t i = 0; i < 2 && i < hintBlockItemList.size(); ++i) {
+    if (BlockItem* block = BlockItem::Of(hintBlockItemList[i])) block->ChangeNumber(values[i]);
+  }
+}
+
+void GameScene::RefreshScoreInfo() {
+  const UserManager& user = *UserManager::Ins;
+  if (curScoreText) curScoreText->text = UserManager::GetSize(user.curScore);
+  if (highestScoreText) highestScoreText->text = UserManager::GetSize(user.highestScore);
+}
+
+// The diamonds-received dialog opens for a gain once it exists on this screen.
+void GameScene::OnChangeDiamondEvent(int32_t /*value*/) {
+  if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+}

@@ -1,0 +1,55 @@
+#include "scenes/GameSceneBoard.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/ChessBord.h"
+#include "game/board/GameManager.h"
+#include "game/board/RoadItem.h"
+#include "scenes/BlockPiece.h"
+#include "scenes/SpriteNames.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kBoardScale = 0.75f;
+constexpr float kBoardY = -112;
+constexpr float kRoadPitch = 185;    // blockSize + offsetSize
+constexpr float kRoadHeight = 1290;  // seven rows of 185, less one gap
+constexpr float kRoadCentreY = 1;    // halfway between the top and the bottom row
+
+engine::GameObject* BuildRoad(engine::World& world, engine::GameObject* board, int32_t idx) {
+  engine::GameObject* road = world.CreateObject("Road" + std::to_string(idx), board);
+  road->localPosition = {(static_cast<float>(idx) - 2) * kRoadPitch, kRoadCentreY, 0};
+  road->sizeDelta = {kRoadPitch - 5, kRoadHeight};
+  road->AddComponent<engine::Image>()->sprite = sprites::kRoad;
+  auto* item = road->AddComponent<RoadItem>();
+  item->roadIdx = idx;
+  road->AddComponent<engine::Button>()->onClick.Subscribe(item, [item] { item->OnClickRoad(); });
+  return road;
+}
+
+}  // namespace
+
+engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* canvas,
+                                   GameManager& board) {
+  engine::GameObject* obj = world.CreateObject("chessBorad", canvas);
+  obj->localPosition = {0, kBoardY, 0};
+  obj->localScale = {kBoardScale, kBoardScale, 1};
+  obj->sizeDelta = {GameManager::kRoadCount * kRoadPitch + 15, kRoadHeight + 20};
+  auto* backing = obj->AddComponent<engine::Image>();
+  backing->sprite = sprites::kBoard;
+  backing->raycastTarget = false;
+  for (int32_t i = 0; i < GameManager::kRoadCount; ++i) {
+    board.roadObjList.emplace_back(BuildRoad(world, obj, i));
+  }
+  board.chessBorad = obj;
+  obj->AddComponent<ChessBord>()->blockPrefab = [](engine::World& w, engine::GameObject* parent) {
+    return BuildBlockPiece(w, parent, false);
+  };
+  return obj;
+}
+
+}  // namespace scenes
