@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/android/AnalyticsFile.h"
+#include "app/android/CallbackThread.h"
+#include "app/android/SimulatedAdverts.h"
+#include "engine/Services.h"
+
+namespace engine {
+class Log;
+class World;
+}  // namespace engine
+
+namespace upmerge::app {
+
+// The Android layer on the desktop. It has the game's classes and their static methods (see
+// AndroidCallTable), logs every call as one line, keeps the analytics events in the data folder,
+// shows simulated adverts where a phone shows real ones, and makes its calls back into the game
+// from a thread of its own, through the game's channel (PostJavaCall), as a phone does.
+//
+// The frontend runs it: Connect once the world exists, Frame after every frame of the world,
+// and on the desktop draws Advert() over the game, routes the close button to CloseAdvert, and
+// shakes the picture while ShakeSecondsLeft() is above zero.
+class AndroidStandIn : public engine::AndroidBridge {
+ public:
+  struct Settings {
+    bool interactive = false;  // the desktop window: adverts wait for the player to close them
+    bool noAds = false;        // no adverts at all: the game's bridge works in debug mode
+    std::optional<std::string> dataDir = std::nullopt;
+  };
+
+  AndroidStandIn(engine::Log& log, const engine::DeviceServices& device, const Settings& settings);
+
+  void Connect(engine::World& world) { world_ = &world; }
+
+  int32_t Construct(const std::string& className) override;
+  void CallStatic(int32_t object, const std::string& method,
+                  const std::vector<engine::BridgeArg>& args) override;
+  bool AdvertsDisabled() const override { return noAds_; }
+
+  // Headless: whether the next rewarded adverts earn their reward.
+  void SetRewardEarned(bool earned) { adverts_.SetRewardEarned(earned); }
+  void Frame(float dt);
+  AdvertState Advert() const { return adverts_.State(); }
+  void CloseAdvert() { Send(adverts_.Close()); }
+  float ShakeSecondsLeft() const { return shakeLeft_; }
+
+ private:
+  void Perform(const std::string& className, const std::string& method,
+               const std::vector<engine::BridgeArg>& args);
+  void SendAnalytics(const std::vector<engine::BridgeArg>& args);
+  void Send(const std::vector<JavaCall>& calls);
+
+  engine::Log& log_;
+  const engine::DeviceServices& device_;
+  bool noAds_;
+  SimulatedAdverts adverts_;
+  AnalyticsFile analytics_;
+  std::vector<std::string> objects_;  // class name of each constructed object, handle - 1
+  engine::World* world_ = nullptr;
+  float shakeLeft_ = 0;
+  CallbackThread thread_;  // last: stopped before the rest goes
+};
+
+}  // namespace upmerge::app
