@@ -47,7 +47,8 @@ class SqlitePrefs : public engine::PrefsStore {
 // Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed. A file that is
 // not a readable database is moved aside untouched (one error line in `log`) and an empty store
 // starts in its place. When the directory or the file cannot be created, opened or written,
-// returns null with `error` set to one line.
+// returns null with `error` set to one line. The store logs its write failures to `log`, which
+// must outlive it.
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error);
 
