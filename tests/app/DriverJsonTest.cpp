@@ -16,6 +16,9 @@ struct FloatText {
   float value;
   const char* text;
 };
+void PrintTo(const FloatText& value, std::ostream* os) {
+  *os << value.text;
+}
 
 class DriverJsonFloat : public testing::TestWithParam<FloatText> {};
 

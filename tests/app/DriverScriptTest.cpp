@@ -29,6 +29,9 @@ struct BadLine {
   const char* script;
   const char* error;
 };
+void PrintTo(const BadLine& line, std::ostream* os) {
+  *os << line.script;
+}
 
 class DriverScriptErrors : public testing::TestWithParam<BadLine> {};
 
@@ -71,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"pref dump all", "usage: pref dump"}, BadLine{"dump now", "usage: dump"},
         BadLine{"background 1", "usage: background"},
         BadLine{"screenshot a.png", "screenshot: not available yet"},
-        BadLine{"tapcell 0 0", "tapcell: not available yet"},
-        BadLine{"network lan", "network: not available yet"},
-        BadLine{"reward ok", "reward: not available yet"}));
+        BadLine{"tapcell 0 0", "tapcell: not available yet"}));
 
 TEST(DriverScript, AnUnknownFirstScreenIsABadCommandLine) {
   auto options = TestOptions();

@@ -10,6 +10,9 @@ struct Timing {
   int64_t frames;
   double seconds;
 };
+void PrintTo(const Timing& timing, std::ostream* os) {
+  *os << timing.command;
+}
 
 class DriverTime : public testing::TestWithParam<Timing> {};
 

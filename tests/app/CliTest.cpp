@@ -1,0 +1,151 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/StoreTempDir.h"
+#include "app/headless/CommandLine.h"
+
+namespace {
+
+using upmerge::app::Options;
+
+struct Parsed {
+  std::optional<int> status;
+  Options options;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "upmerge");
+  std::vector<const char*> argv;
+  for (const auto& arg : args) argv.push_back(arg.c_str());
+  Parsed parsed;
+  std::ostringstream out;
+  std::ostringstream err;
+  parsed.status = upmerge::app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(),
+                                                 parsed.options, out, err);
+  parsed.out = out.str();
+  parsed.err = err.str();
+  return parsed;
+}
+
+TEST(Cli, EveryOptionFillsItsField) {
+  store_test::TempDir dir;
+  store_test::WriteBytes(dir.Path() / "play.script", "dump\n");
+  const auto parsed =
+      Parse({"--headless", "--data-dir", dir / "saves", "--seed", "42", "--scene", "GameScene",
+             "--system-language", "zh-TW", "--now", "1767225600.5", "--script", dir / "play.script",
+             "--assets", dir.Path().string(), "--window", "360x640", "--no-ads"});
+  ASSERT_FALSE(parsed.status) << parsed.err;
+  const Options& o = parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, dir / "saves");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ(o.scene, "GameScene");
+  EXPECT_EQ(o.systemLanguage, "zh-TW");
+  EXPECT_EQ(o.now, 1767225600.5);
+  EXPECT_EQ(o.script, dir / "play.script");
+  EXPECT_EQ(o.assetsDir, dir.Path().string());
+  EXPECT_EQ(o.windowWidth, 360);
+  EXPECT_EQ(o.windowHeight, 640);
+  EXPECT_TRUE(o.noAds);
+}
+
+TEST(Cli, WithoutOptionsTheDefaultsHold) {
+  const auto parsed = Parse({});
+  ASSERT_FALSE(parsed.status);
+  EXPECT_FALSE(parsed.options.headless);
+  EXPECT_FALSE(parsed.options.seedGiven);
+  EXPECT_EQ(parsed.options.scene, "LoadingScene");
+  EXPECT_FALSE(parsed.options.dataDir);
+  EXPECT_EQ(parsed.options.windowWidth, 450);
+}
+
+class CliBadArguments : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliBadArguments, EndWithOneLineAndStatusTwo) {
+  const auto parsed = Parse(GetParam());
+  EXPECT_EQ(parsed.status, 2);
+  EXPECT_EQ(parsed.out, "");
+  ASSERT_EQ(parsed.err.rfind("upmerge: ", 0), 0u) << parsed.err;
+  EXPECT_EQ(parsed.err.find('\n'), parsed.err.size() - 1) << parsed.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CliBadArguments,
+                         testing::Values(std::vector<std::string>{"--fly"},
+                                         std::vector<std::string>{"stray"},
+                                         std::vector<std::string>{"--seed"},
+                                         std::vector<std::string>{"--seed", "x"},
+                                         std::vector<std::string>{"--seed", "-1"},
+                                         std::vector<std::string>{"--seed", "4294967296"},
+                                         std::vector<std::string>{"--scene", "Menu"},
+                                         std::vector<std::string>{"--now", "soon"},
+                                         std::vector<std::string>{"--now", "inf"},
+                                         std::vector<std::string>{"--window", "450"},
+                                         std::vector<std::string>{"--window", "0x800"},
+                                         std::vector<std::string>{"--window", "450x800x2"},
+                                         std::vector<std::string>{"--script", "/no/such/file"},
+                                         std::vector<std::string>{"--assets", "/no/such/folder"}));
+
+TEST(Cli, HelpListsEveryOption) {
+  const auto parsed = Parse({"--help"});
+  EXPECT_EQ(parsed.status, 0);
+  for (const char* option :
+       {"--headless", "--data-dir", "--seed", "--scene", "--system-language", "--now", "--script",
+        "--assets", "--window", "--no-ads", "--help", "--version"}) {
+    EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(Cli, VersionPrintsTheProgramVersion) {
+  const auto parsed = Parse({"--version"});
+  EXPECT_EQ(parsed.status, 0);
+  EXPECT_EQ(parsed.out, std::string("upmerge ") + UPMERGE_VERSION + "\n");
+}
+
+// The real program, run through the shell with its output caught in files.
+struct Program {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Program RunProgram(const std::string& args, const std::string& input = "") {
+  const char* bin = std::getenv("UPMERGE_BIN");
+  if (!bin) return {};
+  store_test::TempDir dir;
+  store_test::WriteBytes(dir.Path() / "in", input);
+  const std::string command = std::string("'") + bin + "' " + args + " <'" + (dir / "in") + "' >'" +
+                              (dir / "out") + "' 2>'" + (dir / "err") + "'";
+  const int raw = std::system(command.c_str());
+  Program program;
+  program.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  program.out = store_test::ReadBytes(dir.Path() / "out");
+  program.err = store_test::ReadBytes(dir.Path() / "err");
+  return program;
+}
+
+TEST(CliProgram, ExitStatusesOfTheRealProgram) {
+  if (!std::getenv("UPMERGE_BIN")) GTEST_SKIP() << "UPMERGE_BIN is not set";
+  const auto help = RunProgram("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+
+  EXPECT_EQ(RunProgram("--headless --fly").status, 2);
+
+  const auto script = RunProgram("--headless --seed 1 --scene GameScene", "frames 1\ndump\nfly\n");
+  EXPECT_EQ(script.status, 2);
+  EXPECT_EQ(script.err, "line 3: unknown command: fly\n");
+  EXPECT_EQ(nlohmann::json::parse(script.out)["scene"], "GameScene");
+}
+
+}  // namespace
