@@ -20,6 +20,7 @@ struct Options {
   int windowWidth = 450;
   int windowHeight = 800;
   bool noAds = false;
+  bool safeArea = false;  // the window simulates a phone's notch and home bar
 };
 
 }  // namespace upmerge::app

@@ -1,12 +1,73 @@
 #include "app/desktop/Desktop.h"
 
+#include <SDL.h>
+
 #include <iostream>
+#include <memory>
+
+#include "app/audio/SdlAudio.h"
+#include "app/common/Environment.h"
+#include "app/common/GameHost.h"
+#include "app/desktop/DesktopLoop.h"
+#include "app/desktop/GameWindow.h"
+#include "app/render/Font.h"
 
 namespace upmerge::app {
+namespace {
 
-int RunDesktop(const Options& /*options*/) {
-  std::cerr << "upmerge: the window frontend is not available yet; run with --headless\n";
+// SDL's video for the length of a run.
+struct SdlVideo {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+// Without a display server SDL falls back to drivers that show nothing; those count as a
+// display only when asked for by name.
+bool HasDisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return driver != "offscreen" && driver != "dummy";
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "upmerge: " << message << '\n';
   return 1;
+}
+
+// The options of a window run: the saves go to the user's data folder unless told otherwise.
+bool WithDataDir(Options& options) {
+  if (!options.dataDir) options.dataDir = DefaultUserDataDir();
+  return options.dataDir.has_value();
+}
+
+}  // namespace
+
+int RunDesktop(const Options& given) {
+  SdlVideo video;
+  if (!video.ok || !HasDisplay()) {
+    return Fail("no display available; run with --headless to play without a window");
+  }
+  Options options = given;
+  if (!WithDataDir(options)) {
+    return Fail("no folder for the saves: set HOME or XDG_DATA_HOME, or give --data-dir DIR");
+  }
+  std::string error;
+  std::unique_ptr<render::Font> font = render::Font::OpenDefault(error);
+  if (!font) return Fail(error);
+
+  // Declared in this order so that the world ends (and the store is flushed) before the sound
+  // and the font go.
+  audio::SdlAudio sound;
+  GameHost host(options, {nullptr, &sound});
+  host.log().AddSink([](engine::LogLevel, const std::string& line) { std::cerr << line << '\n'; });
+  sound.Open(host.log());
+  if (!host.Start(error)) return Fail(error);
+  std::unique_ptr<GameWindow> window =
+      GameWindow::Open(options.windowWidth, options.windowHeight, *font, options.safeArea, error);
+  if (!window) return Fail(error);
+  DesktopLoop(host, *window).Run();
+  return 0;
 }
 
 }  // namespace upmerge::app

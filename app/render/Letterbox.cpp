@@ -22,4 +22,19 @@ Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth, int 
           static_cast<int>(width), static_cast<int>(height)};
 }
 
+float NotchInset(int height) {
+  return static_cast<float>(height) * 44.0f / 812.0f;
+}
+
+float HomeBarInset(int height) {
+  return static_cast<float>(height) * 34.0f / 812.0f;
+}
+
+engine::ScreenInfo ViewportScreen(const Viewport& viewport, bool notch) {
+  const auto w = static_cast<float>(viewport.width);
+  const auto h = static_cast<float>(viewport.height);
+  if (!notch) return {w, h, {0, 0, w, h}};
+  return {w, h, {0, HomeBarInset(viewport.height), w, h - NotchInset(viewport.height)}};
+}
+
 }  // namespace upmerge::render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/World.h"
+
 namespace upmerge::render {
 
 // A rectangle of output pixels, top-left origin.
@@ -15,5 +17,12 @@ struct Viewport {
 // given size; the rest of the output is the letterbox. Never smaller than 1 x 1 pixel.
 Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth = 750,
                      int referenceHeight = 1334);
+
+// The world's screen for a viewport: its size in pixels and the safe area, measured from the
+// bottom-left corner. With `notch`, a phone's notch (top) and home bar (bottom) are left out.
+engine::ScreenInfo ViewportScreen(const Viewport& viewport, bool notch);
+// The insets of the simulated notch and home bar, in pixels of a viewport this high.
+float NotchInset(int height);
+float HomeBarInset(int height);
 
 }  // namespace upmerge::render

@@ -34,4 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{"Huge", 16384, 16384, {3586, 0, 9211, 16384}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST(ViewportScreenTest, ScreenIsTheViewportAndTheNotchNarrowsTheSafeArea) {
+  using upmerge::render::ViewportScreen;
+  const engine::ScreenInfo plain = ViewportScreen({10, 0, 406, 812}, false);
+  EXPECT_EQ(plain.width, 406);
+  EXPECT_EQ(plain.height, 812);
+  EXPECT_EQ(plain.safeArea.Width(), 406);
+  EXPECT_EQ(plain.safeArea.Height(), 812);
+  const engine::ScreenInfo notched = ViewportScreen({10, 0, 406, 812}, true);
+  EXPECT_EQ(notched.safeArea.Width(), 406);
+  EXPECT_FLOAT_EQ(notched.safeArea.yMin, 34);  // home bar, at the bottom
+  EXPECT_FLOAT_EQ(notched.safeArea.yMax, 812 - 44);
+}
+
 }  // namespace

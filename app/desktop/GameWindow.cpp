@@ -1,0 +1,94 @@
+#include "app/desktop/GameWindow.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace upmerge::app {
+namespace {
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, render::Font& font, bool notch,
+                                             std::string& error) {
+  SDL_Window* window =
+      SDL_CreateWindow("Upmerge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, font, notch));
+}
+
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch)
+    : window_(window),
+      sdl_(renderer),
+      notch_(notch),
+      renderer_(std::make_unique<render::Renderer>(renderer, &font)) {}
+
+GameWindow::~GameWindow() {
+  renderer_.reset();  // its textures belong to the SDL renderer
+  SDL_DestroyRenderer(sdl_);
+  SDL_DestroyWindow(window_);
+}
+
+render::Viewport GameWindow::View() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return render::FitViewport(w, h);
+}
+
+engine::Vec2 GameWindow::FractionToViewPixels(float fx, float fy) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  const render::Viewport view = render::FitViewport(w, h);
+  return {fx * static_cast<float>(w) - static_cast<float>(view.x),
+          fy * static_cast<float>(h) - static_cast<float>(view.y)};
+}
+
+engine::Vec2 GameWindow::ToViewPixels(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return {x, y};
+  return FractionToViewPixels(x / static_cast<float>(w), y / static_cast<float>(h));
+}
+
+void GameWindow::Present(const engine::World& world) {
+  const engine::Color back = render::kLetterboxColour;
+  SDL_SetRenderDrawColor(sdl_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
+  SDL_RenderClear(sdl_);
+  const render::Viewport view = View();
+  renderer_->Draw(world, view);
+  if (notch_) DrawNotch(view);
+  SDL_RenderPresent(sdl_);
+}
+
+// The simulated phone: a notch at the top centre and a home bar at the bottom.
+void GameWindow::DrawNotch(const render::Viewport& view) {
+  const float top = render::NotchInset(view.height);
+  const float bottom = render::HomeBarInset(view.height);
+  const float w = static_cast<float>(view.width), x = static_cast<float>(view.x);
+  const float y = static_cast<float>(view.y), h = static_cast<float>(view.height);
+  const SDL_FRect notch{x + w * 0.26f, y, w * 0.48f, top * 0.75f};
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderFillRectF(sdl_, &notch);
+  const SDL_FRect bar{x + w * 0.35f, y + h - bottom * 0.45f, w * 0.3f,
+                      std::max(2.0f, bottom * 0.12f)};
+  SDL_SetRenderDrawColor(sdl_, 20, 20, 30, 200);
+  SDL_RenderFillRectF(sdl_, &bar);
+}
+
+}  // namespace upmerge::app

@@ -1,0 +1,26 @@
+#include "app/desktop/PointerInput.h"
+
+#include "engine/ui/HitTest.h"
+
+namespace upmerge::app {
+namespace {
+
+engine::PointerClickHandler* TargetAt(const engine::World& world, engine::Vec2 p) {
+  engine::GameObject* hit = engine::ui::HitTest(world, p);
+  return hit ? engine::ui::ClickTarget(hit) : nullptr;
+}
+
+}  // namespace
+
+void PointerInput::Press(const engine::World& world, engine::Vec2 canvasPoint) {
+  pressed_ = TargetAt(world, canvasPoint);
+}
+
+void PointerInput::Release(const engine::World& world, engine::Vec2 canvasPoint) {
+  engine::PointerClickHandler* target = TargetAt(world, canvasPoint);
+  const bool same = target && pressed_.Get() == target;
+  pressed_ = nullptr;
+  if (same) target->OnPointerClick();
+}
+
+}  // namespace upmerge::app

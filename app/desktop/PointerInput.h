@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+class World;
+}
+
+namespace upmerge::app {
+
+// Mouse and touch presses in canvas units: a press and a release on the same widget is a click,
+// delivered to the click handler that the hit test finds there.
+class PointerInput {
+ public:
+  void Press(const engine::World& world, engine::Vec2 canvasPoint);
+  void Release(const engine::World& world, engine::Vec2 canvasPoint);
+
+ private:
+  engine::Ref<engine::PointerClickHandler> pressed_;
+};
+
+}  // namespace upmerge::app
