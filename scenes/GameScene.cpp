@@ -31,7 +31,9 @@ GameManager& BuildManagers(engine::World& world, engine::GameObject* canvas) {
   obj->AddComponent<engine::AudioSource>();
   auto* audio = obj->AddComponent<BaseAudioMgr>();
   for (int i = 0; i < kSoundCount; ++i) audio->audioClips.push_back("sfx/" + std::to_string(i));
-  obj->AddComponent<AllSdkManager>()->isDebug = false;
+  // The Android layer's calls are delivered to the bridge's own object, by its name.
+  world.CreateObject(AndroidLayer::kBridgeObject, canvas)->AddComponent<AllSdkManager>()->isDebug =
+      false;
   return *board;
 }
 

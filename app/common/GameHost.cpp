@@ -43,6 +43,7 @@ bool IsSceneName(const std::string& name) {
 GameHost::GameHost(const Options& options, HostBackends backends)
     : options_(options),
       text_(FindAssetsDir(options.assetsDir)),
+      android_(log_, device_, {!options.headless, options.noAds, options.dataDir}),
       backends_(backends),
       random_(SeedOf(options)) {
   wallAtStart_ = options.now.value_or(RealUnixTime());
@@ -50,20 +51,17 @@ GameHost::GameHost(const Options& options, HostBackends backends)
   device_.systemLanguage = options.systemLanguage.value_or(LanguageFromEnvironment());
 }
 
-GameHost::~GameHost() {
-  world_.reset();
-}
-
 bool GameHost::Start(std::string& error) {
   store_ = OpenStore(options_, log_, error);
   if (!store_) return false;
-  engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &silentBridge_;
+  engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &android_;
   world_ = std::make_unique<engine::World>(
       engine::Services{&log_, store_.get(), &text_, &device_, bridge, backends_.audio, &random_});
   const auto width = static_cast<float>(options_.windowWidth);
   const auto height = static_cast<float>(options_.windowHeight);
   world_->SetScreen({width, height, {0, 0, width, height}});
   scenes::RegisterAllScenes(*world_);
+  android_.Connect(*world_);
   if (!world_->LoadScene(options_.scene)) {
     error = "unknown scene: " + options_.scene;
     return false;
@@ -75,6 +73,7 @@ void GameHost::Tick(float dt) {
   // The clock shows the frame's end time while the frame runs, as the game time does.
   device_.unixTime = wallAtStart_ + world_->Time() + static_cast<double>(dt);
   world_->Tick(dt);
+  android_.Frame(dt);
 }
 
 void GameHost::AdvanceClock(double seconds) {

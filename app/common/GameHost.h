@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/android/AndroidStandIn.h"
 #include "app/common/FileTextResources.h"
 #include "app/common/Options.h"
 #include "engine/FakeServices.h"
@@ -19,8 +20,8 @@ namespace upmerge::app {
 std::vector<std::string> SceneNames();
 bool IsSceneName(const std::string& name);
 
-// What a frontend plugs into a run. Null: an Android layer that accepts every call and does
-// nothing, and no sound.
+// What a frontend plugs into a run. Null: the desktop stand-in for the Android layer, and no
+// sound.
 struct HostBackends {
   engine::AndroidBridge* bridge = nullptr;
   engine::AudioOutput* audio = nullptr;
@@ -35,7 +36,6 @@ struct HostBackends {
 class GameHost {
  public:
   explicit GameHost(const Options& options, HostBackends backends = {});
-  ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
@@ -48,26 +48,22 @@ class GameHost {
   engine::PrefsStore& prefs() { return *store_; }
   engine::ManualDevice& device() { return device_; }
   const std::string& AssetsDir() const { return text_.AssetsDir(); }
+  // The desktop stand-in for the Android layer: its simulated adverts and its shake.
+  AndroidStandIn& android() { return android_; }
 
-  // One frame of dt game seconds; the wall clock moves on by as much.
+  // One frame of dt game seconds; the wall clock moves on by as much, and so do the Android
+  // layer's adverts.
   void Tick(float dt);
   // Moves the wall clock without running frames (the player was away).
   void AdvanceClock(double seconds);
   // From now on store writes go to a scratch store that is thrown away, so that a run that
   // stopped on an error leaves the saves as they were, even while the world is torn down.
   void DiscardLaterWrites();
+  // Destroys the world, so that the components' last calls still reach log sinks that do not
+  // outlive the host. Nothing may use the world afterwards.
+  void Stop() { world_.reset(); }
 
  private:
-  class SilentBridge : public engine::AndroidBridge {
-   public:
-    int32_t Construct(const std::string& /*className*/) override { return ++objects_; }
-    void CallStatic(int32_t /*object*/, const std::string& /*method*/,
-                    const std::vector<engine::BridgeArg>& /*args*/) override {}
-
-   private:
-    int32_t objects_ = 0;
-  };
-
   Options options_;
   engine::Log log_;
   std::unique_ptr<engine::PrefsStore> store_;
@@ -77,7 +73,7 @@ class GameHost {
   // The wall clock at game time 0; the clock reads this plus the game time, so that many small
   // frames added to a large Unix time do not drift.
   double wallAtStart_ = 0;
-  SilentBridge silentBridge_;
+  AndroidStandIn android_;
   HostBackends backends_;
   engine::Random random_;
   std::unique_ptr<engine::World> world_;

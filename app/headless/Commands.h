@@ -28,6 +28,10 @@ void Dump(Session& session, const ScriptLine& line);
 void Tree(Session& session, const ScriptLine& line);
 void Screenshot(Session& session, const ScriptLine& line);
 
+// The device and the Android layer (PlatformCommands.cpp).
+void Network(Session& session, const ScriptLine& line);
+void Reward(Session& session, const ScriptLine& line);
+
 // Accepted, but the game cannot carry it out yet.
 void NotAvailableYet(Session& session, const ScriptLine& line);
 

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/DriverHarness.h"
+#include "game/platform/AllSdkManager.h"
+
+namespace {
+
+using driver_test::RunScript;
+using driver_test::TestOptions;
+using upmerge::app::GameHost;
+using upmerge::app::Options;
+using upmerge::app::RunScriptLine;
+using upmerge::app::ScriptError;
+using upmerge::app::ScriptLine;
+using upmerge::app::Session;
+
+// A driver session on the game screen, which carries the bridge in release mode.
+struct BridgeSession {
+  GameHost host;
+  engine::LogRecorder logLines{host.log()};
+  std::ostringstream out;
+  Session session{host, logLines, out};
+  AllSdkManager* sdk = nullptr;
+
+  explicit BridgeSession(Options options = TestOptions()) : host(WithGameScene(options)) {
+    std::string error;
+    host.Start(error);
+    Run("frames 1");
+    sdk = AllSdkManager::Ins;
+  }
+  static Options WithGameScene(Options options) {
+    options.scene = "GameScene";
+    return options;
+  }
+  void Run(const std::string& line) { RunScriptLine(session, ScriptLine(line)); }
+};
+
+TEST(AndroidDriver, NetworkCommandSetsWhatTheGameSees) {
+  BridgeSession s;
+  ASSERT_NE(s.sdk, nullptr);
+  for (const auto& [word, state] :
+       {std::pair{"none", engine::NetworkReachability::NotReachable},
+        std::pair{"carrier", engine::NetworkReachability::ViaCarrier},
+        std::pair{"lan", engine::NetworkReachability::ViaLocalNetwork}}) {
+    s.Run(std::string("network ") + word);
+    EXPECT_EQ(s.host.world().services().device->Reachability(), state) << word;
+  }
+  EXPECT_THROW(s.Run("network wifi"), ScriptError);
+  EXPECT_THROW(s.Run("reward maybe"), ScriptError);
+}
+
+TEST(AndroidDriver, RewardCommandSetsTheOutcomeOfTheNextAdverts) {
+  BridgeSession s;
+  int successes = 0;
+  int failures = 0;
+  auto watch = [&] {
+    s.sdk->ShowRewardAD([&] { ++successes; }, [&] { ++failures; });
+    s.Run("frames 1");
+  };
+  watch();
+  s.Run("reward fail");
+  watch();
+  watch();
+  s.Run("reward ok");
+  watch();
+  EXPECT_EQ(successes, 2);
+  EXPECT_EQ(failures, 2);
+}
+
+TEST(AndroidDriver, WithoutAdvertsRewardsSucceedAtOnce) {
+  Options options = TestOptions();
+  options.noAds = true;
+  BridgeSession s(options);
+  int successes = 0;
+  s.sdk->ShowRewardAD([&] { ++successes; }, nullptr);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(s.logLines.Count("[Android] com.upmerge.game.RewardAD.ShowAD()"), 0);
+}
+
+TEST(AndroidDriver, TwentyFifthSendAsksForOneInterstitial) {
+  Options options = TestOptions();
+  options.scene = "GameScene";
+  std::string script = "wait 0.5\n";
+  for (int i = 0; i < 25; ++i) script += "tap Road" + std::to_string(i % 5) + "\nwait 2\n";
+  const auto run = RunScript(script + "dump\n", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto log = run.LastJson()["log"].get<std::vector<std::string>>();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "==========ShowInterstitialAD========="), 1);
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(), "[Android] com.upmerge.game.InterstitialAD.ShowAD()"), 1);
+}
+
+}  // namespace
