@@ -8,6 +8,24 @@
 #include "app/headless/Session.h"
 
 namespace upmerge::app {
+namespace {
+
+// Runs the script to its end or its first bad line; returns the exit status.
+int RunLines(Session& session, std::istream& script, std::ostream& err) {
+  std::string text;
+  for (int number = 1; !session.quit && std::getline(script, text); ++number) {
+    try {
+      RunScriptLine(session, ScriptLine(text));
+    } catch (const ScriptError& e) {
+      session.host.DiscardLaterWrites();
+      err << "line " << number << ": " << e.what() << '\n' << std::flush;
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options, std::istream& script, std::ostream& out, std::ostream& err,
                 Screenshotter* shots) {
@@ -23,17 +41,9 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
     return 1;
   }
   Session session{host, logLines, out, shots};
-  std::string text;
-  for (int number = 1; !session.quit && std::getline(script, text); ++number) {
-    try {
-      RunScriptLine(session, ScriptLine(text));
-    } catch (const ScriptError& e) {
-      host.DiscardLaterWrites();
-      err << "line " << number << ": " << e.what() << '\n' << std::flush;
-      return 2;
-    }
-  }
-  return 0;
+  const int status = RunLines(session, script, err);
+  host.Stop();
+  return status;
 }
 
 }  // namespace upmerge::app

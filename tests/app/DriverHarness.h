@@ -68,6 +68,7 @@ struct SessionFixture {
     std::string error;
     host.Start(error);
   }
+  ~SessionFixture() { host.Stop(); }
   engine::World& world() { return host.world(); }
   void Run(const std::string& line) {
     upmerge::app::RunScriptLine(session, upmerge::app::ScriptLine(line));
