@@ -73,9 +73,13 @@ engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine
   return {x0, y0, x0 + width, y0 + height};
 }
 
-int QuantizeSpriteSize(float pixels) {
-  const int n = std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, 4096);
-  return n <= 64 ? n : (n + 3) / 4 * 4;
+int SpriteTextureSize(float pixels, bool scaled) {
+  constexpr int kLargest = 4096;
+  const float p = std::clamp(pixels, 1.0f, static_cast<float>(kLargest));
+  if (!scaled) return static_cast<int>(std::lround(p));
+  // Steps of a sixteenth of an octave (about 4.4%), rounded up.
+  const float step = std::ceil(std::log2(p) * 16 - 1e-3f) / 16;
+  return std::min(kLargest, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
 }
 
 }  // namespace upmerge::render

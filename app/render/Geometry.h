@@ -18,7 +18,9 @@ engine::Vec2 RectPoint(const engine::Rect& rect, engine::Vec2 uv);
 // Where a text block of the given size sits in `rect`: aligned across, centred up and down.
 engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine::TextAlign align);
 
-// Sprite sizes are rounded up to a few steps so that animated sizes share textures.
-int QuantizeSpriteSize(float pixels);
+// The texture size of a sprite drawn `pixels` wide (or high). At rest it is drawn at its own
+// size, which keeps it sharp; while scaled (as in a scale animation) the size is rounded up to a
+// few steps per octave, so that the frames of an animation share a handful of textures.
+int SpriteTextureSize(float pixels, bool scaled);
 
 }  // namespace upmerge::render

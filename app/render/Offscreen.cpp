@@ -25,7 +25,7 @@ void OffscreenRenderer::Release() {
 bool OffscreenRenderer::Resize(int width, int height, std::string& error) {
   if (surface_ && surface_->w == width && surface_->h == height) return true;
   Release();
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) {
     error = std::string("cannot make an offscreen image: ") + SDL_GetError();

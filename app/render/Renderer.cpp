@@ -80,7 +80,9 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
   if (width < 0.5f || height < 0.5f || image.color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   if (!image.sprite.empty()) {
-    const int w = QuantizeSpriteSize(width), h = QuantizeSpriteSize(height);
+    const bool scaled = std::abs(ScaleX(command.toCanvas) - 1) > 1e-3f ||
+                        std::abs(ScaleY(command.toCanvas) - 1) > 1e-3f;
+    const int w = SpriteTextureSize(width, scaled), h = SpriteTextureSize(height, scaled);
     const std::string key = image.sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
     texture = sprites_.Get(key, [&] { return DrawSprite(image.sprite, w, h, font_); }).texture;
     if (!texture) return;

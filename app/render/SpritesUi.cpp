@@ -179,8 +179,9 @@ void MultiplierScale(Painter& p, Font* font) {
     p.Fill(Intersect(bar, Round(zone, 0)), VerticalGradient(0, Lighten(c, 0.2f), all.yMax, c));
     const Rect label{zone.xMin, zone.yMin + zone.Height() * 0.22f, zone.xMax,
                      zone.yMax - zone.Height() * 0.22f};
-    kit::PaintLabel(p, font, "x" + std::to_string(rates[i]), label, Solid(kit::kPanelWhite),
-                    Darken(c, 0.45f), 0.08f);
+    std::string rate = "x";
+    rate += std::to_string(rates[i]);
+    kit::PaintLabel(p, font, rate, label, Solid(kit::kPanelWhite), Darken(c, 0.45f), 0.08f);
   }
 }
 

@@ -69,4 +69,35 @@ TEST(TextBoxTest, AlignsAcrossAndCentresUpAndDown) {
   EXPECT_FLOAT_EQ(TextBox(rect, 140, 10, engine::TextAlign::Center).xMin, -70);
 }
 
+struct TextureSizeCase {
+  float pixels;
+  bool scaled;
+  int size;
+};
+
+class SpriteTextureSizeTest : public ::testing::TestWithParam<TextureSizeCase> {};
+
+TEST_P(SpriteTextureSizeTest, ExactAtRestStepsWhileScaled) {
+  const TextureSizeCase& c = GetParam();
+  EXPECT_EQ(upmerge::render::SpriteTextureSize(c.pixels, c.scaled), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SpriteTextureSizeTest,
+    ::testing::Values(TextureSizeCase{137.4f, false, 137}, TextureSizeCase{137.6f, false, 138},
+                      TextureSizeCase{0.2f, false, 1}, TextureSizeCase{1e9f, false, 4096},
+                      TextureSizeCase{128, true, 128}, TextureSizeCase{129, true, 134},
+                      TextureSizeCase{133, true, 134}, TextureSizeCase{0.2f, true, 1},
+                      TextureSizeCase{1e9f, true, 4096}));
+
+// A scale animation from nothing to double size needs only a few dozen texture sizes.
+TEST(SpriteTextureSizeTest, ScaleAnimationSharesTextures) {
+  std::vector<int> sizes;
+  for (int frame = 1; frame <= 600; ++frame) {
+    const int s = upmerge::render::SpriteTextureSize(2.0f * 180 * frame / 600, true);
+    if (sizes.empty() || sizes.back() != s) sizes.push_back(s);
+  }
+  EXPECT_LT(sizes.size(), 130u);
+}
+
 }  // namespace
