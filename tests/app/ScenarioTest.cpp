@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,14 @@
 
 #include "app/DriverHarness.h"
 #include "app/StoreTempDir.h"
+#include "app/headless/CommandLine.h"
 
 // End-to-end scenarios of the headless driver. Each tests/scenarios/NAME.script is a driver
 // script; it runs with a fixed seed, clock and language and an in-memory store, must end with
 // status 0 and nothing on standard error, and the last line it prints must be a JSON object
 // holding every member of NAME.expect with the same value. Usually the last line is a `dump`;
-// a `pref dump` checks the saves instead.
+// a `pref dump` checks the saves instead. An optional NAME.args holds command-line options that
+// the scenario runs with on top of the fixed ones.
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,6 +34,25 @@ std::vector<std::string> ScenarioNames() {
   return names;
 }
 
+upmerge::app::Options ScenarioOptions(const fs::path& base) {
+  upmerge::app::Options options = driver_test::TestOptions();
+  const fs::path argsFile = fs::path(base).concat(".args");
+  if (!fs::exists(argsFile)) return options;
+  std::istringstream words(store_test::ReadBytes(argsFile));
+  std::vector<std::string> args{"upmerge"};
+  for (std::string word; words >> word;) args.push_back(word);
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(
+      upmerge::app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, out, err),
+      std::nullopt)
+      << err.str();
+  options.seedGiven = true;  // the fixed seed holds unless the scenario gives its own
+  return options;
+}
+
 class Scenario : public testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, EndsInTheExpectedState) {
@@ -40,7 +62,8 @@ TEST_P(Scenario, EndsInTheExpectedState) {
   const auto expected = nlohmann::json::parse(expectText);
   ASSERT_TRUE(expected.is_object()) << GetParam() << ".expect is not an object";
 
-  const auto run = driver_test::RunScript(store_test::ReadBytes(fs::path(base).concat(".script")));
+  const auto run = driver_test::RunScript(store_test::ReadBytes(fs::path(base).concat(".script")),
+                                          ScenarioOptions(base));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const auto lines = run.OutLines();
