@@ -44,10 +44,15 @@ const CLI::Validator kFinite(
     },
     "");
 
+const CLI::Validator kNotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("an empty value") : std::string(); },
+    "");
+
 void AddOptions(CLI::App& app, Options& options, std::string& window) {
   app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
   app.add_option("--data-dir", options.dataDir, "Folder of the saved-value store")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(kNotEmpty);
   app.add_option("--seed", options.seed, "Seed of the game's random source")->type_name("N");
   app.add_option("--scene", options.scene, "First screen")
       ->type_name("NAME")
