@@ -1,42 +1,101 @@
 #include "app/audio/ClipSynth.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
+#include <functional>
+
+#include "app/audio/ClipVoices.h"
 
 namespace upmerge::audio {
 namespace {
 
-// A stable hash of the name (FNV-1a), so a clip sounds the same on every run.
-uint32_t Hash(const std::string& name) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : name) h = (h ^ c) * 16777619u;
-  return h;
+using Recipe = std::function<std::vector<int16_t>(int)>;
+
+// Overtones of a warm note and of a bright one.
+const std::vector<std::pair<float, float>> kWarm = {{1.0f, 1.0f}, {2.0f, 0.3f}, {3.0f, 0.12f}};
+const std::vector<std::pair<float, float>> kBright = {
+    {1.0f, 1.0f}, {2.0f, 0.45f}, {3.0f, 0.22f}, {4.0f, 0.1f}};
+
+std::vector<int16_t> Click(int rate) {
+  ClipMix mix(rate, 0.07f);
+  mix.Add(Tone{0, 0.06f, 2200, 1300, 0.001f, 0.012f, 1.0f, {{1.0f, 1.0f}, {2.0f, 0.25f}}});
+  mix.Add(Noise{0, 0.02f, 3000, 2500, 0.5f});
+  return mix.Finish(0.45f);
 }
+
+std::vector<int16_t> Whoosh(int rate) {
+  ClipMix mix(rate, 0.28f);
+  mix.Add(Noise{0, 0.27f, 450, 3200, 1.0f});
+  mix.Add(Tone{0.03f, 0.22f, 320, 720, 0.05f, 0.2f, 0.2f});
+  return mix.Finish(0.5f);
+}
+
+std::vector<int16_t> Pop(int rate) {
+  ClipMix mix(rate, 0.17f);
+  mix.Add(Tone{0, 0.15f, 520, 1150, 0.002f, 0.045f, 1.0f, kWarm});
+  mix.Add(Tone{0.03f, 0.11f, 1150, 1700, 0.002f, 0.03f, 0.35f});
+  return mix.Finish(0.6f);
+}
+
+std::vector<int16_t> Thud(int rate) {
+  ClipMix mix(rate, 0.4f);
+  mix.Add(Tone{0, 0.38f, 150, 55, 0.002f, 0.09f, 1.0f, {{1.0f, 1.0f}, {2.0f, 0.2f}}});
+  mix.Add(Noise{0, 0.05f, 900, 300, 0.7f});
+  return mix.Finish(0.8f);
+}
+
+std::vector<int16_t> Swish(int rate) {
+  ClipMix mix(rate, 0.32f);
+  mix.Add(Noise{0, 0.15f, 3200, 900, 1.0f});
+  mix.Add(Noise{0.14f, 0.17f, 900, 3600, 0.9f});
+  return mix.Finish(0.5f);
+}
+
+// A bell: a few inharmonic partials, the higher ones dying sooner.
+std::vector<int16_t> Chime(int rate) {
+  ClipMix mix(rate, 1.0f);
+  mix.Add(Tone{0, 0.98f, 1046.5f, 1046.5f, 0.004f, 0.35f, 1.0f});
+  mix.Add(Tone{0, 0.7f, 2888.3f, 2888.3f, 0.004f, 0.15f, 0.35f});
+  mix.Add(Tone{0, 0.5f, 4259.3f, 4259.3f, 0.004f, 0.08f, 0.15f});
+  return mix.Finish(0.5f);
+}
+
+// Notes of an arpeggio: (start, frequency); the last one rings longer.
+std::vector<int16_t> Arpeggio(int rate, float seconds,
+                              const std::array<std::pair<float, float>, 4>& notes,
+                              const std::vector<std::pair<float, float>>& partials, float lastGlide,
+                              float peak) {
+  ClipMix mix(rate, seconds);
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const auto [start, frequency] = notes[i];
+    const bool last = i + 1 == notes.size();
+    const float length = last ? seconds - start : 0.3f;
+    mix.Add(Tone{start, length, frequency, last ? frequency * lastGlide : frequency, 0.008f,
+                 last ? 0.4f : 0.2f, last ? 1.0f : 0.8f, partials});
+  }
+  return mix.Finish(peak);
+}
+
+std::vector<int16_t> Sting(int rate) {
+  return Arpeggio(rate, 1.3f, {{{0, 392.0f}, {0.18f, 311.13f}, {0.36f, 261.63f}, {0.54f, 196.0f}}},
+                  kWarm, 0.94f, 0.6f);
+}
+
+std::vector<int16_t> Fanfare(int rate) {
+  return Arpeggio(rate, 0.95f,
+                  {{{0, 523.25f}, {0.09f, 659.25f}, {0.18f, 783.99f}, {0.27f, 1046.5f}}}, kBright,
+                  1.0f, 0.6f);
+}
+
+const std::array<Recipe, 8> kRecipes = {Click, Whoosh, Pop, Thud, Swish, Chime, Sting, Fanfare};
 
 }  // namespace
 
-// A short soft tone: a note of a pentatonic scale picked by the name, a sine with a quiet
-// octave, a quick attack and an exponential fade.
 std::vector<int16_t> SynthesizeClip(const std::string& name, int sampleRate) {
   if (sampleRate <= 0) return {};
-  constexpr std::array<float, 10> kNotes{523.25f, 587.33f, 659.25f, 783.99f, 880.0f,
-                                         1046.5f, 1174.7f, 1318.5f, 1568.0f, 1760.0f};
-  const uint32_t h = Hash(name);
-  const float frequency = kNotes[h % kNotes.size()];
-  const float seconds = 0.12f + 0.04f * static_cast<float>((h >> 8) % 4);
-  const auto count = static_cast<size_t>(seconds * static_cast<float>(sampleRate));
-  const float twoPi = 2 * std::numbers::pi_v<float>;
-  std::vector<int16_t> samples(count);
-  for (size_t i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
-    const float attack = std::fmin(1.0f, t / 0.005f);
-    const float envelope = attack * std::exp(-t * 5.0f / seconds);
-    const float wave =
-        std::sin(twoPi * frequency * t) + 0.25f * std::sin(twoPi * 2 * frequency * t);
-    samples[i] = static_cast<int16_t>(std::lround(wave / 1.25f * envelope * 0.5f * 32767.0f));
+  for (size_t i = 0; i < kRecipes.size(); ++i) {
+    if (name == "sfx/" + std::to_string(i)) return kRecipes[i](sampleRate);
   }
-  return samples;
+  return {};
 }
 
 }  // namespace upmerge::audio
