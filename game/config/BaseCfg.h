@@ -47,7 +47,7 @@ class BaseCfg {
   // text "0" alone is the empty list. A piece that is not two numbers is skipped with "异常".
   static void ParseCardNumList(engine::Log& log, std::vector<CardAmount>& cardNumList,
                                const std::string& contenStr, char itemSplitChar, char numSplitChar);
-  // "3:10" appends (3, 10); pieces after the second are ignored.
+  // "3:10" appends (3, 10); pieces after the second are ignored. Anything else logs "异常".
   static void ParseCardNum(engine::Log& log, std::vector<CardAmount>& cardNumList,
                            const std::string& contenStr, char numSplitChar);
   // "1,2,3" appends 1, 2, 3 in order; a piece that is not a number is skipped with an error line.
