@@ -16,7 +16,7 @@ constexpr Command kCommands[] = {
     {"frames", "frames N", 1, 1, Frames},
     {"tap", "tap PATH", 1, 1, Tap},
     {"tapat", "tapat X Y", 2, 2, TapAt},
-    {"tapcell", "tapcell ROAD ROW", 2, 2, NotAvailableYet},
+    {"tapcell", "tapcell ROAD ROW", 2, 2, TapCell},
     {"load", "load SCENE", 1, 1, Load},
     {"pref", "pref set|del|board|dump ...", 1, kAnyCount, Pref},
     {"advance-clock", "advance-clock SECONDS", 1, 1, AdvanceClock},

@@ -32,7 +32,7 @@ void Screenshot(Session& session, const ScriptLine& line);
 void Network(Session& session, const ScriptLine& line);
 void Reward(Session& session, const ScriptLine& line);
 
-// Accepted, but the game cannot carry it out yet.
-void NotAvailableYet(Session& session, const ScriptLine& line);
+// The board (BoardCommands.cpp).
+void TapCell(Session& session, const ScriptLine& line);
 
 }  // namespace upmerge::app

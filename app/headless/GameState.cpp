@@ -1,8 +1,11 @@
 #include "app/headless/GameState.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/World.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
 
@@ -12,22 +15,51 @@ namespace {
 // Each group fills its members from the game's managers; until a group's manager exists, its
 // members are null.
 
-void AddProfile(const engine::World& /*world*/, nlohmann::ordered_json& state) {
-  for (const char* key :
-       {"diamondCnt", "curScore", "highestScore", "curBlockNumber", "nextBlockNumber",
-        "curHighBlockNumber", "curGameHighestNumber", "baseNumber"}) {
-    state[key] = nullptr;
+nlohmann::ordered_json Value(float v) {
+  return static_cast<double>(v);
+}
+
+// Fills `keys` with `values`, or with nulls while there are no values.
+template <size_t N>
+void Put(nlohmann::ordered_json& state, const char* const (&keys)[N],
+         const std::vector<nlohmann::ordered_json>& values) {
+  for (size_t i = 0; i < N; ++i) state[keys[i]] = values.empty() ? nullptr : values[i];
+}
+
+void AddProfile(nlohmann::ordered_json& state) {
+  static constexpr const char* kKeys[] = {
+      "diamondCnt",      "curScore",           "highestScore",         "curBlockNumber",
+      "nextBlockNumber", "curHighBlockNumber", "curGameHighestNumber", "baseNumber"};
+  const UserManager* user = UserManager::Ins;
+  if (!user) return Put(state, kKeys, {});
+  Put(state, kKeys,
+      {user->diamondCnt, Value(user->curScore), Value(user->highestScore),
+       Value(user->curBlockNumber), Value(user->nextBlockNumber), Value(user->curHighBlockNumber),
+       Value(user->curGameHighestNumber), user->baseNumberPowCnt});
+}
+
+// Per road, row 0 first; an empty entry is null.
+nlohmann::ordered_json BoardValues(const GameManager& board) {
+  nlohmann::ordered_json roads = nlohmann::ordered_json::array();
+  for (const auto& road : board.chessBlockObjList) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (const auto& entry : road) {
+      const BlockItem* block = BlockItem::Of(entry.Get());
+      values.push_back(block ? Value(block->numberCnt) : nullptr);
+    }
+    roads.push_back(std::move(values));
   }
+  return roads;
 }
 
-void AddBoard(const engine::World& /*world*/, nlohmann::ordered_json& state) {
-  state["board"] = nullptr;
-  state["moving"] = nullptr;
-}
-
-void AddPlay(const engine::World& /*world*/, nlohmann::ordered_json& state) {
-  state["usingItem"] = nullptr;
-  state["comboCnt"] = nullptr;
+// The board and the state of play; gameOver tells whether every send would be refused.
+void AddBoard(nlohmann::ordered_json& state) {
+  static constexpr const char* kKeys[] = {"board", "moving", "usingItem", "comboCnt", "gameOver"};
+  const GameManager* board = GameManager::Ins;
+  if (!board || !UserManager::Ins) return Put(state, kKeys, {});
+  Put(state, kKeys,
+      {BoardValues(*board), !board->CanSendBlock(), board->curUsingItemId, board->comboCnt,
+       board->IsGameOver()});
 }
 
 // The profile's language where a profile runs, else the stored choice (read without storing one).
@@ -44,9 +76,8 @@ void AddDialogs(const engine::World& /*world*/, nlohmann::ordered_json& state) {
 }  // namespace
 
 void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
-  AddProfile(world, state);
-  AddBoard(world, state);
-  AddPlay(world, state);
+  AddProfile(state);
+  AddBoard(state);
   AddLanguage(world, state);
   AddDialogs(world, state);
 }

@@ -25,8 +25,4 @@ void Screenshot(Session& session, const ScriptLine& line) {
   }
 }
 
-void NotAvailableYet(Session& /*session*/, const ScriptLine& line) {
-  throw ScriptError(line.Command() + ": not available yet");
-}
-
 }  // namespace upmerge::app

@@ -75,6 +75,9 @@ class GameManager : public engine::Component {
   void Switch2Block();
 
   // Game end, save and resume.
+  // Whether every send would be refused: every road full without gaps, no lowest block equal to
+  // the current one, and nothing moving.
+  bool IsGameOver() const;
   bool CheckGameOver();
   void GameOver() { OnGameOverEvent.Raise(); }
   void GameOverClearBlockInfo();

@@ -11,7 +11,7 @@ constexpr float kGameOverClearDelay = 0.5f;
 
 }  // namespace
 
-bool GameManager::CheckGameOver() {
+bool GameManager::IsGameOver() const {
   if (!CanSendBlock()) return false;
   const float current = UserManager::Ins->curBlockNumber;
   for (auto& road : chessBlockObjList) {
@@ -21,6 +21,11 @@ bool GameManager::CheckGameOver() {
     if (road.size() < static_cast<size_t>(kRowCount)) return false;
     if (BlockItem::Of(road[kRowCount - 1].Get())->numberCnt == current) return false;
   }
+  return true;
+}
+
+bool GameManager::CheckGameOver() {
+  if (!IsGameOver()) return false;
   OnGameOverEvent.Raise();
   return true;
 }

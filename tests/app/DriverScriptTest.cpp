@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"pref dump all", "usage: pref dump"}, BadLine{"dump now", "usage: dump"},
         BadLine{"background 1", "usage: background"},
         BadLine{"screenshot a.png", "screenshot: not available yet"},
-        BadLine{"tapcell 0 0", "tapcell: not available yet"}));
+        BadLine{"tapcell 0 0", "tapcell: no board on this screen"}));
 
 TEST(DriverScript, AnUnknownFirstScreenIsABadCommandLine) {
   auto options = TestOptions();

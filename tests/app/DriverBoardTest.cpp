@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/DriverHarness.h"
+
+namespace {
+
+using driver_test::RunScript;
+
+const char* const kOpenBoard =
+    "pref board 8,4 - - - -\n"
+    "load GameScene\n"
+    "wait 0.5\n";
+
+TEST(DriverBoard, TheDumpShowsTheBoardPerRoadFromTheTopRow) {
+  const auto run = RunScript(std::string(kOpenBoard) + "dump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto state = run.LastJson();
+  EXPECT_EQ(state["board"], nlohmann::json::parse("[[8, 4], [], [], [], []]"));
+  EXPECT_EQ(state["moving"], false);
+  EXPECT_EQ(state["usingItem"], 0);
+  EXPECT_EQ(state["gameOver"], false);
+  EXPECT_EQ(state["curScore"], 12);
+}
+
+TEST(DriverBoard, TapcellTapsTheBlockThatReachesTheRoadBehindIt) {
+  // Outside item use a block takes no taps: the road under it gets the send.
+  const auto run = RunScript(std::string(kOpenBoard) + "tapcell 0 1\nwait 1\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.LastJson()["board"][0].size(), 3u);
+}
+
+TEST(DriverBoard, TapcellOnAnEmptyCellIsAnError) {
+  for (const char* cell : {"0 2", "1 0", "5 0", "-1 0"}) {
+    const auto run = RunScript(std::string(kOpenBoard) + "tapcell " + cell + "\n");
+    EXPECT_EQ(run.status, 2) << cell;
+    EXPECT_EQ(run.err, std::string("line 4: tapcell: cell ") + cell + " is empty\n");
+  }
+}
+
+}  // namespace
