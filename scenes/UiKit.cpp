@@ -1,0 +1,101 @@
+#include "scenes/UiKit.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/config/UIWordItem.h"
+#include "game/platform/BtnClickAudio.h"
+#include "scenes/SpriteNames.h"
+
+namespace scenes::ui {
+
+engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const std::string& name,
+                         engine::Vec3 pos, engine::Vec2 size) {
+  engine::GameObject* obj = world.CreateObject(name, parent);
+  obj->localPosition = pos;
+  obj->sizeDelta = size;
+  return obj;
+}
+
+engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
+                    engine::Vec3 pos, engine::Vec2 size, float fontSize, engine::TextAlign align,
+                    engine::Color color) {
+  engine::GameObject* obj = Node(world, parent, name, pos, size);
+  auto* text = obj->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->bold = true;
+  text->alignment = align;
+  text->color = color;
+  const bool darkText = color.r + color.g + color.b < 1.5f;
+  obj->AddComponent<engine::Outline>()->effectColor =
+      darkText ? engine::Color{1, 1, 1, 0} : engine::Rgba(40, 30, 60, 0.55f);
+  return text;
+}
+
+engine::Text* WordLabel(engine::World& world, engine::GameObject* parent, const std::string& name,
+                        int32_t wordId, engine::Vec3 pos, engine::Vec2 size, float fontSize,
+                        engine::Color color) {
+  engine::Text* text =
+      Label(world, parent, name, pos, size, fontSize, engine::TextAlign::Center, color);
+  text->gameObject()->AddComponent<UIWordItem>()->wordId = wordId;
+  return text;
+}
+
+engine::Image* Picture(engine::World& world, engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, engine::Vec3 pos, engine::Vec2 size) {
+  auto* image = Node(world, parent, name, pos, size)->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Button* Button(engine::World& world, engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, engine::Vec3 pos, engine::Vec2 size,
+                       const engine::Component* owner, std::function<void()> onClick) {
+  engine::GameObject* obj = Node(world, parent, name, pos, size);
+  obj->AddComponent<engine::Image>()->sprite = sprite;
+  auto* button = obj->AddComponent<engine::Button>();
+  button->onClick.Subscribe(owner, std::move(onClick));
+  obj->AddComponent<BtnClickAudio>();
+  return button;
+}
+
+engine::Button* WordButton(engine::World& world, engine::GameObject* parent,
+                           const std::string& name, const std::string& sprite, int32_t wordId,
+                           engine::Vec3 pos, engine::Vec2 size, const engine::Component* owner,
+                           std::function<void()> onClick) {
+  engine::Button* button =
+      Button(world, parent, name, sprite, pos, size, owner, std::move(onClick));
+  WordLabel(world, button->gameObject(), "Caption", wordId, {0, 2, 0}, {size.x - 20, size.y - 10},
+            size.y * 0.42f);
+  return button;
+}
+
+Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
+                   engine::Vec2 panelSize, int32_t titleWordId) {
+  Dialog dialog;
+  dialog.root = world.CreateObject(name, canvas);
+  dialog.root->anchorMin = {0, 0};
+  dialog.root->anchorMax = {1, 1};
+  dialog.root->sizeDelta = {0, 0};
+  dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
+  dialog.panel = Node(world, dialog.root, "Panel", {0, 0, 0}, panelSize);
+  dialog.panel->AddComponent<engine::Image>()->sprite = sprites::kPanel;
+  WordLabel(world, dialog.panel, "Title", titleWordId, {0, panelSize.y / 2 - 70, 0},
+            {panelSize.x - 160, 80}, 52, kInk);
+  dialog.root->SetActive(false);
+  return dialog;
+}
+
+engine::Button* CloseButton(engine::World& world, const Dialog& dialog, const std::string& name,
+                            const engine::Component* owner, std::function<void()> onClick) {
+  const engine::Vec2 size = dialog.panel->sizeDelta;
+  engine::Button* button =
+      Button(world, dialog.panel, name, sprites::kButtonRound,
+             {size.x / 2 - 50, size.y / 2 - 50, 0}, {76, 76}, owner, std::move(onClick));
+  Picture(world, button->gameObject(), "Cross", sprites::kIconPlus, {0, 0, 0}, {40, 40})
+      ->gameObject()
+      ->localEulerAngles = {0, 0, 45};
+  return button;
+}
+
+}  // namespace scenes::ui

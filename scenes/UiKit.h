@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class World;
+}  // namespace engine
+
+// Small builders that every screen's data uses, so that all screens share one look.
+namespace scenes::ui {
+
+// An empty object at a position with a size.
+engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const std::string& name,
+                         engine::Vec3 pos, engine::Vec2 size);
+// A label with a soft outline.
+engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
+                    engine::Vec3 pos, engine::Vec2 size, float fontSize,
+                    engine::TextAlign align = engine::TextAlign::Center,
+                    engine::Color color = engine::Color{});
+// A localised label: shows interface word `wordId` and follows language reloads.
+engine::Text* WordLabel(engine::World& world, engine::GameObject* parent, const std::string& name,
+                        int32_t wordId, engine::Vec3 pos, engine::Vec2 size, float fontSize,
+                        engine::Color color = engine::Color{});
+// A picture that does not take taps.
+engine::Image* Picture(engine::World& world, engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, engine::Vec3 pos, engine::Vec2 size);
+// A button with the click sound. The handler is tied to `owner`: it never runs once the owner
+// is destroyed.
+engine::Button* Button(engine::World& world, engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, engine::Vec3 pos, engine::Vec2 size,
+                       const engine::Component* owner, std::function<void()> onClick);
+// A button with a localised caption.
+engine::Button* WordButton(engine::World& world, engine::GameObject* parent,
+                           const std::string& name, const std::string& sprite, int32_t wordId,
+                           engine::Vec3 pos, engine::Vec2 size, const engine::Component* owner,
+                           std::function<void()> onClick);
+
+// A dialog: `root` covers the whole screen with a dim layer that swallows taps, and holds the
+// white `panel` with a localised title at its top. The root starts hidden.
+struct Dialog {
+  engine::GameObject* root = nullptr;
+  engine::GameObject* panel = nullptr;
+};
+Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
+                   engine::Vec2 panelSize, int32_t titleWordId);
+// The round close button in the panel's top-right corner.
+engine::Button* CloseButton(engine::World& world, const Dialog& dialog, const std::string& name,
+                            const engine::Component* owner, std::function<void()> onClick);
+
+// Colours of the shared look.
+inline constexpr engine::Color kInk{0.27f, 0.22f, 0.38f, 1};  // dark text on white panels
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+
+}  // namespace scenes::ui

@@ -1,0 +1,17 @@
+#include "scenes/dialogs/DailyQuestDialog.h"
+
+#include "engine/GameObject.h"
+#include "game/config/WordIds.h"
+#include "scenes/UiKit.h"
+
+namespace scenes {
+
+engine::GameObject* BuildDailyQuestBox(engine::World& world, engine::GameObject* canvas) {
+  const ui::Dialog dialog =
+      ui::BuildDialog(world, canvas, "dailyQuestBox", {620, 520}, WordIds::DailyQuests);
+  engine::GameObject* root = dialog.root;
+  ui::CloseButton(world, dialog, "OnExitBtn", nullptr, [root] { root->SetActive(false); });
+  return root;
+}
+
+}  // namespace scenes
