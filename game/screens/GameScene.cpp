@@ -133,7 +133,7 @@ void GameScene::RefreshScoreInfo() {
   if (highestScoreText) highestScoreText->text = UserManager::GetSize(user.highestScore);
 }
 
-// The diamonds-received dialog opens for a gain once it exists on this screen.
+// Redraws the diamond count after a change of `value` diamonds.
 void GameScene::OnChangeDiamondEvent(int32_t /*value*/) {
   if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
 }

@@ -137,4 +137,16 @@ TEST_F(ChainFixture, AValueStepOfADestroyedBlockIsDropped) {
   EXPECT_EQ(Board(), (Layout{{}, {}, {8}, {}, {}}));
 }
 
+TEST_F(ChainFixture, ABlockSentWhileAGapIsOpenEndsInTheRowTheGridGivesIt) {
+  Open({{8, 4}});
+  board->DestroyOneBlock(At(0, 0)->gameObject());  // the gap closes 0.2 s later
+  tw.Advance(0.05);
+  Send(0, 2);  // nothing moves yet, so the send goes below the gap
+  BlockItem* sent = At(0, 2);
+  tw.Advance(2);
+  EXPECT_EQ(Board()[0], (std::vector<float>{4, 2}));
+  EXPECT_EQ(sent->blockInfo.y, 1);
+  EXPECT_EQ(sent->gameObject()->localPosition.y, 371);
+}
+
 }  // namespace
