@@ -36,7 +36,7 @@ void DesktopLoop::Run() {
     }
     if (quit_) break;
     if (paused_) {
-      if (redraw_) window_.Present(host_.world());
+      if (redraw_) window_.Present(host_.world(), true);
       redraw_ = false;
       lastFrame_ = SDL_GetPerformanceCounter();
     } else if (Seconds(SDL_GetPerformanceCounter() - lastFrame_) >= kFrameSeconds * 0.95) {
@@ -52,7 +52,8 @@ void DesktopLoop::Frame() {
   host_.world().SetScreen(window_.Screen());
   host_.Tick(static_cast<float>(dt));
   if (host_.device().quitRequests > 0) quit_ = true;
-  window_.Present(host_.world());
+  window_.Present(host_.world(), redraw_);
+  redraw_ = false;
 }
 
 void DesktopLoop::Handle(const SDL_Event& event) {
@@ -113,7 +114,8 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
     default:
       break;
   }
-  redraw_ = true;
+  // An uncovered window has lost its picture; any other change of the view shows in the frame.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
   SetBackground(!focused_ || minimised_);
 }
 

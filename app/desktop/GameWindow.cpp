@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "app/render/FrameSignature.h"
+
 namespace upmerge::app {
 namespace {
 
@@ -66,12 +68,16 @@ engine::Vec2 GameWindow::ToViewPixels(float x, float y) const {
   return FractionToViewPixels(x / static_cast<float>(w), y / static_cast<float>(h));
 }
 
-void GameWindow::Present(const engine::World& world) {
+void GameWindow::Present(const engine::World& world, bool force) {
+  const render::Viewport view = View();
+  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
+  const uint64_t signature = render::FrameSignature(commands, view);
+  if (signature == shown_ && !force) return;
+  shown_ = signature;
   const engine::Color back = render::kLetterboxColour;
   SDL_SetRenderDrawColor(sdl_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
   SDL_RenderClear(sdl_);
-  const render::Viewport view = View();
-  renderer_->Draw(world, view);
+  renderer_->Draw(world, commands, view);
   if (notch_) DrawNotch(view);
   SDL_RenderPresent(sdl_);
 }

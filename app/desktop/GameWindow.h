@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,9 @@ class GameWindow {
   engine::Vec2 ToViewPixels(float x, float y) const;
   // A point as a fraction of the window (as touch events give them), likewise.
   engine::Vec2 FractionToViewPixels(float fx, float fy) const;
-  // Draws the world's frame and shows it.
-  void Present(const engine::World& world);
+  // Draws the world's frame and shows it, unless it looks exactly like the frame on screen
+  // and `force` is not set (after the window was uncovered or resized).
+  void Present(const engine::World& world, bool force);
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch);
@@ -42,6 +44,7 @@ class GameWindow {
   SDL_Renderer* sdl_;
   bool notch_;
   std::unique_ptr<render::Renderer> renderer_;
+  uint64_t shown_ = 0;  // signature of the frame on screen
 };
 
 }  // namespace upmerge::app

@@ -59,11 +59,17 @@ Renderer::Renderer(SDL_Renderer* renderer, Font* font)
       texts_(renderer, kIdleFrames) {}
 
 void Renderer::Draw(const engine::World& world, const Viewport& viewport) {
+  Draw(world, engine::ui::BuildDrawList(world), viewport);
+}
+
+void Renderer::Draw(const engine::World& world,
+                    const std::vector<engine::ui::DrawCommand>& commands,
+                    const Viewport& viewport) {
   const SDL_Rect clip{viewport.x, viewport.y, viewport.width, viewport.height};
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const engine::Affine toPixels = CanvasToPixels(world, viewport);
-  for (const engine::ui::DrawCommand& command : engine::ui::BuildDrawList(world)) {
+  for (const engine::ui::DrawCommand& command : commands) {
     const engine::Affine toPixel = toPixels * command.toCanvas;
     if (command.image) DrawImage(command, toPixel);
     if (command.text) DrawText(command, toPixel);

@@ -27,6 +27,9 @@ class Renderer {
   // Draws the world's draw list into `viewport` (output pixels), which shows the world's
   // screen; nothing outside the viewport is touched. The caller clears and presents.
   void Draw(const engine::World& world, const Viewport& viewport);
+  // The same with a draw list the caller has built for this frame.
+  void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+            const Viewport& viewport);
 
  private:
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);

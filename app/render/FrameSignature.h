@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/render/Letterbox.h"
+#include "engine/ui/DrawList.h"
+
+namespace upmerge::render {
+
+// A fingerprint of everything a frame shows: equal for frames that look the same, so that a
+// window can skip drawing a frame identical to the one on screen.
+uint64_t FrameSignature(const std::vector<engine::ui::DrawCommand>& commands,
+                        const Viewport& viewport);
+
+}  // namespace upmerge::render
