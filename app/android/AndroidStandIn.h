@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/android/AdvertCard.h"
 #include "app/android/AnalyticsFile.h"
 #include "app/android/CallbackThread.h"
 #include "app/android/SimulatedAdverts.h"
@@ -21,9 +22,10 @@ namespace upmerge::app {
 // shows simulated adverts where a phone shows real ones, and makes its calls back into the game
 // from a thread of its own, through the game's channel (PostJavaCall), as a phone does.
 //
-// The frontend runs it: Connect once the world exists, Frame after every frame of the world,
-// and on the desktop draws Advert() over the game, routes the close button to CloseAdvert, and
-// shakes the picture while ShakeSecondsLeft() is above zero.
+// The frontend runs it: Connect once the world exists, and Frame after every frame of the world.
+// On the desktop (interactive) the advert on screen is a card of widgets in the world (see
+// AdvertCard), so the frontend draws it and taps reach its close button like any other; the
+// frontend shakes the picture while ShakeSecondsLeft() is above zero.
 class AndroidStandIn : public engine::AndroidBridge {
  public:
   struct Settings {
@@ -57,7 +59,9 @@ class AndroidStandIn : public engine::AndroidBridge {
   engine::Log& log_;
   const engine::DeviceServices& device_;
   bool noAds_;
+  bool interactive_;
   SimulatedAdverts adverts_;
+  AdvertCard card_;
   AnalyticsFile analytics_;
   std::vector<std::string> objects_;  // class name of each constructed object, handle - 1
   engine::World* world_ = nullptr;

@@ -8,6 +8,8 @@
 
 #include "app/StoreTempDir.h"
 #include "app/android/AndroidStandIn.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Widgets.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/profile/DataSaveManager.h"
 #include "game/profile/UserManager.h"
@@ -184,6 +186,43 @@ TEST(AndroidStandIn, DesktopRewardPaysOnlyAfterTheCountdown) {
     EXPECT_FALSE(game.android.Advert().showing);
     EXPECT_EQ(successes, c.successes) << c.watched;
   }
+}
+
+// The card is the topmost thing on the desktop, across screen changes: it takes every tap, and
+// its close button ends the advert.
+TEST(AndroidStandIn, DesktopCardBlocksTheGameUntilItsCloseButton) {
+  StandInGame game({.interactive = true});
+  game.tw->RegisterScene("Menu", [](engine::World& w) {
+    engine::GameObject* canvas = w.CreateObject("Canvas");
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::Image>();
+    canvas->AddComponent<engine::Button>();
+    w.CreateObject("AllSdkManager")->AddComponent<AllSdkManager>()->isDebug = false;
+  });
+  game.tw->LoadScene("Menu");
+  game.Frame();
+  auto closeCard = [&] {
+    engine::GameObject* close = game.tw->Find("AdvertClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(engine::ui::Tap(*game.tw, engine::ui::CentreOf(close, *game.tw)), close);
+    game.Frame();
+    EXPECT_EQ(game.tw->Find("AdvertCard"), nullptr);
+  };
+  AllSdkManager::Ins->ShowInterstitialAD();
+  game.Frame();
+  game.tw->LoadScene("Menu");
+  game.Frame();
+  engine::GameObject* card = game.tw->Find("AdvertCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(game.tw->Roots().back(), card);
+  EXPECT_EQ(engine::ui::Tap(*game.tw, {0, 0}), nullptr) << "the game beneath gets no tap";
+  closeCard();
+  int successes = 0;
+  AllSdkManager::Ins->ShowRewardAD([&] { ++successes; }, nullptr);
+  game.Frame(5);
+  EXPECT_EQ(game.tw->Find("AdvertCountdown")->GetComponent<engine::Text>()->text, "Reward earned");
+  closeCard();
+  EXPECT_EQ(successes, 1);
 }
 
 TEST(AndroidStandIn, AdvertsShowOneAtATime) {

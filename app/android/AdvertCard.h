@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "app/android/SimulatedAdverts.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class World;
+}  // namespace engine
+
+namespace upmerge::app {
+
+// The desktop's picture of a simulated advert: a card over the whole game with a title, the
+// countdown and a close button, made of the world's own widgets so that the frontend draws it
+// and its hit test routes taps to it. It takes every tap, so the game beneath is blocked. It is
+// kept across screen changes, and stays the topmost object.
+class AdvertCard {
+ public:
+  // Shows `state` (removes the card when no advert shows); the close button calls `onClose`.
+  void Sync(engine::World& world, const AdvertState& state, const std::function<void()>& onClose);
+
+ private:
+  void Build(engine::World& world, const AdvertState& state, const std::function<void()>& onClose);
+
+  engine::Ref<engine::GameObject> card_;
+  engine::Ref<engine::Text> countdown_;
+};
+
+}  // namespace upmerge::app
