@@ -15,6 +15,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestFrame = 0.1;  // after a stall the game goes on, not leaps ahead
 constexpr int kBackgroundWaitMs = 250;
+constexpr int kShakePixels = 4;  // a vibration shakes the picture instead of a motor
 
 double Seconds(uint64_t counts) {
   return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -52,7 +53,10 @@ void DesktopLoop::Frame() {
   host_.world().SetScreen(window_.Screen());
   host_.Tick(static_cast<float>(dt));
   if (host_.device().quitRequests > 0) quit_ = true;
-  window_.Present(host_.world(), redraw_);
+  const bool shaking = host_.android().ShakeSecondsLeft() > 0;
+  const int shakeX =
+      shaking ? (host_.world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels) : 0;
+  window_.Present(host_.world(), redraw_, shakeX);
   redraw_ = false;
 }
 
@@ -74,6 +78,12 @@ void DesktopLoop::Handle(const SDL_Event& event) {
         const engine::Vec2 p = window_.ToViewPixels(static_cast<float>(event.button.x),
                                                     static_cast<float>(event.button.y));
         Press(p.x, p.y, event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        host_.world().SetPointerPosition(window_.ToViewPixels(static_cast<float>(event.motion.x),
+                                                              static_cast<float>(event.motion.y)));
       }
       break;
     case SDL_FINGERDOWN:

@@ -68,8 +68,9 @@ engine::Vec2 GameWindow::ToViewPixels(float x, float y) const {
   return FractionToViewPixels(x / static_cast<float>(w), y / static_cast<float>(h));
 }
 
-void GameWindow::Present(const engine::World& world, bool force) {
-  const render::Viewport view = View();
+void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
+  render::Viewport view = View();
+  view.x += shakeX;
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
   const uint64_t signature = render::FrameSignature(commands, view);
   if (signature == shown_ && !force) return;

@@ -32,9 +32,9 @@ class GameWindow {
   engine::Vec2 ToViewPixels(float x, float y) const;
   // A point as a fraction of the window (as touch events give them), likewise.
   engine::Vec2 FractionToViewPixels(float fx, float fy) const;
-  // Draws the world's frame and shows it, unless it looks exactly like the frame on screen
-  // and `force` is not set (after the window was uncovered or resized).
-  void Present(const engine::World& world, bool force);
+  // Draws the world's frame `shakeX` pixels to the side and shows it, unless it looks exactly
+  // like the frame on screen and `force` is not set (after the window was uncovered or resized).
+  void Present(const engine::World& world, bool force, int shakeX = 0);
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch);
