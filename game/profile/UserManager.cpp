@@ -1,13 +1,13 @@
 #include "game/profile/UserManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/platform/AllSdkManager.h"
+#include "game/profile/DailyStamp.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsFramework.h"
 #include "game/profile/UtilsLists.h"
@@ -118,9 +118,17 @@ void UserManager::ChangeDailyQuestInfo(int32_t id) {
   Utils::SetIntList(Store(), "dailyQuestCntList", dailyQuestCntList);
 }
 
-// Stamps the moment of the refresh; the daily reset is decided from the stamp.
+// The counters restart on the first refresh of a later local day than the last refresh. A last
+// refresh dated after today (the clock was turned back) counts as today's: restarting then would
+// reopen quests already claimed today. Either way the refresh is stamped with now, so the next
+// local day restarts them.
 void UserManager::RefreshDailyQuestInfo() {
   const double now = world().services().device->UnixTimeNow();
-  lastLoginTime = std::to_string(static_cast<int64_t>(std::trunc(now)));
+  if (Utils::CompareStampDay(lastLoginTime, Utils::LocalFromUnix(now)) ==
+      Utils::StampDay::Earlier) {
+    dailyQuestCntList = {0, 0, 0};
+    Utils::SetIntList(Store(), "dailyQuestCntList", dailyQuestCntList);
+  }
+  lastLoginTime = Utils::UnixTimeText(now);
   Utils::StoreString(Store(), "lastLoginTime", lastLoginTime);
 }

@@ -1,0 +1,117 @@
+#include "game/screens/ChangeBlockAreaBox.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/BlockItem.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/config/WordIds.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/BaseAudioMgr.h"
+#include "game/profile/UserManager.h"
+#include "game/screens/ShowHide.h"
+
+namespace {
+
+constexpr int kShowSound = 7;
+constexpr int32_t kDiamondsPerRate = 44;
+
+// The multiplier of a pointer at distance `a` from the middle of the scale; 0 beyond the scale,
+// where the multiplier stays as it was.
+int32_t RateAt(float a) {
+  if (a <= 60) return 5;
+  if (a <= 120) return 4;
+  if (a <= 180) return 3;
+  if (a <= 240) return 2;
+  if (a <= 299) return 1;
+  return 0;
+}
+
+// Piece `i` of a panel shows 2^power; a list shorter than the panel's three pieces is tolerated.
+void ShowPiece(const std::vector<engine::GameObject*>& pieces, size_t i, int32_t power) {
+  BlockItem* block = i < pieces.size() ? BlockItem::Of(pieces[i]) : nullptr;
+  if (block) block->ChangeNumber(static_cast<float>(std::pow(2.0, power)));
+}
+
+}  // namespace
+
+void ChangeBlockAreaBox::OnEnable() {
+  ShowPanel(true);
+  ShowBlocks();
+  Swing();
+  PlaySound(kShowSound);
+}
+
+void ChangeBlockAreaBox::OnDisable() {
+  ShowPanel(false);
+}
+
+void ChangeBlockAreaBox::ShowPanel(bool first) {
+  SetShown(greatJob, first);
+  SetShown(Excellent, !first);
+}
+
+// The board now deals 2^p up to 2^(p+5).
+void ChangeBlockAreaBox::ShowBlocks() {
+  const int32_t p = UserManager::Ins->baseNumberPowCnt;
+  ShowPiece(greatJobBlockList, 0, p + 5);
+  ShowPiece(greatJobBlockList, 1, p + 4);
+  ShowPiece(greatJobBlockList, 2, p + 6);
+  ShowPiece(excellentBlockList, 0, p);
+  const bool hasSmaller = std::pow(2.0, p) > 2;
+  if (excellentBlockList.size() > 1) SetShown(excellentBlockList[1], hasSmaller);
+  if (hasSmaller) ShowPiece(excellentBlockList, 1, p - 1);
+  ShowPiece(excellentBlockList, 2, p + 1);
+}
+
+// One swing at a time: a swing left running by an earlier showing is stopped first.
+void ChangeBlockAreaBox::Swing() {
+  if (!arrow) return;
+  world().tweens().Kill(arrow);
+  world()
+      .tweens()
+      .MoveX(arrow, moveOffset * static_cast<float>(dir), moveOnceTime)
+      .SetEase(engine::Ease::InOutCubic)
+      .OnComplete([this] {
+        dir = -dir;
+        Swing();
+      });
+}
+
+void ChangeBlockAreaBox::Update(float /*dt*/) {
+  RefreshRate();
+}
+
+void ChangeBlockAreaBox::RefreshRate() {
+  if (!arrow) return;
+  if (const int32_t rate = RateAt(std::fabs(arrow->localPosition.x))) rateTime = rate;
+  if (claimRateText) {
+    claimRateText->text =
+        CommonFunc::UIWordAsStored(WordIds::ClaimRate) + "x" + std::to_string(rateTime);
+  }
+}
+
+// The pointer stays where it stopped, so the multiplier paid is the one shown.
+void ChangeBlockAreaBox::OnClaimBtn() {
+  if (arrow) world().tweens().Kill(arrow);
+  const int32_t diamonds = rateTime * kDiamondsPerRate;
+  engine::Ref<ChangeBlockAreaBox> self(this);
+  AllSdkManager::Ins->ShowRewardAD(
+      [self, diamonds] {
+        UserManager::Ins->ChangeDiamond(diamonds);
+        if (self) self->ShowPanel(false);
+      },
+      nullptr);
+}
+
+void ChangeBlockAreaBox::OnGreatJobExitBtn() {
+  ShowPanel(false);
+}
+
+void ChangeBlockAreaBox::OnExcellentExitBtn() {
+  gameObject()->SetActive(false);
+}

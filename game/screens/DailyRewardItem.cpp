@@ -1,0 +1,16 @@
+#include "game/screens/DailyRewardItem.h"
+
+#include "game/profile/UserManager.h"
+#include "game/screens/DailyRewardBox.h"
+#include "game/screens/ShowHide.h"
+
+void DailyRewardItem::Update(float /*dt*/) {
+  RefreshInfo();
+}
+
+void DailyRewardItem::RefreshInfo() {
+  const int32_t c = DailyRewardBox::CycleDay(UserManager::Ins->signUpDayCnt);
+  SetShown(lightObj, c + 1 == dayCnt);
+  SetShown(diamondImg, c < dayCnt);
+  SetShown(check, c >= dayCnt);
+}

@@ -1,0 +1,29 @@
+#include "game/screens/WatchADBox.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Widgets.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/profile/UserManager.h"
+
+void WatchADBox::OnEnable() {
+  addDiamondCnt = UserManager::Ins->addDiamondCnt;
+  if (hintText) hintText->text = "+" + std::to_string(addDiamondCnt);
+}
+
+void WatchADBox::WatchAdBtn() {
+  const int32_t diamonds = addDiamondCnt;
+  engine::Ref<WatchADBox> self(this);
+  AllSdkManager::Ins->ShowRewardAD(
+      [self, diamonds] {
+        UserManager::Ins->ChangeDiamond(diamonds);
+        if (self) self->OnExitBtn();
+      },
+      nullptr);
+}
+
+void WatchADBox::OnExitBtn() {
+  gameObject()->SetActive(false);
+}
