@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/render/FontFile.h"
 
@@ -19,6 +20,24 @@ int WrappedAlign(engine::TextAlign align) {
       break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// The alpha channel of a rendered text surface.
+TextMask AlphaMask(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  TextMask mask{
+      rgba->w, rgba->h,
+      std::vector<unsigned char>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h))};
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row =
+        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      mask.coverage[static_cast<size_t>(y * rgba->w + x)] = row[4 * x + 3];
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return mask;
 }
 
 }  // namespace
@@ -60,6 +79,14 @@ SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
   const SDL_Color white{255, 255, 255, 255};
   return TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
                                         static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+}
+
+TextMask Font::Write(const std::string& text, const TextStyle& style) {
+  SDL_Surface* surface = Render(text, style);
+  if (!surface) return {};
+  TextMask mask = AlphaMask(surface);
+  SDL_FreeSurface(surface);
+  return mask;
 }
 
 }  // namespace upmerge::render

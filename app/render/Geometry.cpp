@@ -82,4 +82,21 @@ int SpriteTextureSize(float pixels, bool scaled) {
   return std::min(kLargest, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
 }
 
+float ScaleX(const engine::Affine& m) {
+  return std::hypot(m.a, m.b);
+}
+
+float ScaleY(const engine::Affine& m) {
+  return std::hypot(m.c, m.d);
+}
+
+PixelSize SpriteSizeFor(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+  const float width = command.rect.Width() * ScaleX(toPixel);
+  const float height = command.rect.Height() * ScaleY(toPixel);
+  if (width < 0.5f || height < 0.5f) return {};
+  const bool scaled = std::abs(ScaleX(command.toCanvas) - 1) > 1e-3f ||
+                      std::abs(ScaleY(command.toCanvas) - 1) > 1e-3f;
+  return {SpriteTextureSize(width, scaled), SpriteTextureSize(height, scaled)};
+}
+
 }  // namespace upmerge::render

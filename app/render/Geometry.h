@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Widgets.h"
 
 namespace upmerge::render {
@@ -22,5 +23,17 @@ engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine
 // size, which keeps it sharp; while scaled (as in a scale animation) the size is rounded up to a
 // few steps per octave, so that the frames of an animation share a handful of textures.
 int SpriteTextureSize(float pixels, bool scaled);
+
+// Pixels per own unit along a map's x and y axes.
+float ScaleX(const engine::Affine& m);
+float ScaleY(const engine::Affine& m);
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+// The texture size of an image command drawn through `toPixel` (its map from own units to output
+// pixels), by SpriteTextureSize; 0 x 0 when it covers less than half a pixel either way.
+PixelSize SpriteSizeFor(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
 
 }  // namespace upmerge::render

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/ui/Layout.h"
+
 namespace upmerge::render {
 
 Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth, int referenceHeight) {
@@ -35,6 +37,19 @@ engine::ScreenInfo ViewportScreen(const Viewport& viewport, bool notch) {
   const auto h = static_cast<float>(viewport.height);
   if (!notch) return {w, h, {0, 0, w, h}};
   return {w, h, {0, HomeBarInset(viewport.height), w, h - NotchInset(viewport.height)}};
+}
+
+engine::Affine CanvasToViewport(const engine::World& world, const Viewport& viewport) {
+  const engine::ui::CanvasFit fit = engine::ui::WorldCanvasFit(world);
+  const engine::ScreenInfo& screen = world.Screen();
+  const float sx = screen.width > 0 ? static_cast<float>(viewport.width) / screen.width : 1;
+  const float sy = screen.height > 0 ? static_cast<float>(viewport.height) / screen.height : 1;
+  return {fit.scale * sx,
+          0,
+          0,
+          -fit.scale * sy,
+          static_cast<float>(viewport.x) + static_cast<float>(viewport.width) / 2,
+          static_cast<float>(viewport.y) + static_cast<float>(viewport.height) / 2};
 }
 
 }  // namespace upmerge::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/World.h"
 
 namespace upmerge::render {
@@ -17,6 +18,10 @@ struct Viewport {
 // given size; the rest of the output is the letterbox. Never smaller than 1 x 1 pixel.
 Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth = 750,
                      int referenceHeight = 1334);
+
+// The map from the world's canvas units (origin at the centre, y up) to output pixels of a
+// viewport that shows the world's screen.
+engine::Affine CanvasToViewport(const engine::World& world, const Viewport& viewport);
 
 // The world's screen for a viewport: its size in pixels and the safe area, measured from the
 // bottom-left corner. With `notch`, a phone's notch (top) and home bar (bottom) are left out.

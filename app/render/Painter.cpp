@@ -1,7 +1,5 @@
 #include "app/render/Painter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -75,21 +73,16 @@ engine::Color Painter::At(int x, int y) const {
   return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
-SDL_Surface* Painter::ToSurface() const {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
+std::vector<uint8_t> Painter::ToRgba() const {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(pixels_.size() * 4);
   for (int y = 0; y < height_; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < width_; ++x) {
       const engine::Color c = At(x, y);
-      row[4 * x + 0] = ToByte(c.r);
-      row[4 * x + 1] = ToByte(c.g);
-      row[4 * x + 2] = ToByte(c.b);
-      row[4 * x + 3] = ToByte(c.a);
+      bytes.insert(bytes.end(), {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     }
   }
-  return surface;
+  return bytes;
 }
 
 }  // namespace upmerge::render

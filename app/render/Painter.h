@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/Math.h"
-
-struct SDL_Surface;
 
 namespace upmerge::render {
 
@@ -35,8 +34,9 @@ class Painter {
   // The pixel at (x, y), straight alpha.
   engine::Color At(int x, int y) const;
 
-  // A new 32-bit RGBA surface with the pixels (straight alpha); null when out of memory.
-  SDL_Surface* ToSurface() const;
+  // The pixels as bytes, four a pixel in the order red, green, blue, alpha (straight alpha),
+  // row-major from the top: what an RGBA32 surface or a browser's image data holds.
+  std::vector<uint8_t> ToRgba() const;
 
  private:
   void Blend(int x, int y, engine::Color c, float coverage);

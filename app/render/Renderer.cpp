@@ -8,9 +8,8 @@
 
 #include "app/render/Font.h"
 #include "app/render/Geometry.h"
-#include "app/render/Sprites.h"
+#include "app/render/SpriteSurface.h"
 #include "engine/World.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 
 namespace upmerge::render {
@@ -20,28 +19,6 @@ constexpr int kIdleFrames = 240;
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-// Pixels per own unit along the map's x and y axes.
-float ScaleX(const engine::Affine& m) {
-  return std::hypot(m.a, m.b);
-}
-float ScaleY(const engine::Affine& m) {
-  return std::hypot(m.c, m.d);
-}
-
-// Canvas units (origin at the centre, y up) to output pixels of the viewport.
-engine::Affine CanvasToPixels(const engine::World& world, const Viewport& vp) {
-  const engine::ui::CanvasFit fit = engine::ui::WorldCanvasFit(world);
-  const engine::ScreenInfo& screen = world.Screen();
-  const float sx = screen.width > 0 ? static_cast<float>(vp.width) / screen.width : 1;
-  const float sy = screen.height > 0 ? static_cast<float>(vp.height) / screen.height : 1;
-  return {fit.scale * sx,
-          0,
-          0,
-          -fit.scale * sy,
-          static_cast<float>(vp.x) + static_cast<float>(vp.width) / 2,
-          static_cast<float>(vp.y) + static_cast<float>(vp.height) / 2};
 }
 
 std::string TextKey(const std::string& text, const TextStyle& s) {
@@ -68,7 +45,7 @@ void Renderer::Draw(const engine::World& world,
   const SDL_Rect clip{viewport.x, viewport.y, viewport.width, viewport.height};
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const engine::Affine toPixels = CanvasToPixels(world, viewport);
+  const engine::Affine toPixels = CanvasToViewport(world, viewport);
   for (const engine::ui::DrawCommand& command : commands) {
     const engine::Affine toPixel = toPixels * command.toCanvas;
     if (command.image) DrawImage(command, toPixel);
@@ -81,16 +58,15 @@ void Renderer::Draw(const engine::World& world,
 
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
   const engine::Image& image = *command.image;
-  const float width = command.rect.Width() * ScaleX(toPixel);
-  const float height = command.rect.Height() * ScaleY(toPixel);
-  if (width < 0.5f || height < 0.5f || image.color.a <= 0) return;
+  const PixelSize size = SpriteSizeFor(command, toPixel);
+  if (size.width == 0 || image.color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   if (!image.sprite.empty()) {
-    const bool scaled = std::abs(ScaleX(command.toCanvas) - 1) > 1e-3f ||
-                        std::abs(ScaleY(command.toCanvas) - 1) > 1e-3f;
-    const int w = SpriteTextureSize(width, scaled), h = SpriteTextureSize(height, scaled);
-    const std::string key = image.sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    texture = sprites_.Get(key, [&] { return DrawSprite(image.sprite, w, h, font_); }).texture;
+    const std::string key =
+        image.sprite + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+    texture =
+        sprites_.Get(key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_); })
+            .texture;
     if (!texture) return;
   }
   DrawMapped(texture, command.rect, toPixel, image.color,

@@ -1,39 +1,20 @@
 #include "app/render/SpriteKit.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "app/render/Font.h"
+#include "app/render/Lettering.h"
 
 namespace upmerge::render::kit {
 namespace {
 
-// The alpha channel of a rendered text surface.
-std::vector<unsigned char> AlphaMask(SDL_Surface* surface) {
-  std::vector<unsigned char> mask(static_cast<size_t>(surface->w) *
-                                  static_cast<size_t>(surface->h));
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row =
-        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) mask[static_cast<size_t>(y * rgba->w + x)] = row[4 * x + 3];
-  }
-  SDL_FreeSurface(rgba);
-  return mask;
-}
-
-// Blends a rendered text surface centred on `centre`.
-void BlendText(Painter& p, SDL_Surface* surface, Vec2 centre, const Paint& paint) {
-  if (!surface) return;
-  const std::vector<unsigned char> mask = AlphaMask(surface);
-  const int x = static_cast<int>(std::lround(centre.x - static_cast<float>(surface->w) / 2));
-  const int y = static_cast<int>(std::lround(centre.y - static_cast<float>(surface->h) / 2));
-  p.FillMask(mask, surface->w, x, y, paint);
-  SDL_FreeSurface(surface);
+// Blends a written text centred on `centre`.
+void BlendText(Painter& p, const TextMask& text, Vec2 centre, const Paint& paint) {
+  if (text.width <= 0) return;
+  const int x = static_cast<int>(std::lround(centre.x - static_cast<float>(text.width) / 2));
+  const int y = static_cast<int>(std::lround(centre.y - static_cast<float>(text.height) / 2));
+  p.FillMask(text.coverage, text.width, x, y, paint);
 }
 
 }  // namespace
@@ -86,22 +67,21 @@ void BevelBody(Painter& p, const Rect& box, float radius, Color base) {
                                  box.yMin + (h - lip) * 0.45f, WithAlpha(kPanelWhite, 0.06f)));
 }
 
-void PaintLabel(Painter& p, Font* font, const std::string& text, const Rect& box, const Paint& fill,
-                Color outline, float outlineFraction) {
-  if (!font || text.empty() || box.Height() < 2) return;
-  // The glyphs of this font fill about 0.8 of the pixel size; start there and shrink to fit.
+void PaintLabel(Painter& p, Lettering* lettering, const std::string& text, const Rect& box,
+                const Paint& fill, Color outline, float outlineFraction) {
+  if (!lettering || text.empty() || box.Height() < 2) return;
+  // The glyphs of the font fill about 0.8 of the pixel size; start there and shrink to fit.
   int size = static_cast<int>(box.Height() * 1.15f);
-  SDL_Surface* glyphs = font->Render(text, {size, true, 0, 0, engine::TextAlign::Center});
-  if (!glyphs) return;
-  const float fit = box.Width() / (static_cast<float>(glyphs->w) * (1 + 2 * outlineFraction));
+  TextMask glyphs = lettering->Write(text, {size, true, 0, 0, engine::TextAlign::Center});
+  if (glyphs.width <= 0) return;
+  const float fit = box.Width() / (static_cast<float>(glyphs.width) * (1 + 2 * outlineFraction));
   if (fit < 1) {
-    SDL_FreeSurface(glyphs);
     size = std::max(1, static_cast<int>(static_cast<float>(size) * fit));
-    glyphs = font->Render(text, {size, true, 0, 0, engine::TextAlign::Center});
+    glyphs = lettering->Write(text, {size, true, 0, 0, engine::TextAlign::Center});
   }
   const int ring = std::max(1, static_cast<int>(static_cast<float>(size) * outlineFraction));
   const Vec2 centre = At(box, 0.5f, 0.5f);
-  BlendText(p, font->Render(text, {size, true, ring, 0, engine::TextAlign::Center}), centre,
+  BlendText(p, lettering->Write(text, {size, true, ring, 0, engine::TextAlign::Center}), centre,
             shapes::Solid(outline));
   BlendText(p, glyphs, centre, fill);
 }

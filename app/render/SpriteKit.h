@@ -9,7 +9,7 @@
 // bevelled bodies and written labels.
 namespace upmerge::render {
 
-class Font;
+class Lettering;
 
 namespace kit {
 
@@ -41,9 +41,9 @@ void WhiteGlyph(Painter& p, const Shape& shape, float side);
 // look of buttons and blocks.
 void BevelBody(Painter& p, const Rect& box, float radius, Color base);
 // Writes `text` as large as fits in `box`, filled with `fill` and outlined. Does nothing
-// without a font.
-void PaintLabel(Painter& p, Font* font, const std::string& text, const Rect& box, const Paint& fill,
-                Color outline, float outlineFraction);
+// without lettering.
+void PaintLabel(Painter& p, Lettering* lettering, const std::string& text, const Rect& box,
+                const Paint& fill, Color outline, float outlineFraction);
 
 }  // namespace kit
 }  // namespace upmerge::render

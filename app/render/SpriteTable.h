@@ -8,12 +8,12 @@
 
 namespace upmerge::render {
 
-class Font;
+class Lettering;
 
 // The painters of the sprites by name, and of the numbered families ("block/<k>") by prefix.
 struct SpriteTable {
-  using Named = std::function<void(Painter&, Font*)>;
-  using Numbered = std::function<void(Painter&, Font*, int index)>;
+  using Named = std::function<void(Painter&, Lettering*)>;
+  using Numbered = std::function<void(Painter&, Lettering*, int index)>;
   struct Family {
     Numbered paint;
     int count;  // indices 0..count-1; -1 for no limit

@@ -34,23 +34,21 @@ std::optional<SpriteTable::Named> Find(const std::string& name) {
   if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   const int index = std::atoi(digits.c_str());
   if (family->second.count >= 0 && index >= family->second.count) return std::nullopt;
-  return [paint = family->second.paint, index](Painter& p, Font* font) { paint(p, font, index); };
+  return [paint = family->second.paint, index](Painter& p, Lettering* lettering) {
+    paint(p, lettering, index);
+  };
 }
 
 }  // namespace
 
-Painter PaintSprite(const std::string& name, int width, int height, Font* font) {
+Painter PaintSprite(const std::string& name, int width, int height, Lettering* lettering) {
   Painter painter(width, height);
   if (auto paint = Find(name)) {
-    (*paint)(painter, font);
+    (*paint)(painter, lettering);
   } else {
     PaintPlainPanel(painter);
   }
   return painter;
-}
-
-SDL_Surface* DrawSprite(const std::string& name, int width, int height, Font* font) {
-  return PaintSprite(name, width, height, font).ToSurface();
 }
 
 bool IsKnownSprite(const std::string& name) {

@@ -69,7 +69,7 @@ void BlockFace(Painter& p, int k) {
 }  // namespace
 
 void AddBlockSprites(SpriteTable& t) {
-  t.numbered["block/"] = {[](Painter& p, Font*, int k) { BlockFace(p, k); }, -1};
+  t.numbered["block/"] = {[](Painter& p, Lettering*, int k) { BlockFace(p, k); }, -1};
 }
 
 }  // namespace upmerge::render

@@ -59,9 +59,9 @@ void StarSparkle(Painter& p, int i) {
 }
 
 // Banner lettering: warm gradient fill inside a thick plum outline.
-void BannerText(Painter& p, Font* font, const std::string& text) {
+void BannerText(Painter& p, Lettering* lettering, const std::string& text) {
   const kit::Rect all = kit::Whole(p);
-  kit::PaintLabel(p, font, text, all,
+  kit::PaintLabel(p, lettering, text, all,
                   VerticalGradient(all.yMin + all.Height() * 0.2f, engine::Rgba(255, 246, 150),
                                    all.yMax - all.Height() * 0.2f, engine::Rgba(255, 140, 40)),
                   engine::Rgba(120, 40, 110), 0.1f);
@@ -70,13 +70,16 @@ void BannerText(Painter& p, Font* font, const std::string& text) {
 }  // namespace
 
 void AddEffectSprites(SpriteTable& t) {
-  t.numbered["fx/hammer/"] = {[](Painter& p, Font*, int i) { HammerHit(p, i); },
+  t.numbered["fx/hammer/"] = {[](Painter& p, Lettering*, int i) { HammerHit(p, i); },
                               sprites::kHammerHitFrames};
-  t.numbered["fx/star/"] = {[](Painter& p, Font*, int i) { StarSparkle(p, i); },
+  t.numbered["fx/star/"] = {[](Painter& p, Lettering*, int i) { StarSparkle(p, i); },
                             sprites::kStarFrames};
   t.numbered["combo/digit/"] = {
-      [](Painter& p, Font* font, int d) { BannerText(p, font, std::to_string(d)); }, 10};
-  t.named[sprites::kComboCaption] = [](Painter& p, Font* font) { BannerText(p, font, "COMBO"); };
+      [](Painter& p, Lettering* lettering, int d) { BannerText(p, lettering, std::to_string(d)); },
+      10};
+  t.named[sprites::kComboCaption] = [](Painter& p, Lettering* lettering) {
+    BannerText(p, lettering, "COMBO");
+  };
 }
 
 }  // namespace upmerge::render

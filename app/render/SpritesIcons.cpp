@@ -289,7 +289,7 @@ void AddIconSprites(SpriteTable& t) {
       {sprites::kIconVideo, Video},         {sprites::kIconCheck, Check},
       {sprites::kIconArrow, Arrow},         {sprites::kIconStar, StarIcon}};
   for (const auto& [name, paint] : icons) {
-    t.named[name] = [paint = paint](Painter& p, Font*) { paint(p); };
+    t.named[name] = [paint = paint](Painter& p, Lettering*) { paint(p); };
   }
 }
 

@@ -161,7 +161,7 @@ void ProgressFill(Painter& p) {
 }
 
 // Nine zones across the bar, centre 5x and outwards 4, 3, 2, 1: the pointer bands of the swing.
-void MultiplierScale(Painter& p, Font* font) {
+void MultiplierScale(Painter& p, Lettering* lettering) {
   const Rect all = kit::Whole(p);
   const float radius = all.Height() * 0.3f;
   const Shape bar = Round(all, radius);
@@ -181,7 +181,7 @@ void MultiplierScale(Painter& p, Font* font) {
                      zone.yMax - zone.Height() * 0.22f};
     std::string rate = "x";
     rate += std::to_string(rates[i]);
-    kit::PaintLabel(p, font, rate, label, Solid(kit::kPanelWhite), Darken(c, 0.45f), 0.08f);
+    kit::PaintLabel(p, lettering, rate, label, Solid(kit::kPanelWhite), Darken(c, 0.45f), 0.08f);
   }
 }
 
@@ -193,13 +193,13 @@ void PaintPlainPanel(Painter& p) {
 }
 
 void AddUiSprites(SpriteTable& t) {
-  t.named[sprites::kBackground] = [](Painter& p, Font*) { Background(p); };
-  t.named[sprites::kPanel] = [](Painter& p, Font*) { Panel(p); };
-  t.named[sprites::kPanelInset] = [](Painter& p, Font*) { PanelInset(p); };
-  t.named[sprites::kBoard] = [](Painter& p, Font*) { Board(p); };
-  t.named[sprites::kRoad] = [](Painter& p, Font*) { Lane(p, 0.16f, 0.26f, 0); };
-  t.named[sprites::kRoadHighlight] = [](Painter& p, Font*) { Lane(p, 0.3f, 0.6f, 0.8f); };
-  t.named[sprites::kDim] = [](Painter& p, Font*) { Dim(p); };
+  t.named[sprites::kBackground] = [](Painter& p, Lettering*) { Background(p); };
+  t.named[sprites::kPanel] = [](Painter& p, Lettering*) { Panel(p); };
+  t.named[sprites::kPanelInset] = [](Painter& p, Lettering*) { PanelInset(p); };
+  t.named[sprites::kBoard] = [](Painter& p, Lettering*) { Board(p); };
+  t.named[sprites::kRoad] = [](Painter& p, Lettering*) { Lane(p, 0.16f, 0.26f, 0); };
+  t.named[sprites::kRoadHighlight] = [](Painter& p, Lettering*) { Lane(p, 0.3f, 0.6f, 0.8f); };
+  t.named[sprites::kDim] = [](Painter& p, Lettering*) { Dim(p); };
   const std::array<std::pair<const char*, engine::Color>, 5> buttons{
       {{sprites::kButtonGreen, engine::Rgba(67, 196, 99)},
        {sprites::kButtonBlue, engine::Rgba(61, 139, 255)},
@@ -207,16 +207,18 @@ void AddUiSprites(SpriteTable& t) {
        {sprites::kButtonRed, engine::Rgba(255, 90, 95)},
        {sprites::kButtonGrey, engine::Rgba(164, 171, 189)}}};
   for (const auto& [name, colour] : buttons) {
-    t.named[name] = [c = colour](Painter& p, Font*) { Button(p, c); };
+    t.named[name] = [c = colour](Painter& p, Lettering*) { Button(p, c); };
   }
-  t.named[sprites::kButtonRound] = [](Painter& p, Font*) { RoundButton(p); };
-  t.named[sprites::kGlow] = [](Painter& p, Font*) { Glow(p); };
-  t.named[sprites::kSelectFrame] = [](Painter& p, Font*) { SelectFrame(p); };
-  t.named[sprites::kSwitchOn] = [](Painter& p, Font*) { Switch(p, true); };
-  t.named[sprites::kSwitchOff] = [](Painter& p, Font*) { Switch(p, false); };
-  t.named[sprites::kProgressBack] = [](Painter& p, Font*) { ProgressBack(p); };
-  t.named[sprites::kProgressFill] = [](Painter& p, Font*) { ProgressFill(p); };
-  t.named[sprites::kMultiplierScale] = [](Painter& p, Font* font) { MultiplierScale(p, font); };
+  t.named[sprites::kButtonRound] = [](Painter& p, Lettering*) { RoundButton(p); };
+  t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p); };
+  t.named[sprites::kSelectFrame] = [](Painter& p, Lettering*) { SelectFrame(p); };
+  t.named[sprites::kSwitchOn] = [](Painter& p, Lettering*) { Switch(p, true); };
+  t.named[sprites::kSwitchOff] = [](Painter& p, Lettering*) { Switch(p, false); };
+  t.named[sprites::kProgressBack] = [](Painter& p, Lettering*) { ProgressBack(p); };
+  t.named[sprites::kProgressFill] = [](Painter& p, Lettering*) { ProgressFill(p); };
+  t.named[sprites::kMultiplierScale] = [](Painter& p, Lettering* lettering) {
+    MultiplierScale(p, lettering);
+  };
 }
 
 }  // namespace upmerge::render

@@ -8,6 +8,7 @@
 
 #include "app/render/BlockPalette.h"
 #include "app/render/Font.h"
+#include "app/render/SpriteSurface.h"
 #include "app/render/Sprites.h"
 #include "scenes/SpriteNames.h"
 
