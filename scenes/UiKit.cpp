@@ -70,6 +70,25 @@ engine::Button* WordButton(engine::World& world, engine::GameObject* parent,
   return button;
 }
 
+engine::Button* IconButton(engine::World& world, engine::GameObject* parent,
+                           const std::string& name, const std::string& icon, engine::Vec3 pos,
+                           float size, const engine::Component* owner,
+                           std::function<void()> onClick) {
+  engine::Button* button = Button(world, parent, name, sprites::kButtonRound, pos, {size, size},
+                                  owner, std::move(onClick));
+  Picture(world, button->gameObject(), "Icon", icon, {0, 0, 0}, {size * 0.6f, size * 0.6f});
+  return button;
+}
+
+engine::GameObject* ScreenCanvas(engine::World& world) {
+  engine::GameObject* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::CanvasScaler>();
+  auto* background = canvas->AddComponent<engine::Image>();
+  background->sprite = sprites::kBackground;
+  background->raycastTarget = false;
+  return canvas;
+}
+
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;

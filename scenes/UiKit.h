@@ -42,6 +42,16 @@ engine::Button* WordButton(engine::World& world, engine::GameObject* parent,
                            engine::Vec3 pos, engine::Vec2 size, const engine::Component* owner,
                            std::function<void()> onClick);
 
+// A round button showing an icon.
+engine::Button* IconButton(engine::World& world, engine::GameObject* parent,
+                           const std::string& name, const std::string& icon, engine::Vec3 pos,
+                           float size, const engine::Component* owner,
+                           std::function<void()> onClick);
+
+// The root of a screen: the canvas that fits the reference size to the window, over the
+// background picture.
+engine::GameObject* ScreenCanvas(engine::World& world);
+
 // A dialog: `root` covers the whole screen with a dim layer that swallows taps, and holds the
 // white `panel` with a localised title at its top. The root starts hidden.
 struct Dialog {

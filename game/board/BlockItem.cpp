@@ -1,11 +1,11 @@
 #include "game/board/BlockItem.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "game/board/BlockFace.h"
 #include "game/board/GameManager.h"
 #include "game/fx/PlayFrameAni.h"
 #include "game/profile/UserManager.h"
@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kSubscribeDelay = 0.1f;
 constexpr float kBelowAreaRemoveDelay = 0.5f;
-
-// The base-2 logarithm truncated to an integer; values that are no block value (zero, negative,
-// NaN, infinite) give 0 instead of an undefined float-to-int conversion.
-int32_t Log2Truncated(float value) {
-  const float l = std::log2(value);
-  if (!std::isfinite(l)) return 0;
-  return static_cast<int32_t>(std::trunc(std::clamp(l, -1000.0f, 1000.0f)));
-}
 
 }  // namespace
 
@@ -35,8 +27,7 @@ void BlockItem::ChangeNumber(float cnt) {
   auto* face = gameObject()->GetComponent<engine::Image>();
   const auto faces = static_cast<int32_t>(blockSprList.size());
   if (face && faces > 0) {
-    const int32_t idx = ((Log2Truncated(numberCnt) - 1) % faces + faces) % faces;
-    face->sprite = blockSprList[static_cast<size_t>(idx)];
+    face->sprite = blockSprList[static_cast<size_t>(BlockFaceIndex(numberCnt, faces))];
   }
   RefreshCrown();
 }

@@ -1,17 +1,84 @@
 #include "scenes/dialogs/StartFromDialog.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "game/config/WordIds.h"
+#include "game/screens/StartBlockItem.h"
+#include "game/screens/StartFromBox.h"
+#include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
 
 namespace scenes {
+namespace {
+
+constexpr engine::Vec2 kPanelSize{660, 560};
+constexpr engine::Vec2 kEntrySize{140, 200};
+constexpr float kEntryPitch = 150;
+constexpr float kBlockSide = 112;
+constexpr float kBlockY = 28;
+// The price of each entry, in diamonds, by position.
+constexpr float kPrices[] = {0, 150, 300, 500};
+
+// The price under the block: a diamond and the amount.
+void BuildPrice(engine::World& world, engine::GameObject* entry, float price) {
+  engine::GameObject* pill =
+      ui::Picture(world, entry, "Price", sprites::kPanelInset, {0, -68, 0}, {128, 44})
+          ->gameObject();
+  ui::Picture(world, pill, "Diamond", sprites::kIconDiamond, {-40, 0, 0}, {30, 30});
+  ui::Label(world, pill, "PriceText", {14, 0, 0}, {80, 40}, 28, engine::TextAlign::Center, ui::kInk)
+      ->text = std::to_string(static_cast<int>(price));
+}
+
+// One entry: the whole entry takes the tap; the highlight, the block with its value, the
+// selection frame, the price and the dim cover lie on it in that order.
+engine::GameObject* BuildEntry(engine::World& world, engine::GameObject* panel, int idx,
+                               StartFromBox& box) {
+  const float x = kEntryPitch * (static_cast<float>(idx) - 1.5f);
+  engine::Button* button =
+      ui::Button(world, panel, "OnBlockBtn" + std::to_string(idx), "", {x, 0, 0}, kEntrySize, &box,
+                 [&box, idx] { box.OnBlockBtn(idx); });
+  engine::GameObject* entry = button->gameObject();
+  entry->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
+  auto* item = entry->AddComponent<StartBlockItem>();
+  item->needDiamond = kPrices[idx];
+  item->lightObj = ui::Picture(world, entry, "lightObj", sprites::kGlow, {0, kBlockY, 0},
+                               {kBlockSide * 1.6f, kBlockSide * 1.6f})
+                       ->gameObject();
+  item->block = ui::Picture(world, entry, "block", sprites::BlockFace(0), {0, kBlockY, 0},
+                            {kBlockSide, kBlockSide})
+                    ->gameObject();
+  for (int k = 0; k < sprites::kBlockFaceCount; ++k) {
+    item->blockSprList.push_back(sprites::BlockFace(k));
+  }
+  item->numberText = ui::Label(world, item->block, "numberText", {0, 2, 0},
+                               {kBlockSide - 8, kBlockSide * 0.5f}, 38);
+  item->box = ui::Picture(world, entry, "box", sprites::kSelectFrame, {0, kBlockY, 0},
+                          {kBlockSide + 20, kBlockSide + 20})
+                  ->gameObject();
+  BuildPrice(world, entry, kPrices[idx]);
+  item->shader =
+      ui::Picture(world, entry, "shader", sprites::kDim, {0, 0, 0}, kEntrySize)->gameObject();
+  return entry;
+}
+
+}  // namespace
 
 engine::GameObject* BuildStartFromBox(engine::World& world, engine::GameObject* canvas) {
   const ui::Dialog dialog =
-      ui::BuildDialog(world, canvas, "startFromBox", {620, 520}, WordIds::StartFrom);
-  engine::GameObject* root = dialog.root;
-  ui::CloseButton(world, dialog, "OnExitBtn", nullptr, [root] { root->SetActive(false); });
-  return root;
+      ui::BuildDialog(world, canvas, "startFromBox", kPanelSize, WordIds::StartFrom);
+  auto& box = *dialog.root->AddComponent<StartFromBox>();
+  engine::GameObject* row =
+      ui::Node(world, dialog.panel, "Entries", {0, 40, 0}, {kPanelSize.x - 40, kEntrySize.y});
+  for (int i = 0; i < static_cast<int>(std::size(kPrices)); ++i) {
+    box.blockItemList.push_back(BuildEntry(world, row, i, box));
+  }
+  ui::WordButton(world, dialog.panel, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play,
+                 {0, -kPanelSize.y / 2 + 90, 0}, {320, 110}, &box, [&box] { box.OnPlayBtn(); });
+  ui::CloseButton(world, dialog, "OnExitBtn", &box, [&box] { box.OnExitBtn(); });
+  return dialog.root;
 }
 
 }  // namespace scenes

@@ -33,7 +33,7 @@ TEST(DriverOutput, DumpShowsTheScreenAndTheGameTime) {
   EXPECT_EQ(LastLine(f.out)["scene"], nullptr) << "no screen before the first frame";
   f.Run("wait 12.35");
   f.Run("dump");
-  EXPECT_EQ(LastLine(f.out)["scene"], "LoadingScene");
+  EXPECT_EQ(LastLine(f.out)["scene"], "MainScene");
   EXPECT_EQ(LastLine(f.out)["time"].dump(), "12.35");
 }
 

@@ -1,0 +1,77 @@
+#include "game/screens/SettingBox.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/profile/StoreWrite.h"
+#include "game/profile/UserManager.h"
+
+namespace {
+
+engine::Text& LabelOf(const engine::GameObject* obj) {
+  return *obj->GetComponentInChildren<engine::Text>();
+}
+
+}  // namespace
+
+void SettingBox::Refresh() {
+  const UserManager& user = *UserManager::Ins;
+  btnImgList[0]->sprite = selectedSprList[user.isEffectOn ? 1 : 0];
+  btnImgList[1]->sprite = selectedSprList[user.isShakeOn ? 1 : 0];
+  ShowCurLanguage();
+}
+
+void SettingBox::ShowCurLanguage() {
+  const auto lan = static_cast<size_t>(UserManager::Ins->languageID);
+  LabelOf(curLanguage).text = languageStrList[lan];
+}
+
+void SettingBox::Toggle(bool& flag, const char* key) {
+  flag = !flag;
+  Utils::StoreInt(*world().services().prefs, key, flag ? 1 : 0);
+  Refresh();
+}
+
+void SettingBox::OnEffectBtn() {
+  Toggle(UserManager::Ins->isEffectOn, "isEffectOn");
+}
+
+void SettingBox::OnVibratorBtn() {
+  Toggle(UserManager::Ins->isShakeOn, "isShakeOn");
+}
+
+void SettingBox::ShowLanguageBox(bool open) {
+  languageBox->SetActive(open);
+  curLanguage->SetActive(!open);
+}
+
+void SettingBox::OnShowLanguageBoxBtn() {
+  ShowLanguageBox(true);
+  const auto current = static_cast<size_t>(UserManager::Ins->languageID);
+  for (size_t i = 0; i < languageTextbtnList.size() && i < languageStrList.size(); ++i) {
+    engine::Text& label = LabelOf(languageTextbtnList[i]);
+    label.text = languageStrList[i];
+    label.color = i == current ? selectedColor : unselectedColor;
+  }
+}
+
+// The labels follow when the reload reports that it is done; the name here changes at once.
+void SettingBox::OnLanguageBtn(int32_t idx) {
+  if (idx < 0 || idx >= static_cast<int32_t>(languageStrList.size())) return;  // no such language
+  const auto lan = static_cast<LocalLanguage>(idx);
+  UserManager::Ins->languageID = lan;
+  CommonFunc::SetUseLanguage(world(), lan);
+  CfgMgr::Instance->LoadConfigs();
+  ShowLanguageBox(false);
+  ShowCurLanguage();
+}
+
+void SettingBox::OnPointClick() {
+  ShowLanguageBox(false);
+}
+
+void SettingBox::OnExitBtn() {
+  gameObject()->SetActive(false);
+}

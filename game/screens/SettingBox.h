@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+// The settings dialog: the sound and vibration switches, stored at once, and the interface
+// language, chosen from a list that opens in place of the current language's name.
+class SettingBox : public engine::Component {
+ public:
+  std::vector<std::string> selectedSprList;  // a switch's looks: 0 off, 1 on
+  std::vector<engine::Image*> btnImgList;    // the switches: 0 sound effects, 1 vibration
+  engine::GameObject* languageBox = nullptr;
+  engine::GameObject* curLanguage = nullptr;  // carries the current language's name
+  // Position i: language id i. Opening the list names each one and colours the current one.
+  std::vector<engine::GameObject*> languageTextbtnList;
+  engine::Color selectedColor;
+  engine::Color unselectedColor;
+
+  void OnEffectBtn();
+  void OnVibratorBtn();
+  void OnShowLanguageBoxBtn();
+  void OnLanguageBtn(int32_t idx);
+  void OnPointClick();
+  void OnExitBtn();
+
+ protected:
+  void OnEnable() override { Refresh(); }
+
+ private:
+  void Refresh();
+  void Toggle(bool& flag, const char* key);
+  void ShowLanguageBox(bool open);
+  void ShowCurLanguage();
+
+  std::array<const char*, 3> languageStrList{"English", "简体中文", "日本語"};
+};

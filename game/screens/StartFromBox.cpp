@@ -1,0 +1,37 @@
+#include "game/screens/StartFromBox.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "game/profile/UserManager.h"
+#include "game/screens/StartBlockItem.h"
+
+StartBlockItem& StartFromBox::Item(size_t i) const {
+  return *blockItemList[i]->GetComponent<StartBlockItem>();
+}
+
+void StartFromBox::OnEnable() {
+  for (size_t i = 0; i < blockItemList.size(); ++i) {
+    Item(i).ChangeNumber(static_cast<float>(blockNumberList[i]));
+  }
+  OnBlockBtn(0);
+}
+
+void StartFromBox::OnBlockBtn(int32_t idx) {
+  curIdx = idx;
+  for (size_t i = 0; i < blockItemList.size(); ++i) {
+    Item(i).ChangeSelectedStatus(static_cast<int32_t>(i) == idx);
+  }
+}
+
+void StartFromBox::OnPlayBtn() {
+  const auto idx = static_cast<size_t>(curIdx);
+  const auto price = static_cast<int32_t>(std::trunc(Item(idx).needDiamond));
+  UserManager& user = *UserManager::Ins;
+  if (user.ChangeDiamond(-price)) user.ChangeCurBlockNumber(blockNumberList[idx]);
+  gameObject()->SetActive(false);
+}
+
+void StartFromBox::OnExitBtn() {
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+class StartBlockItem;
+
+// The start-from chooser: four start values for a new game's first block, each with a price in
+// diamonds. Every showing selects the first entry; play pays for the selected one.
+class StartFromBox : public engine::Component {
+ public:
+  std::vector<engine::GameObject*> blockItemList;  // each carries a StartBlockItem
+
+  void OnBlockBtn(int32_t idx);
+  // Pays the selected entry's price and makes its value the current block; a refused payment
+  // changes nothing. The dialog closes either way.
+  void OnPlayBtn();
+  void OnExitBtn();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  StartBlockItem& Item(size_t i) const;
+
+  std::vector<int32_t> blockNumberList{2, 1024, 2048, 4096};
+  int32_t curIdx = 0;
+};

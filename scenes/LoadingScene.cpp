@@ -1,0 +1,44 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/WordIds.h"
+#include "game/screens/LoadingScene.h"
+#include "scenes/Managers.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiKit.h"
+#include "scenes/Wordmark.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Vec2 kBarSize{520, 48};
+constexpr float kBarY = -380;
+
+// The bar's backing with the fill inside it, empty at first.
+engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* canvas) {
+  engine::GameObject* back =
+      ui::Picture(world, canvas, "progressBack", sprites::kProgressBack, {0, kBarY, 0}, kBarSize)
+          ->gameObject();
+  engine::Image* fill = ui::Picture(world, back, "progressbar", sprites::kProgressFill, {0, 0, 0},
+                                    {kBarSize.x - 12, kBarSize.y - 12});
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  return fill;
+}
+
+}  // namespace
+
+void BuildLoadingScene(engine::World& world) {
+  engine::GameObject* canvas = ui::ScreenCanvas(world);
+  BuildManagers(world, canvas);
+  auto* loading = world.CreateObject("LoadingScene", canvas)->AddComponent<LoadingScene>();
+  BuildWordmark(world, canvas, {0, 220, 0}, 92);
+  ui::WordLabel(world, canvas, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);
+  loading->progressbar = BuildProgressBar(world, canvas);
+  loading->loadingText = ui::Label(world, canvas, "loadingText", {0, kBarY - 70, 0}, {400, 60}, 36);
+  loading->loadingText->text = "LOADING";
+}
+
+}  // namespace scenes

@@ -1,0 +1,100 @@
+#include "scenes/MainScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/WordIds.h"
+#include "game/screens/MainScene.h"
+#include "scenes/BlockPiece.h"
+#include "scenes/Managers.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiKit.h"
+#include "scenes/Wordmark.h"
+#include "scenes/dialogs/DailyQuestDialog.h"
+#include "scenes/dialogs/DailyRewardDialog.h"
+#include "scenes/dialogs/GetDiamondDialog.h"
+#include "scenes/dialogs/Notices.h"
+#include "scenes/dialogs/SettingsDialog.h"
+#include "scenes/dialogs/WatchAdDialog.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kTopBarY = 590;
+constexpr float kRoundButtonSize = 120;
+
+// The diamond count in a pill at the top left, with the plus that offers free diamonds.
+void BuildDiamondBar(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
+  engine::GameObject* bar =
+      ui::Picture(world, canvas, "DiamondBar", sprites::kPanelInset, {-220, kTopBarY, 0}, {250, 72})
+          ->gameObject();
+  ui::Picture(world, bar, "Diamond", sprites::kIconDiamond, {-90, 0, 0}, {54, 54});
+  menu.diamondText =
+      ui::Label(world, bar, "diamondText", {5, 0, 0}, {130, 56}, 36, engine::TextAlign::Left);
+  ui::IconButton(world, bar, "OnAddDiamond", sprites::kIconPlus, {110, 0, 0}, 64, &menu,
+                 [&menu] { menu.OnAddDiamond(); });
+}
+
+// The best score and the all-time highest block, on a soft card under the name.
+void BuildRecords(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
+  engine::GameObject* card =
+      ui::Picture(world, canvas, "Records", sprites::kPanelInset, {0, 30, 0}, {560, 520})
+          ->gameObject();
+  ui::WordLabel(world, card, "BestScoreCaption", WordIds::BestScore, {0, 205, 0}, {500, 50}, 36);
+  ui::Picture(world, card, "Crown", sprites::kIconCrown, {-120, 135, 0}, {64, 48});
+  menu.highestScoreText = ui::Label(world, card, "highestScoreText", {20, 135, 0}, {360, 90}, 76);
+  ui::WordLabel(world, card, "HighestBlockCaption", WordIds::HighestBlock, {0, 50, 0}, {500, 50},
+                36);
+  engine::GameObject* block = BuildBlockPiece(world, card, true);
+  block->SetName("highestBlock");
+  block->localPosition = {0, -105, 0};
+  menu.highestBlock = block;
+}
+
+// The daily sign-up, the quests and the settings, as round buttons with captions.
+void BuildMenuButtons(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
+  struct Entry {
+    const char* name;
+    const char* icon;
+    int32_t wordId;
+    void (MainScene::*operation)();
+  };
+  static constexpr Entry kEntries[] = {
+      {"OnDailySignUpBtn", sprites::kIconCalendar, WordIds::DailySignUp,
+       &MainScene::OnDailySignUpBtn},
+      {"OnTaskBtn", sprites::kIconQuest, WordIds::DailyQuests, &MainScene::OnTaskBtn},
+      {"OnSettingBtn", sprites::kIconGear, WordIds::Settings, &MainScene::OnSettingBtn},
+  };
+  float x = -220;
+  for (const Entry& entry : kEntries) {
+    auto operation = entry.operation;
+    engine::Button* button =
+        ui::IconButton(world, canvas, entry.name, entry.icon, {x, -520, 0}, kRoundButtonSize, &menu,
+                       [&menu, operation] { (menu.*operation)(); });
+    ui::WordLabel(world, button->gameObject(), "Caption", entry.wordId,
+                  {0, -kRoundButtonSize / 2 - 30, 0}, {220, 44}, 28);
+    x += 220;
+  }
+}
+
+}  // namespace
+
+void BuildMainScene(engine::World& world) {
+  engine::GameObject* canvas = ui::ScreenCanvas(world);
+  BuildManagers(world, canvas);
+  auto& menu = *world.CreateObject("MainScene", canvas)->AddComponent<MainScene>();
+  BuildDiamondBar(world, canvas, menu);
+  BuildWordmark(world, canvas, {0, 410, 0}, 92);
+  BuildRecords(world, canvas, menu);
+  ui::WordButton(world, canvas, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play, {0, -320, 0},
+                 {440, 140}, &menu, [&menu] { menu.OnPlayBtn(); });
+  BuildMenuButtons(world, canvas, menu);
+  menu.dailyRewardBox = BuildDailyRewardBox(world, canvas);
+  menu.dailyQuestBox = BuildDailyQuestBox(world, canvas);
+  menu.watchAdBox = BuildWatchAdBox(world, canvas);
+  menu.settingBox = BuildSettingBox(world, canvas);
+  menu.getDiamondBox = BuildGetDiamondBox(world, canvas);
+  BuildNotices(world, canvas);
+}
+
+}  // namespace scenes

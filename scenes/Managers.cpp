@@ -1,0 +1,36 @@
+#include "scenes/Managers.h"
+
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/config/CfgMgr.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/BaseAudioMgr.h"
+#include "game/profile/DataSaveManager.h"
+#include "game/profile/UserManager.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kSoundCount = 8;
+
+}  // namespace
+
+engine::GameObject* BuildManagers(engine::World& world, engine::GameObject* canvas) {
+  engine::GameObject* obj = world.CreateObject("Managers", canvas);
+  obj->AddComponent<DataSaveManager>();
+  obj->AddComponent<UserManager>();
+  obj->AddComponent<CfgMgr>();
+  obj->AddComponent<engine::AudioSource>();
+  auto* audio = obj->AddComponent<BaseAudioMgr>();
+  for (int i = 0; i < kSoundCount; ++i) audio->audioClips.push_back("sfx/" + std::to_string(i));
+  // The Android layer's calls are delivered to the bridge's own object, by its name. A host that
+  // runs without adverts switches the bridge to debug mode when it starts.
+  world.CreateObject(AndroidLayer::kBridgeObject, canvas)->AddComponent<AllSdkManager>()->isDebug =
+      false;
+  return obj;
+}
+
+}  // namespace scenes

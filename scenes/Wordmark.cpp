@@ -1,0 +1,38 @@
+#include "scenes/Wordmark.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiKit.h"
+
+namespace scenes {
+namespace {
+
+constexpr const char* kLetters[] = {"U", "p", "m", "e", "r", "g", "e"};
+constexpr int kLetterCount = 7;
+constexpr float kGap = 1.06f;    // tile pitch over tile side
+constexpr float kTilt = 5;       // degrees, alternating
+constexpr float kBounce = 0.1f;  // vertical offset of every other tile, over the tile side
+
+}  // namespace
+
+engine::GameObject* BuildWordmark(engine::World& world, engine::GameObject* parent,
+                                  engine::Vec3 pos, float tile) {
+  engine::GameObject* logo =
+      ui::Node(world, parent, "Logo", pos, {tile * kGap * kLetterCount, tile});
+  const float first = -tile * kGap * (kLetterCount - 1) / 2;
+  for (int i = 0; i < kLetterCount; ++i) {
+    const float up = i % 2 == 0 ? tile * kBounce : -tile * kBounce;
+    engine::GameObject* face =
+        ui::Picture(world, logo, "Letter" + std::to_string(i), sprites::BlockFace(i),
+                    {first + tile * kGap * static_cast<float>(i), up, 0}, {tile, tile})
+            ->gameObject();
+    face->localEulerAngles = {0, 0, i % 2 == 0 ? kTilt : -kTilt};
+    ui::Label(world, face, "Text", {0, tile * 0.04f, 0}, {tile, tile}, tile * 0.62f)->text =
+        kLetters[i];
+  }
+  return logo;
+}
+
+}  // namespace scenes
