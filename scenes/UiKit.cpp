@@ -89,6 +89,15 @@ engine::GameObject* ScreenCanvas(engine::World& world) {
   return canvas;
 }
 
+engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent,
+                                const std::string& name, engine::Vec2 size, int32_t titleWordId) {
+  engine::GameObject* panel = Node(world, parent, name, {0, 0, 0}, size);
+  panel->AddComponent<engine::Image>()->sprite = sprites::kPanel;
+  WordLabel(world, panel, "Title", titleWordId, {0, size.y / 2 - 70, 0}, {size.x - 160, 80}, 52,
+            kInk);
+  return panel;
+}
+
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;
@@ -97,10 +106,7 @@ Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::
   dialog.root->anchorMax = {1, 1};
   dialog.root->sizeDelta = {0, 0};
   dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
-  dialog.panel = Node(world, dialog.root, "Panel", {0, 0, 0}, panelSize);
-  dialog.panel->AddComponent<engine::Image>()->sprite = sprites::kPanel;
-  WordLabel(world, dialog.panel, "Title", titleWordId, {0, panelSize.y / 2 - 70, 0},
-            {panelSize.x - 160, 80}, 52, kInk);
+  dialog.panel = TitledPanel(world, dialog.root, "Panel", panelSize, titleWordId);
   dialog.root->SetActive(false);
   return dialog;
 }

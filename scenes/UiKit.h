@@ -52,6 +52,10 @@ engine::Button* IconButton(engine::World& world, engine::GameObject* parent,
 // background picture.
 engine::GameObject* ScreenCanvas(engine::World& world);
 
+// A white panel with a localised title at its top.
+engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent,
+                                const std::string& name, engine::Vec2 size, int32_t titleWordId);
+
 // A dialog: `root` covers the whole screen with a dim layer that swallows taps, and holds the
 // white `panel` with a localised title at its top. The root starts hidden.
 struct Dialog {

@@ -33,8 +33,6 @@ class ChangeBlockAreaBox : public engine::Component {
   void OnGreatJobExitBtn();
   void OnExcellentExitBtn();
 
-  int32_t RateTime() const { return rateTime; }
-
  protected:
   void OnEnable() override;
   void Update(float dt) override;

@@ -2,16 +2,21 @@
 
 #include "engine/GameObject.h"
 #include "game/config/WordIds.h"
+#include "game/screens/GetDiamondBox.h"
+#include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
+#include "scenes/dialogs/RewardParts.h"
 
 namespace scenes {
 
 engine::GameObject* BuildGetDiamondBox(engine::World& world, engine::GameObject* canvas) {
   const ui::Dialog dialog =
-      ui::BuildDialog(world, canvas, "getDiamondBox", {620, 520}, WordIds::DiamondsReceived);
-  engine::GameObject* root = dialog.root;
-  ui::CloseButton(world, dialog, "OnExitBtn", nullptr, [root] { root->SetActive(false); });
-  return root;
+      ui::BuildDialog(world, canvas, "getDiamondBox", {580, 600}, WordIds::DiamondsReceived);
+  auto* box = dialog.root->AddComponent<GetDiamondBox>();
+  box->hintText = reward::DiamondPrize(world, dialog.panel, {0, 30, 0});
+  ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonBlue, WordIds::Ok, {0, -200, 0},
+                 {320, 110}, box, [box] { box->OnSureBtn(); });
+  return dialog.root;
 }
 
 }  // namespace scenes
