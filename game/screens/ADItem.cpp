@@ -1,9 +1,8 @@
 #include "game/screens/ADItem.h"
 
-#include <string>
-
 #include "engine/ui/Widgets.h"
 #include "game/profile/UserManager.h"
+#include "game/screens/AmountText.h"
 
 void ADItem::OnEnable() {
   profile_ = UserManager::Ins;
@@ -17,7 +16,7 @@ void ADItem::OnDisable() {
 
 void ADItem::RefreshText() {
   if (getDiamondText && profile_) {
-    getDiamondText->text = "+" + std::to_string(profile_->addDiamondCnt);
+    getDiamondText->text = AmountText(profile_->addDiamondCnt);
   }
 }
 

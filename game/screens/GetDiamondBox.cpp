@@ -1,12 +1,11 @@
 #include "game/screens/GetDiamondBox.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
+#include "game/screens/AmountText.h"
 
 void GetDiamondBox::InitInfo(int32_t value) {
-  if (hintText) hintText->text = "+" + std::to_string(value);
+  if (hintText) hintText->text = AmountText(value);
 }
 
 void GetDiamondBox::OnSureBtn() {

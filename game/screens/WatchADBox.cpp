@@ -1,16 +1,15 @@
 #include "game/screens/WatchADBox.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/profile/UserManager.h"
+#include "game/screens/AmountText.h"
 
 void WatchADBox::OnEnable() {
   addDiamondCnt = UserManager::Ins->addDiamondCnt;
-  if (hintText) hintText->text = "+" + std::to_string(addDiamondCnt);
+  if (hintText) hintText->text = AmountText(addDiamondCnt);
 }
 
 void WatchADBox::WatchAdBtn() {

@@ -13,10 +13,11 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{700, 820};
+constexpr engine::Vec2 kPanelSize{700, 780};
 constexpr engine::Vec2 kRowSize{640, 170};
 constexpr engine::Vec2 kBarSize{330, 38};
 constexpr float kTextX = -45;  // middle of the description and the bar
+constexpr float kRewardX = 225;
 
 struct Quest {
   int32_t wordId;
@@ -37,19 +38,19 @@ void BuildProgress(engine::World& world, engine::GameObject* row, TaskItem& task
   task.progressText = ui::Label(world, back, "progressText", {0, 1, 0}, kBarSize, 28);
 }
 
-// The reward, and over it the claim button once the target is met.
+// The reward, covered by the claim button once the target is met.
 void BuildReward(engine::World& world, engine::GameObject* row, TaskItem& task) {
-  engine::GameObject* prize = ui::Node(world, row, "Reward", {235, 0, 0}, {150, 120});
-  ui::Picture(world, prize, "Diamond", sprites::kIconDiamond, {0, 18, 0}, {64, 64});
-  ui::Label(world, prize, "Amount", {0, -36, 0}, {150, 44}, 34, engine::TextAlign::Center, ui::kInk)
+  engine::GameObject* prize = ui::Node(world, row, "Reward", {kRewardX, 0, 0}, {170, 60});
+  ui::Picture(world, prize, "Diamond", sprites::kIconDiamond, {-52, 0, 0}, {52, 52});
+  ui::Label(world, prize, "Amount", {22, 0, 0}, {110, 50}, 34, engine::TextAlign::Center, ui::kInk)
       ->text = "+100";
   task.claimBtn = ui::WordButton(world, row, "OnClaimBtn", sprites::kButtonGreen, WordIds::Claim,
-                                 {235, 0, 0}, {160, 84}, &task, [&task] { task.OnClaimBtn(); })
+                                 {kRewardX, 0, 0}, {176, 96}, &task, [&task] { task.OnClaimBtn(); })
                       ->gameObject();
 }
 
 void BuildTaskItem(engine::World& world, engine::GameObject* panel, int32_t id) {
-  const float y = 175 - 190.0f * static_cast<float>(id);
+  const float y = 160 - 190.0f * static_cast<float>(id);
   engine::GameObject* row = ui::Picture(world, panel, "TaskItem" + std::to_string(id),
                                         sprites::kPanelInset, {0, y, 0}, kRowSize)
                                 ->gameObject();

@@ -11,7 +11,7 @@ namespace scenes {
 
 engine::GameObject* BuildGetDiamondBox(engine::World& world, engine::GameObject* canvas) {
   const ui::Dialog dialog =
-      ui::BuildDialog(world, canvas, "getDiamondBox", {580, 600}, WordIds::DiamondsReceived);
+      ui::BuildDialog(world, canvas, "getDiamondBox", {640, 600}, WordIds::DiamondsReceived);
   auto* box = dialog.root->AddComponent<GetDiamondBox>();
   box->hintText = reward::DiamondPrize(world, dialog.panel, {0, 30, 0});
   ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonBlue, WordIds::Ok, {0, -200, 0},

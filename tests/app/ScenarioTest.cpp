@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,13 +10,15 @@
 #include "app/DriverHarness.h"
 #include "app/StoreTempDir.h"
 #include "app/headless/CommandLine.h"
+#include "support/ZoneGuard.h"
 
 // End-to-end scenarios of the headless driver. Each tests/scenarios/NAME.script is a driver
 // script; it runs with a fixed seed, clock and language and an in-memory store, must end with
 // status 0 and nothing on standard error, and the last line it prints must be a JSON object
 // holding every member of NAME.expect with the same value. Usually the last line is a `dump`;
 // a `pref dump` checks the saves instead. An optional NAME.args holds command-line options that
-// the scenario runs with on top of the fixed ones.
+// the scenario runs with on top of the fixed ones, and an optional NAME.env the local time zone,
+// as the line TZ=ZONE.
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,6 +56,18 @@ upmerge::app::Options ScenarioOptions(const fs::path& base) {
   return options;
 }
 
+// The time zone of NAME.env, if the scenario has one.
+std::optional<std::string> ScenarioZone(const fs::path& base) {
+  const fs::path envFile = fs::path(base).concat(".env");
+  if (!fs::exists(envFile)) return std::nullopt;
+  std::istringstream lines(store_test::ReadBytes(envFile));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("TZ=", 0) == 0) return line.substr(3);
+  }
+  ADD_FAILURE() << envFile << " holds no TZ= line";
+  return std::nullopt;
+}
+
 class Scenario : public testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, EndsInTheExpectedState) {
@@ -62,6 +77,8 @@ TEST_P(Scenario, EndsInTheExpectedState) {
   const auto expected = nlohmann::json::parse(expectText);
   ASSERT_TRUE(expected.is_object()) << GetParam() << ".expect is not an object";
 
+  std::optional<testing_support::ZoneGuard> zone;
+  if (const auto tz = ScenarioZone(base)) zone.emplace(tz->c_str());
   const auto run = driver_test::RunScript(store_test::ReadBytes(fs::path(base).concat(".script")),
                                           ScenarioOptions(base));
   ASSERT_EQ(run.status, 0) << run.err;
