@@ -2,66 +2,99 @@
 
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/GameManager.h"
-#include "game/platform/AllSdkManager.h"
-#include "game/platform/BaseAudioMgr.h"
-#include "game/profile/DataSaveManager.h"
-#include "game/profile/UserManager.h"
+#include "game/config/WordIds.h"
+#include "game/fx/AutoFade.h"
+#include "game/fx/MatchSaveArea.h"
+#include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/ItemHint.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/GameSceneBoard.h"
+#include "scenes/GameSceneItems.h"
+#include "scenes/Managers.h"
 #include "scenes/SpriteNames.h"
+#include "scenes/UiKit.h"
+#include "scenes/dialogs/ChangeBlockAreaDialog.h"
+#include "scenes/dialogs/GameOverDialog.h"
+#include "scenes/dialogs/GetDiamondDialog.h"
+#include "scenes/dialogs/Notices.h"
+#include "scenes/dialogs/RestartDialog.h"
+#include "scenes/dialogs/StartFromDialog.h"
+#include "scenes/dialogs/WatchAdDialog.h"
 
 namespace scenes {
 namespace {
 
-constexpr int kSoundCount = 8;
-constexpr float kHeaderY = 540;
+// Rows of the layout, in design units. The top rows hang from the top edge of the safe area and
+// the bottom rows stand on its bottom edge, so that a taller screen opens space around the board
+// instead of cutting into it.
+constexpr float kTopBarY = -72;     // below the top edge
+constexpr float kScoreY = -215;     // below the top edge
+constexpr float kItemBarY = 92;     // above the bottom edge
+constexpr float kHintY = 192;       // above the bottom edge
+constexpr float kRoundButton = 96;  // back and new game
 
-// The managers come first, so that the profile has loaded before the screen reads it.
-GameManager& BuildManagers(engine::World& world, engine::GameObject* canvas) {
-  engine::GameObject* obj = world.CreateObject("Managers", canvas);
-  obj->AddComponent<DataSaveManager>();
-  obj->AddComponent<UserManager>();
-  auto* board = obj->AddComponent<GameManager>();
-  obj->AddComponent<engine::AudioSource>();
-  auto* audio = obj->AddComponent<BaseAudioMgr>();
-  for (int i = 0; i < kSoundCount; ++i) audio->audioClips.push_back("sfx/" + std::to_string(i));
-  // The Android layer's calls are delivered to the bridge's own object, by its name.
-  world.CreateObject(AndroidLayer::kBridgeObject, canvas)->AddComponent<AllSdkManager>()->isDebug =
-      false;
-  return *board;
+// An empty object hung from the top (anchorY 1) or stood on the bottom (anchorY 0) of `parent`.
+engine::GameObject* EdgeRow(engine::World& world, engine::GameObject* parent, const char* name,
+                            float anchorY, float y) {
+  engine::GameObject* row = ui::Node(world, parent, name, {0, y, 0}, {750, 10});
+  row->anchorMin = {0.5f, anchorY};
+  row->anchorMax = {0.5f, anchorY};
+  return row;
 }
 
-engine::Text* BuildLabel(engine::World& world, engine::GameObject* parent, const char* name,
-                         engine::Vec3 pos, engine::Vec2 size, float fontSize) {
-  engine::GameObject* obj = world.CreateObject(name, parent);
-  obj->localPosition = pos;
-  obj->sizeDelta = size;
-  auto* text = obj->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->bold = true;
-  obj->AddComponent<engine::Outline>()->effectColor = engine::Rgba(40, 30, 60, 0.7f);
-  return text;
+// The part of the screen that no notch or rounded corner covers.
+engine::GameObject* BuildSafeArea(engine::World& world, engine::GameObject* canvas) {
+  engine::GameObject* area = world.CreateObject("SafeArea", canvas);
+  area->anchorMin = {0, 0};
+  area->anchorMax = {1, 1};
+  area->sizeDelta = {0, 0};
+  area->AddComponent<MatchSaveArea>();
+  return area;
 }
 
-engine::GameObject* BuildIcon(engine::World& world, engine::GameObject* parent, const char* sprite,
-                              engine::Vec3 pos, float size) {
-  engine::GameObject* obj = world.CreateObject(sprite, parent);
-  obj->localPosition = pos;
-  obj->sizeDelta = {size, size};
-  auto* image = obj->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return obj;
+// The diamond count in a pill, with the plus that offers free diamonds.
+void BuildDiamondBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
+  engine::GameObject* bar =
+      ui::Picture(world, row, "DiamondBar", sprites::kPanelInset, {-120, 0, 0}, {230, 70})
+          ->gameObject();
+  ui::Picture(world, bar, "Diamond", sprites::kIconDiamond, {-82, 0, 0}, {50, 50});
+  screen.curDiamondText =
+      ui::Label(world, bar, "curDiamondText", {0, 0, 0}, {110, 54}, 34, engine::TextAlign::Left);
+  ui::IconButton(world, bar, "OnAddDiamond", sprites::kIconPlus, {100, 0, 0}, 60, &screen,
+                 [&screen] { screen.OnAddDiamond(); });
 }
 
-engine::GameObject* BuildHintBlock(engine::World& world, engine::GameObject* parent, int idx,
-                                   engine::Vec3 pos, float scale) {
+// The best score in a pill beside the diamonds, behind a crown.
+void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
+  engine::GameObject* bar =
+      ui::Picture(world, row, "BestBar", sprites::kPanelInset, {125, 0, 0}, {230, 70})
+          ->gameObject();
+  ui::Picture(world, bar, "Crown", sprites::kIconCrown, {-80, 2, 0}, {54, 40});
+  screen.highestScoreText =
+      ui::Label(world, bar, "highestScoreText", {20, 0, 0}, {150, 54}, 34, engine::TextAlign::Left);
+}
+
+// Back, the diamonds, the best score and new game along the top; the score under them.
+void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& screen) {
+  engine::GameObject* bar = EdgeRow(world, area, "TopBar", 1, kTopBarY);
+  ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
+                 [&screen] { screen.OnExitBtn(); });
+  BuildDiamondBar(world, bar, screen);
+  BuildBestBar(world, bar, screen);
+  ui::IconButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, {315, 0, 0}, kRoundButton,
+                 &screen, [&screen] { screen.OnNewGameBtn(); });
+  engine::GameObject* score = EdgeRow(world, area, "ScoreRow", 1, kScoreY);
+  ui::WordLabel(world, score, "ScoreCaption", WordIds::Score, {0, 58, 0}, {300, 40}, 28);
+  screen.curScoreText = ui::Label(world, score, "curScoreText", {0, -4, 0}, {600, 96}, 80);
+}
+
+engine::GameObject* BuildPreview(engine::World& world, engine::GameObject* parent, int idx,
+                                 engine::Vec3 pos, float scale) {
   engine::GameObject* obj = BuildBlockPiece(world, parent, true);
   obj->SetName("HintBlock" + std::to_string(idx));
   obj->localPosition = pos;
@@ -70,36 +103,76 @@ engine::GameObject* BuildHintBlock(engine::World& world, engine::GameObject* par
   return obj;
 }
 
-// Score and best score in the middle, diamonds on the left, the current and the next block on
-// the right.
-void BuildHeader(engine::World& world, engine::GameObject* canvas, GameScene& screen) {
-  engine::GameObject* header = world.CreateObject("Header", canvas);
-  header->localPosition = {0, kHeaderY, 0};
-  header->sizeDelta = {750, 220};
-  screen.curScoreText = BuildLabel(world, header, "curScoreText", {0, 35, 0}, {380, 90}, 72);
-  BuildIcon(world, header, sprites::kIconCrown, {-60, -40, 0}, 44);
-  screen.highestScoreText =
-      BuildLabel(world, header, "highestScoreText", {30, -40, 0}, {160, 50}, 34);
-  screen.highestScoreText->alignment = engine::TextAlign::Left;
-  BuildIcon(world, header, sprites::kIconDiamond, {-320, 40, 0}, 48);
-  screen.curDiamondText = BuildLabel(world, header, "curDiamondText", {-220, 40, 0}, {140, 50}, 34);
-  screen.curDiamondText->alignment = engine::TextAlign::Left;
-  screen.hintBlockItemList.push_back(BuildHintBlock(world, header, 0, {235, 20, 0}, 0.6f));
-  screen.hintBlockItemList.push_back(BuildHintBlock(world, header, 1, {325, 45, 0}, 0.38f));
+// The hammer on the left, the change item on the right, and between them the block that the
+// next tap sends with the one after it.
+void BuildItemBar(engine::World& world, engine::GameObject* area, GameScene& screen) {
+  engine::GameObject* bar = EdgeRow(world, area, "ItemBar", 0, kItemBarY);
+  BuildItemButton(world, bar, 1, {-262, 0, 0});
+  BuildItemButton(world, bar, 2, {262, 0, 0});
+  ui::Picture(world, bar, "Launcher", sprites::kPanelInset, {20, 0, 0}, {250, 150});
+  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 0, {-25, 0, 0}, 0.72f));
+  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 1, {95, 20, 0}, 0.42f));
+}
+
+// The line that tells the player how to use the item taken up, on a dark pill; hidden until an
+// item is in use. The pill, the text and its fade share one object, the pill drawn first.
+void BuildItemHint(engine::World& world, engine::GameObject* area, GameScene& screen) {
+  engine::GameObject* row = EdgeRow(world, area, "HintRow", 0, kHintY);
+  engine::GameObject* obj = ui::Node(world, row, "itemHint", {0, 0, 0}, {640, 60});
+  auto* pill = obj->AddComponent<engine::Image>();
+  pill->sprite = sprites::kDim;
+  pill->raycastTarget = false;
+  auto* text = obj->AddComponent<engine::Text>();
+  text->fontSize = 32;
+  text->bold = true;
+  obj->AddComponent<engine::Outline>()->effectColor = engine::Rgba(40, 30, 60, 0.55f);
+  obj->AddComponent<AutoFade>();
+  obj->AddComponent<ItemHint>()->textCom = text;
+  screen.itemHint = obj;
+  obj->SetActive(false);
+}
+
+// The banner that pops up over the board after a chain: the caption, then one or two digits.
+void BuildCombo(engine::World& world, engine::GameObject* area, GameScene& screen) {
+  engine::GameObject* obj = ui::Node(world, area, "combo", {0, 110, 0}, {640, 200});
+  auto* banner = obj->AddComponent<Combo>();
+  banner->hintImg =
+      ui::Picture(world, obj, "hintImg", sprites::kComboCaption, {-90, 0, 0}, {400, 140});
+  for (int place = 0; place < 2; ++place) {
+    banner->numberObjList.push_back(ui::Picture(world, obj, "Digit" + std::to_string(place),
+                                                sprites::ComboDigit(0),
+                                                {170 + 110.0f * place, 0, 0}, {110, 150})
+                                        ->gameObject());
+  }
+  for (int d = 0; d < 10; ++d) banner->numberSprList.push_back(sprites::ComboDigit(d));
+  screen.combo = obj;
+  obj->SetActive(false);
+}
+
+// Every dialog of the screen, hidden, in the order they may open over each other.
+void BuildDialogs(engine::World& world, engine::GameObject* canvas, GameScene& screen) {
+  screen.gameOverBox = BuildGameOverBox(world, canvas);
+  screen.restartBox = BuildRestartBox(world, canvas);
+  screen.startFromBox = BuildStartFromBox(world, canvas);
+  screen.ChangeBlockAreaBox = BuildChangeBlockAreaBox(world, canvas);
+  screen.watchAdBox = BuildWatchAdBox(world, canvas);
+  screen.getDiamondBox = BuildGetDiamondBox(world, canvas);
+  BuildNotices(world, canvas);
 }
 
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
-  engine::GameObject* canvas = world.CreateObject("Canvas");
-  canvas->AddComponent<engine::CanvasScaler>();
-  auto* background = canvas->AddComponent<engine::Image>();
-  background->sprite = sprites::kBackground;
-  background->raycastTarget = false;
-  GameManager& board = BuildManagers(world, canvas);
-  auto* screen = world.CreateObject("GameScene", canvas)->AddComponent<GameScene>();
-  BuildHeader(world, canvas, *screen);
-  BuildGameBoard(world, canvas, board);
+  engine::GameObject* canvas = ui::ScreenCanvas(world);
+  GameManager& board = *BuildManagers(world, canvas)->AddComponent<GameManager>();
+  auto& screen = *world.CreateObject("GameScene", canvas)->AddComponent<GameScene>();
+  engine::GameObject* area = BuildSafeArea(world, canvas);
+  BuildHeader(world, area, screen);
+  BuildGameBoard(world, area, board);
+  BuildItemHint(world, area, screen);
+  BuildItemBar(world, area, screen);
+  BuildCombo(world, area, screen);
+  BuildDialogs(world, canvas, screen);
 }
 
 }  // namespace scenes

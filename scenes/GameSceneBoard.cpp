@@ -8,14 +8,15 @@
 #include "game/board/ChessBord.h"
 #include "game/board/GameManager.h"
 #include "game/board/RoadItem.h"
+#include "game/screens/RoadHighlight.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/SpriteNames.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kBoardScale = 0.75f;
-constexpr float kBoardY = -112;
+constexpr float kBoardScale = 0.62f;
+constexpr float kBoardY = -40;
 constexpr float kRoadPitch = 185;    // blockSize + offsetSize
 constexpr float kRoadHeight = 1290;  // seven rows of 185, less one gap
 constexpr float kRoadCentreY = 1;    // halfway between the top and the bottom row
@@ -31,11 +32,22 @@ engine::GameObject* BuildRoad(engine::World& world, engine::GameObject* board, i
   return road;
 }
 
+// The glow over the road under the pointer; it follows the first five children, the roads, and
+// lies under every block.
+void BuildRoadHighlight(engine::World& world, engine::GameObject* board) {
+  engine::GameObject* obj = world.CreateObject("roadHighlight", board);
+  auto* overlay = obj->AddComponent<engine::Image>();
+  overlay->sprite = sprites::kRoadHighlight;
+  overlay->raycastTarget = false;
+  overlay->SetEnabled(false);
+  obj->AddComponent<RoadHighlight>()->overlay = overlay;
+}
+
 }  // namespace
 
-engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* canvas,
+engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* parent,
                                    GameManager& board) {
-  engine::GameObject* obj = world.CreateObject("chessBorad", canvas);
+  engine::GameObject* obj = world.CreateObject("chessBorad", parent);
   obj->localPosition = {0, kBoardY, 0};
   obj->localScale = {kBoardScale, kBoardScale, 1};
   obj->sizeDelta = {GameManager::kRoadCount * kRoadPitch + 15, kRoadHeight + 20};
@@ -45,9 +57,10 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* can
   for (int32_t i = 0; i < GameManager::kRoadCount; ++i) {
     board.roadObjList.emplace_back(BuildRoad(world, obj, i));
   }
+  BuildRoadHighlight(world, obj);
   board.chessBorad = obj;
-  obj->AddComponent<ChessBord>()->blockPrefab = [](engine::World& w, engine::GameObject* parent) {
-    return BuildBlockPiece(w, parent, false);
+  obj->AddComponent<ChessBord>()->blockPrefab = [](engine::World& w, engine::GameObject* holder) {
+    return BuildBlockPiece(w, holder, false);
   };
   return obj;
 }

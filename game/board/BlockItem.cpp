@@ -92,13 +92,12 @@ void BlockItem::Start() {
 void BlockItem::Subscribe() {
   if (GameManager* board = GameManager::Ins) {
     board->OnSendBlockEvent.Subscribe(this, [this](int32_t, bool, float) { OnSendBlockEvent(); });
-    board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) {
-      if (itemID > 0) SetTakesTaps(true);
-    });
-    board->OnUseItemOverEvent.Subscribe(this, [this](int32_t itemID, bool) {
-      if (itemID > 0) SetTakesTaps(false);
-    });
+    board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnItemChange(itemID, true); });
+    board->OnUseItemOverEvent.Subscribe(
+        this, [this](int32_t itemID, bool) { OnItemChange(itemID, false); });
     board->OnNewGameEvent.Subscribe(this, [this] { gameObject()->DestroyImmediate(); });
+    // A block that was still flying when an item was taken up missed the item event.
+    SetTakesTaps(board->curUsingItemId > 0);
   }
   if (UserManager* user = UserManager::Ins) {
     user->OnChangeHighBlockEvent.Subscribe(this, [this] { RefreshCrown(); });
@@ -134,6 +133,14 @@ void BlockItem::OnSendBlockEvent() {
   }
 }
 
+// A new item use starts with no block picked, and an ended one leaves none picked: the star
+// goes, except on a second pick whose swap is still to come (that block is moving).
+void BlockItem::OnItemChange(int32_t itemID, bool inUse) {
+  if (itemID <= 0) return;
+  SetTakesTaps(inUse);
+  if (!isMoving) HideStarAni();
+}
+
 void BlockItem::SetTakesTaps(bool takesTaps) {
   if (auto* face = gameObject()->GetComponent<engine::Image>()) face->raycastTarget = takesTaps;
 }
@@ -145,9 +152,11 @@ void BlockItem::OnChangeBlockAreaEvent() {
   });
 }
 
+// Items act only on blocks at rest: a block that flies, shifts, is being absorbed or is struck
+// cannot be picked, so no item is paid for on a block that is about to change or vanish.
 void BlockItem::OnPointClick() {
   GameManager* board = GameManager::Ins;
-  if (isHintBlock || !board) return;
+  if (isHintBlock || !board || isMoving) return;
   if (board->curUsingItemId == 1) {
     HammerTap(*board);
   } else if (board->curUsingItemId == 2) {
@@ -160,6 +169,7 @@ void BlockItem::HammerTap(GameManager& board) {
   if (!user.ChangeDiamond(-user.NeedDiamondCnt(1))) return;
   board.UseItemOver(1, true);
   isMoving = true;
+  board.TakeOutStruckBlock(*this);
   auto removeSelf = [this] {
     if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
   };
@@ -171,6 +181,7 @@ void BlockItem::HammerTap(GameManager& board) {
   }
 }
 
+// The price is checked at the second pick and paid when the swap runs (ApplyChangeItem).
 void BlockItem::ChangeTap(GameManager& board) {
   std::vector<engine::Vec2>& picks = board.changeItemPos;
   auto* star = starAni ? starAni->GetComponent<PlayFrameAni>() : nullptr;
@@ -186,13 +197,13 @@ void BlockItem::ChangeTap(GameManager& board) {
     return;
   }
   picks.push_back(blockInfo);
-  UserManager& user = *UserManager::Ins;
-  if (!user.ChangeDiamond(-user.NeedDiamondCnt(2))) return;
+  const UserManager& user = *UserManager::Ins;
+  if (user.diamondCnt < user.NeedDiamondCnt(2)) return;
   isMoving = true;
   // The swap moves this block again at once; the flag is handed over to that move.
   auto swap = [this] {
     isMoving = false;
-    if (GameManager::Ins) GameManager::Ins->UseItemOver(GameManager::Ins->curUsingItemId, true);
+    if (!GameManager::Ins || !GameManager::Ins->ApplyChangeItem()) HideStarAni();
   };
   if (star) {
     star->ShowNoLoop(swap);

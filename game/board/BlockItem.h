@@ -57,6 +57,7 @@ class BlockItem : public engine::Component {
   void Subscribe();
   void RefreshCrown();
   void OnSendBlockEvent();
+  void OnItemChange(int32_t itemID, bool inUse);
   void SetTakesTaps(bool takesTaps);
   void OnChangeBlockAreaEvent();
   void HammerTap(GameManager& board);

@@ -73,6 +73,15 @@ class GameManager : public engine::Component {
   void UseItem(int32_t itemID);
   void UseItemOver(int32_t itemID, bool isUse);
   void Switch2Block();
+  // The hammer's blow is in the saved board from the moment it is paid for: the struck block
+  // leaves the grid at once and the board is counted without it. Its object stays for the hit
+  // animation, until DestroyOneBlock removes it and the gap closes.
+  void TakeOutStruckBlock(BlockItem& block);
+  // The change item's effect, once the second pick's star has played. It is paid for only now,
+  // and only while the item is still in use and both picked cells hold blocks at rest; then the
+  // blocks swap. Otherwise nothing is charged, and an item still in use loses its picks, so the
+  // player picks again. Returns whether the blocks swap.
+  bool ApplyChangeItem();
 
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
@@ -107,6 +116,10 @@ class GameManager : public engine::Component {
   void StoreGameValues();
   // Empties the entry at the block's cell when it still refers to that block.
   void TakeFromGrid(const BlockItem& block);
+  // Ends an item use (counts and effect of a use, then OnUseItemOverEvent) without the game-over
+  // test that a cancel runs.
+  void EndItemUse(int32_t itemID, bool isUse);
+  bool PickedBlocksAtRest();
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
 

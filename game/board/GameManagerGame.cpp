@@ -59,7 +59,8 @@ void GameManager::ClearNewGame() {
   user.ChangeCurGameHighestNumber(2);
   user.curBlockNumber = 2;
   user.nextBlockNumber = user.GenBlockNumber();
-  if (curUsingItemId != 0) UseItemOver(curUsingItemId, false);
+  // The item ends without the game-over test: the board it would test is being cleared.
+  if (curUsingItemId != 0) EndItemUse(curUsingItemId, false);
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
   Clear();

@@ -25,6 +25,11 @@ void GameManager::UseItem(int32_t itemID) {
 }
 
 void GameManager::UseItemOver(int32_t itemID, bool isUse) {
+  EndItemUse(itemID, isUse);
+  if (!isUse) CheckGameOver();
+}
+
+void GameManager::EndItemUse(int32_t itemID, bool isUse) {
   UserManager& user = *UserManager::Ins;
   if (itemID == kHammer && isUse) {
     Utils::StoreInt(Store(), "curGameHammerCnt", ++user.curGameHammerCnt);
@@ -41,11 +46,43 @@ void GameManager::UseItemOver(int32_t itemID, bool isUse) {
   }
   curUsingItemId = 0;
   OnUseItemOverEvent.Raise(itemID, isUse);
-  if (!isUse) CheckGameOver();
 }
 
-// A picked cell that no longer holds a block (a chain moved it meanwhile) drops the swap: the
-// item was paid for, but nothing on the board changes.
+void GameManager::TakeOutStruckBlock(BlockItem& block) {
+  TakeFromGrid(block);
+  CountAllBlockNumber();
+}
+
+bool GameManager::ApplyChangeItem() {
+  if (curUsingItemId != kChangeItem) return false;
+  UserManager& user = *UserManager::Ins;
+  if (PickedBlocksAtRest() && user.ChangeDiamond(-user.NeedDiamondCnt(kChangeItem))) {
+    UseItemOver(kChangeItem, true);
+    return true;
+  }
+  changeItemPos.clear();
+  for (auto& road : chessBlockObjList) {
+    for (auto& entry : road) {
+      if (BlockItem* block = BlockItem::Of(entry.Get())) block->HideStarAni();
+    }
+  }
+  return false;
+}
+
+// A picked block wears its star until the pick ends, so a cell that a chain has emptied, or
+// refilled with the block from below, tells. The second pick has handed its moving flag back by
+// the time this runs.
+bool GameManager::PickedBlocksAtRest() {
+  if (changeItemPos.size() != 2) return false;
+  for (const engine::Vec2& cell : changeItemPos) {
+    BlockRef* entry = EntryAt(cell);
+    const BlockItem* block = entry ? BlockItem::Of(entry->Get()) : nullptr;
+    if (!block || block->isMoving) return false;
+    if (block->starAni && !block->starAni->ActiveSelf()) return false;
+  }
+  return true;
+}
+
 void GameManager::Switch2Block() {
   if (changeItemPos.size() < 2) return;
   const engine::Vec2 first = changeItemPos[0];
@@ -54,11 +91,7 @@ void GameManager::Switch2Block() {
   BlockRef* entryB = EntryAt(second);
   BlockItem* a = entryA ? BlockItem::Of(entryA->Get()) : nullptr;
   BlockItem* b = entryB ? BlockItem::Of(entryB->Get()) : nullptr;
-  if (!a || !b) {
-    if (a) a->HideStarAni();
-    if (b) b->HideStarAni();
-    return;
-  }
+  if (!a || !b) return;
   std::swap(*entryA, *entryB);
   const engine::Vec3 posA = a->gameObject()->localPosition;
   const engine::Vec3 posB = b->gameObject()->localPosition;
@@ -71,4 +104,7 @@ void GameManager::Switch2Block() {
   b->HideStarAni();
   a->ChangeBlockInfo(second);
   b->ChangeBlockInfo(first);
+  // The swap is in the saved board at once, as paid for, even if the screen is left before the
+  // blocks arrive.
+  CountAllBlockNumber();
 }

@@ -10,6 +10,8 @@
 #include "game/board/GameManager.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/Combo.h"
+#include "game/screens/GetDiamondBox.h"
+#include "game/screens/ItemHint.h"
 
 namespace {
 
@@ -20,6 +22,12 @@ constexpr const char* kMainScene = "MainScene";
 
 void Show(engine::GameObject* dialog) {
   if (dialog) dialog->SetActive(true);
+}
+
+// The component T on `obj`, or null when there is no object or no such component.
+template <class T>
+T* Part(const engine::GameObject* obj) {
+  return obj ? obj->GetComponent<T>() : nullptr;
 }
 
 // Only a finite positive number is a block; 0 marks an empty road, anything else is damage.
@@ -55,11 +63,17 @@ void GameScene::SubscribeBoard() {
   GameManager* board = GameManager::Ins;
   if (!board) return;
   board->OnRefreshHintBlockInfoEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
+  board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) {
+    if (auto* hint = Part<ItemHint>(itemHint)) hint->ShowHint(itemID);
+  });
+  board->OnUseItemOverEvent.Subscribe(this, [this](int32_t, bool) {
+    if (auto* hint = Part<ItemHint>(itemHint)) hint->HideHint();
+  });
   board->OnGameOverEvent.Subscribe(this, [this] { Show(gameOverBox); });
   board->OnNewGameEvent.Subscribe(
       this, [this] { DelayCall(kStartFromCheckDelay, [this] { RefreshStartFromBox(); }); });
   board->OnComboEvent.Subscribe(this, [this](int32_t cnt) {
-    if (Combo* banner = combo ? combo->GetComponent<Combo>() : nullptr) banner->ShowCombo(cnt);
+    if (auto* banner = Part<Combo>(combo)) banner->ShowCombo(cnt);
   });
 }
 
@@ -73,6 +87,8 @@ void GameScene::OnDisable() {
   }
   if (GameManager* board = GameManager::Ins) {
     board->OnRefreshHintBlockInfoEvent.Unsubscribe(this);
+    board->OnUseItemEvent.Unsubscribe(this);
+    board->OnUseItemOverEvent.Unsubscribe(this);
     board->OnGameOverEvent.Unsubscribe(this);
     board->OnNewGameEvent.Unsubscribe(this);
     board->OnComboEvent.Unsubscribe(this);
@@ -133,7 +149,11 @@ void GameScene::RefreshScoreInfo() {
   if (highestScoreText) highestScoreText->text = UserManager::GetSize(user.highestScore);
 }
 
-// Redraws the diamond count after a change of `value` diamonds.
-void GameScene::OnChangeDiamondEvent(int32_t /*value*/) {
+// Redraws the diamond count after a change of `value` diamonds; a gain also shows the
+// diamonds-received dialog with the amount.
+void GameScene::OnChangeDiamondEvent(int32_t value) {
   if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+  if (value < 1) return;
+  if (auto* box = Part<GetDiamondBox>(getDiamondBox)) box->InitInfo(value);
+  Show(getDiamondBox);
 }

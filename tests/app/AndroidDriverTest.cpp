@@ -83,7 +83,7 @@ TEST(AndroidDriver, WithoutAdvertsRewardsSucceedAtOnce) {
 TEST(AndroidDriver, TwentyFifthSendAsksForOneInterstitial) {
   Options options = TestOptions();
   options.scene = "GameScene";
-  std::string script = "wait 0.5\n";
+  std::string script = "wait 0.5\ntap startFromBox/Panel/OnExitBtn\n";
   for (int i = 0; i < 25; ++i) script += "tap Road" + std::to_string(i % 5) + "\nwait 2\n";
   const auto run = RunScript(script + "dump\n", options);
   ASSERT_EQ(run.status, 0) << run.err;

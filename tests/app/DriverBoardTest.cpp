@@ -23,8 +23,10 @@ TEST(DriverBoard, TheDumpShowsTheBoardPerRoadFromTheTopRow) {
 }
 
 TEST(DriverBoard, TapcellTapsTheBlockThatReachesTheRoadBehindIt) {
-  // Outside item use a block takes no taps: the road under it gets the send.
-  const auto run = RunScript(std::string(kOpenBoard) + "tapcell 0 1\nwait 1\ndump\n");
+  // Outside item use a block takes no taps: the road under it gets the send. No score is saved
+  // with the board, so the start-from chooser has opened and is closed first.
+  const auto run = RunScript(std::string(kOpenBoard) +
+                             "tap startFromBox/Panel/OnExitBtn\ntapcell 0 1\nwait 1\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.LastJson()["board"][0].size(), 3u);
 }

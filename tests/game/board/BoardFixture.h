@@ -10,12 +10,14 @@
 #include "game/board/GameManager.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
+#include "game/screens/GameScene.h"
 #include "scenes/Scenes.h"
 #include "support/TestWorld.h"
 
 namespace board_testing {
 
 using Layout = std::vector<std::vector<float>>;  // per road, row 0 first; 0 = empty entry
+inline constexpr double kFrame = 1.0 / 60;
 
 // The real game screen over in-memory backends, opened on a saved board and left to settle.
 struct BoardFixture : ::testing::Test {
@@ -27,7 +29,9 @@ struct BoardFixture : ::testing::Test {
     if (!saved.empty()) Utils::Set2DFloatList(tw.prefs, saved, "blockInfoList");
     scenes::RegisterAllScenes(*tw);
     tw->LoadScene("GameScene");
-    tw.Advance(0.5);
+    tw.Advance(kFrame);
+    KeepDialogsClosed();
+    tw.Advance(0.5 - kFrame);
     board = GameManager::Ins;
     user = UserManager::Ins;
   }
@@ -44,6 +48,19 @@ struct BoardFixture : ::testing::Test {
     return out;
   }
   BlockItem* At(int road, int row) const { return board->BlockAt(road, row); }
+
+  // Board tests watch the board alone: the screen, built and first run, opens none of its dialogs
+  // (the start-from chooser has opened on a score of 0 and closes again), so none of them takes
+  // the taps or acts on the board.
+  void KeepDialogsClosed() {
+    GameScene& screen = *tw->Find("GameScene")->GetComponent<GameScene>();
+    screen.startFromBox->SetActive(false);
+    for (engine::GameObject** dialog :
+         {&screen.watchAdBox, &screen.getDiamondBox, &screen.restartBox, &screen.gameOverBox,
+          &screen.startFromBox, &screen.ChangeBlockAreaBox}) {
+      *dialog = nullptr;
+    }
+  }
 
   // A finger on the middle of a road, through the hit test.
   void TapRoad(int road) {

@@ -1,0 +1,48 @@
+#include "game/screens/GameOverBox.h"
+
+#include "engine/GameObject.h"
+#include "game/board/GameManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/BaseAudioMgr.h"
+
+namespace {
+
+constexpr int32_t kGameOverSound = 6;
+constexpr float kInterstitialDelay = 0.3f;
+
+}  // namespace
+
+void GameOverBox::OnEnable() {
+  GameManager* board = GameManager::Ins;
+  if (board) {
+    board->OnUseItemEvent.Subscribe(this, [this](int32_t) { gameObject()->SetActive(false); });
+  }
+  ShowOffer(true);
+  if (board) board->GameOverClearBlockInfo();
+  PlaySound(kGameOverSound);
+  DelayCall(kInterstitialDelay, [] {
+    if (AllSdkManager::Ins) AllSdkManager::Ins->ShowInterstitialAD();
+  });
+}
+
+void GameOverBox::OnDisable() {
+  if (GameManager* board = GameManager::Ins) board->OnUseItemEvent.Unsubscribe(this);
+}
+
+void GameOverBox::OnNoUseItemBtn() {
+  ShowOffer(false);
+}
+
+void GameOverBox::OnOverNoBtn() {
+  ShowOffer(true);
+}
+
+void GameOverBox::OnOverYesBtn() {
+  if (GameManager::Ins) GameManager::Ins->PlayNewGame();
+  gameObject()->SetActive(false);
+}
+
+void GameOverBox::ShowOffer(bool offer) {
+  if (useItemHint) useItemHint->SetActive(offer);
+  if (overHint) overHint->SetActive(!offer);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The game-over dialog: first the offer to go on with an item, then the question whether to
+// start a new game. Taking up any item closes it.
+class GameOverBox : public engine::Component {
+ public:
+  engine::GameObject* useItemHint = nullptr;
+  engine::GameObject* overHint = nullptr;
+
+  void OnNoUseItemBtn();
+  void OnOverNoBtn();
+  void OnOverYesBtn();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Shows the item offer (true) or the new-game question (false).
+  void ShowOffer(bool offer);
+};

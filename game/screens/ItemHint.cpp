@@ -1,0 +1,22 @@
+#include "game/screens/ItemHint.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/WordIds.h"
+#include "game/fx/AutoFade.h"
+
+void ItemHint::ShowHint(int32_t itemID) {
+  gameObject()->SetActive(true);
+  if (auto* fade = gameObject()->GetComponent<AutoFade>()) fade->ShowAutoFade();
+  if (!textCom) return;
+  const UIWordCfg* word = CfgMgr::Instance ? CfgMgr::Instance->Get<UIWordCfg>(
+                                                 CfgType::UIWord, itemID + WordIds::ItemHintOffset)
+                                           : nullptr;
+  textCom->text = word ? word->Word : "";
+}
+
+void ItemHint::HideHint() {
+  if (auto* fade = gameObject()->GetComponent<AutoFade>()) fade->HideAutoFade();
+  gameObject()->SetActive(false);
+}

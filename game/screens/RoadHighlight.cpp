@@ -1,0 +1,33 @@
+#include "game/screens/RoadHighlight.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/GameManager.h"
+#include "game/board/RoadItem.h"
+
+namespace {
+
+// The road that a tap at the pointer would reach, or null.
+const engine::GameObject* RoadUnderPointer(const engine::World& world) {
+  const engine::Vec2 point = engine::ui::ScreenToCanvas(world, world.PointerPosition());
+  engine::PointerClickHandler* target = engine::ui::ClickTarget(engine::ui::HitTest(world, point));
+  if (!target || !target->gameObject()->GetComponent<RoadItem>()) return nullptr;
+  return target->gameObject();
+}
+
+}  // namespace
+
+void RoadHighlight::Update(float /*dt*/) {
+  if (!overlay) return;
+  const GameManager* board = GameManager::Ins;
+  const engine::GameObject* road =
+      board && board->curUsingItemId == 0 ? RoadUnderPointer(world()) : nullptr;
+  overlay->SetEnabled(road != nullptr);
+  if (!road) return;
+  engine::GameObject* obj = overlay->gameObject();
+  obj->localPosition = road->localPosition;
+  obj->sizeDelta = road->sizeDelta;
+}
