@@ -15,6 +15,7 @@ namespace {
 
 constexpr engine::Vec2 kBarSize{520, 48};
 constexpr float kBarY = -380;
+constexpr float kTextLeft = -78;  // where "LOADING" starts, so that the word alone is centred
 
 // The bar's backing with the fill inside it, empty at first.
 engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* canvas) {
@@ -37,7 +38,9 @@ void BuildLoadingScene(engine::World& world) {
   BuildWordmark(world, canvas, {0, 220, 0}, 92);
   ui::WordLabel(world, canvas, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);
   loading->progressbar = BuildProgressBar(world, canvas);
-  loading->loadingText = ui::Label(world, canvas, "loadingText", {0, kBarY - 70, 0}, {400, 60}, 36);
+  // Left-aligned, so that the word stays put while its dots come and go.
+  loading->loadingText = ui::Label(world, canvas, "loadingText", {kTextLeft + 150, kBarY - 70, 0},
+                                   {300, 60}, 36, engine::TextAlign::Left);
   loading->loadingText->text = "LOADING";
 }
 

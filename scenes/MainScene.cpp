@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kTopBarY = 590;
 constexpr float kRoundButtonSize = 120;
+constexpr float kMenuButtonPitch = 232;
 
 // The diamond count in a pill at the top left, with the plus that offers free diamonds.
 void BuildDiamondBar(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
@@ -29,25 +30,28 @@ void BuildDiamondBar(engine::World& world, engine::GameObject* canvas, MainScene
       ui::Picture(world, canvas, "DiamondBar", sprites::kPanelInset, {-220, kTopBarY, 0}, {250, 72})
           ->gameObject();
   ui::Picture(world, bar, "Diamond", sprites::kIconDiamond, {-90, 0, 0}, {54, 54});
-  menu.diamondText =
-      ui::Label(world, bar, "diamondText", {5, 0, 0}, {130, 56}, 36, engine::TextAlign::Left);
+  menu.diamondText = ui::Label(world, bar, "diamondText", {5, 0, 0}, {130, 56}, 36,
+                               engine::TextAlign::Left, ui::kInk);
   ui::IconButton(world, bar, "OnAddDiamond", sprites::kIconPlus, {110, 0, 0}, 64, &menu,
                  [&menu] { menu.OnAddDiamond(); });
 }
 
-// The best score and the all-time highest block, on a soft card under the name.
+// The best score and the all-time highest block, on a soft card under the name, with a crown on
+// its top edge.
 void BuildRecords(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
   engine::GameObject* card =
       ui::Picture(world, canvas, "Records", sprites::kPanelInset, {0, 30, 0}, {560, 520})
           ->gameObject();
-  ui::WordLabel(world, card, "BestScoreCaption", WordIds::BestScore, {0, 205, 0}, {500, 50}, 36);
-  ui::Picture(world, card, "Crown", sprites::kIconCrown, {-120, 135, 0}, {64, 48});
-  menu.highestScoreText = ui::Label(world, card, "highestScoreText", {20, 135, 0}, {360, 90}, 76);
-  ui::WordLabel(world, card, "HighestBlockCaption", WordIds::HighestBlock, {0, 50, 0}, {500, 50},
-                36);
+  ui::Picture(world, card, "Crown", sprites::kIconCrown, {0, 262, 0}, {96, 72});
+  ui::WordLabel(world, card, "BestScoreCaption", WordIds::BestScore, {0, 190, 0}, {500, 50}, 36,
+                ui::kInk);
+  menu.highestScoreText = ui::Label(world, card, "highestScoreText", {0, 120, 0}, {500, 90}, 80,
+                                    engine::TextAlign::Center, ui::kInk);
+  ui::WordLabel(world, card, "HighestBlockCaption", WordIds::HighestBlock, {0, 40, 0}, {500, 50},
+                36, ui::kInk);
   engine::GameObject* block = BuildBlockPiece(world, card, true);
   block->SetName("highestBlock");
-  block->localPosition = {0, -105, 0};
+  block->localPosition = {0, -115, 0};
   menu.highestBlock = block;
 }
 
@@ -65,15 +69,15 @@ void BuildMenuButtons(engine::World& world, engine::GameObject* canvas, MainScen
       {"OnTaskBtn", sprites::kIconQuest, WordIds::DailyQuests, &MainScene::OnTaskBtn},
       {"OnSettingBtn", sprites::kIconGear, WordIds::Settings, &MainScene::OnSettingBtn},
   };
-  float x = -220;
+  float x = -kMenuButtonPitch;
   for (const Entry& entry : kEntries) {
     auto operation = entry.operation;
     engine::Button* button =
         ui::IconButton(world, canvas, entry.name, entry.icon, {x, -520, 0}, kRoundButtonSize, &menu,
                        [&menu, operation] { (menu.*operation)(); });
     ui::WordLabel(world, button->gameObject(), "Caption", entry.wordId,
-                  {0, -kRoundButtonSize / 2 - 30, 0}, {220, 44}, 28);
-    x += 220;
+                  {0, -kRoundButtonSize / 2 - 30, 0}, {kMenuButtonPitch - 4, 44}, 24);
+    x += kMenuButtonPitch;
   }
 }
 

@@ -12,32 +12,60 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{620, 680};
-constexpr float kRowX = 170;  // centre of the switches and of the language button
-constexpr float kLanguageRowY = -70;
-constexpr engine::Vec2 kLanguageButtonSize{230, 72};
+constexpr engine::Vec2 kPanelSize{620, 620};
+constexpr float kRowX = 150;  // centre of the switches and of the language button
+constexpr float kSoundRowY = 130;
+constexpr float kVibrationRowY = 20;
+constexpr float kLanguageRowY = -90;
+constexpr engine::Vec2 kLanguageButtonSize{210, 72};
 constexpr int kLanguageCount = 3;
 constexpr engine::Color kSelectedColor{1, 0.55f, 0.1f, 1};
 constexpr engine::Color kUnselectedColor{0.27f, 0.22f, 0.38f, 0.6f};
 
-// One row: an icon and the localised name of the setting on the left.
+// The left of a row: the setting's icon on a round badge and its localised name.
 void BuildRowCaption(engine::World& world, engine::GameObject* panel, const char* name,
                      const char* icon, int32_t wordId, float y) {
-  ui::Picture(world, panel, name, icon, {-225, y, 0}, {64, 64});
+  engine::GameObject* badge =
+      ui::Picture(world, panel, name, sprites::kButtonRound, {-225, y, 0}, {76, 76})->gameObject();
+  ui::Picture(world, badge, "Icon", icon, {0, 0, 0}, {46, 46});
   ui::WordLabel(world, panel, std::string(name) + "Caption", wordId, {-50, y, 0}, {220, 60}, 38,
                 ui::kInk)
       ->alignment = engine::TextAlign::Left;
 }
 
-engine::Image* BuildSwitch(engine::World& world, engine::GameObject* panel, const char* name,
-                           float y, SettingBox& box, void (SettingBox::*toggle)()) {
-  engine::Button* button = ui::Button(world, panel, name, sprites::kSwitchOn, {kRowX, y, 0},
-                                      {140, 70}, &box, [&box, toggle] { (box.*toggle)(); });
+struct SwitchRow {
+  const char* name;
+  const char* icon;
+  int32_t wordId;
+  float y;
+  const char* buttonName;
+  void (SettingBox::*toggle)();
+};
+
+// A row with a switch on the right; returns the switch's picture.
+engine::Image* BuildSwitchRow(engine::World& world, engine::GameObject* panel, const SwitchRow& row,
+                              SettingBox& box) {
+  BuildRowCaption(world, panel, row.name, row.icon, row.wordId, row.y);
+  auto toggle = row.toggle;
+  engine::Button* button =
+      ui::Button(world, panel, row.buttonName, sprites::kSwitchOn, {kRowX, row.y, 0}, {140, 70},
+                 &box, [&box, toggle] { (box.*toggle)(); });
   return button->gameObject()->GetComponent<engine::Image>();
 }
 
+// The language row: the button that shows the current language's name and opens the list.
+engine::GameObject* BuildLanguageRow(engine::World& world, engine::GameObject* panel,
+                                     SettingBox& box) {
+  BuildRowCaption(world, panel, "Language", sprites::kIconStar, WordIds::Language, kLanguageRowY);
+  engine::Button* button = ui::Button(world, panel, "OnShowLanguageBoxBtn", sprites::kButtonBlue,
+                                      {kRowX, kLanguageRowY, 0}, kLanguageButtonSize, &box,
+                                      [&box] { box.OnShowLanguageBoxBtn(); });
+  ui::Label(world, button->gameObject(), "Text", {0, 2, 0}, kLanguageButtonSize, 34);
+  return button->gameObject();
+}
+
 // The open list: a see-through cover over the whole screen that closes the list when tapped
-// beside it, holding one button per language where the language button stands.
+// beside it, holding one button per language, dropping down from the language button.
 engine::GameObject* BuildLanguageBox(engine::World& world, engine::GameObject* root,
                                      SettingBox& box) {
   engine::GameObject* cover = world.CreateObject("languageBox", root);
@@ -73,20 +101,16 @@ engine::GameObject* BuildSettingBox(engine::World& world, engine::GameObject* ca
   box.selectedSprList = {sprites::kSwitchOff, sprites::kSwitchOn};
   box.selectedColor = kSelectedColor;
   box.unselectedColor = kUnselectedColor;
-  BuildRowCaption(world, dialog.panel, "Sound", sprites::kIconSound, WordIds::Sound, 150);
-  box.btnImgList.push_back(
-      BuildSwitch(world, dialog.panel, "OnEffectBtn", 150, box, &SettingBox::OnEffectBtn));
-  BuildRowCaption(world, dialog.panel, "Vibration", sprites::kIconVibration, WordIds::Vibration,
-                  40);
-  box.btnImgList.push_back(
-      BuildSwitch(world, dialog.panel, "OnVibratorBtn", 40, box, &SettingBox::OnVibratorBtn));
-  BuildRowCaption(world, dialog.panel, "Language", sprites::kIconStar, WordIds::Language,
-                  kLanguageRowY);
-  engine::Button* current = ui::Button(
-      world, dialog.panel, "OnShowLanguageBoxBtn", sprites::kButtonBlue, {kRowX, kLanguageRowY, 0},
-      kLanguageButtonSize, &box, [&box] { box.OnShowLanguageBoxBtn(); });
-  ui::Label(world, current->gameObject(), "Text", {0, 2, 0}, kLanguageButtonSize, 34);
-  box.curLanguage = current->gameObject();
+  const SwitchRow switches[] = {
+      {"Sound", sprites::kIconSound, WordIds::Sound, kSoundRowY, "OnEffectBtn",
+       &SettingBox::OnEffectBtn},
+      {"Vibration", sprites::kIconVibration, WordIds::Vibration, kVibrationRowY, "OnVibratorBtn",
+       &SettingBox::OnVibratorBtn},
+  };
+  for (const SwitchRow& row : switches) {
+    box.btnImgList.push_back(BuildSwitchRow(world, dialog.panel, row, box));
+  }
+  box.curLanguage = BuildLanguageRow(world, dialog.panel, box);
   ui::WordButton(world, dialog.panel, "OnExitBtn", sprites::kButtonGreen, WordIds::Close,
                  {0, -kPanelSize.y / 2 + 90, 0}, {300, 100}, &box, [&box] { box.OnExitBtn(); });
   box.languageBox = BuildLanguageBox(world, dialog.root, box);

@@ -19,6 +19,7 @@ constexpr engine::Vec2 kEntrySize{140, 200};
 constexpr float kEntryPitch = 150;
 constexpr float kBlockSide = 112;
 constexpr float kBlockY = 28;
+constexpr engine::Color kShaderTint{0.16f, 0.12f, 0.24f, 0.55f};
 // The price of each entry, in diamonds, by position.
 constexpr float kPrices[] = {0, 150, 300, 500};
 
@@ -59,8 +60,10 @@ engine::GameObject* BuildEntry(engine::World& world, engine::GameObject* panel, 
                           {kBlockSide + 20, kBlockSide + 20})
                   ->gameObject();
   BuildPrice(world, entry, kPrices[idx]);
-  item->shader =
-      ui::Picture(world, entry, "shader", sprites::kDim, {0, 0, 0}, kEntrySize)->gameObject();
+  engine::Image* shader =
+      ui::Picture(world, entry, "shader", sprites::kPanelInset, {0, 0, 0}, kEntrySize);
+  shader->color = kShaderTint;
+  item->shader = shader->gameObject();
   return entry;
 }
 
