@@ -12,7 +12,7 @@ namespace scenes {
 namespace {
 
 constexpr engine::Vec2 kGreatJobSize{730, 920};
-constexpr engine::Vec2 kExcellentSize{730, 760};
+constexpr engine::Vec2 kExcellentSize{730, 680};
 constexpr float kSideScale = 0.68f;
 constexpr float kSideX = 215;
 // The scale's bands are 60 units wide each side of its middle, as the multiplier reads them.
@@ -46,10 +46,10 @@ void BuildGreatJob(engine::World& world, engine::GameObject* panel, ChangeBlockA
 
 // The new smallest value, between the value that leaves the board and the next one up.
 void BuildExcellent(engine::World& world, engine::GameObject* panel, ChangeBlockAreaBox& box) {
-  Hint(world, panel, WordIds::ExcellentHint, 225);
-  box.excellentBlockList = Pieces(world, panel, 50);
+  Hint(world, panel, WordIds::ExcellentHint, 190);
+  box.excellentBlockList = Pieces(world, panel, 25);
   ui::WordButton(world, panel, "OnExcellentExitBtn", sprites::kButtonBlue, WordIds::Ok,
-                 {0, -250, 0}, {360, 116}, &box, [&box] { box.OnExcellentExitBtn(); });
+                 {0, -210, 0}, {360, 116}, &box, [&box] { box.OnExcellentExitBtn(); });
 }
 
 }  // namespace

@@ -154,4 +154,13 @@ TEST_F(ChangeBlockAreaBoxTest, ShowingAgainRunsOneSwing) {
   EXPECT_EQ(tw->tweens().ActiveCount(), running);
 }
 
+// Hiding shows the second panel, also when the screen goes away with the dialog open.
+TEST_F(ChangeBlockAreaBoxTest, LeavingTheScreenWithTheDialogOpen) {
+  Open(2);
+  tw->RegisterScene("Next", [](engine::World& w) { w.CreateObject("Canvas"); });
+  tw->LoadScene("Next");
+  tw.Advance(0.5);
+  EXPECT_EQ(tw->Find("ChangeBlockAreaBox"), nullptr);
+}
+
 }  // namespace
