@@ -40,13 +40,14 @@ void LoadingScene::Update(float dt) {
 }
 
 void LoadingScene::EnterMainScene() {
+  handedOver = true;
   SendAnalyticsEvent("FinishLoading");
   if (AllSdkManager::Ins) AllSdkManager::Ins->CancleLoadingAppOpenAD();
   world().LoadScene(kMainScene);
 }
 
 void LoadingScene::OnLoginEvent() {
-  if (countDown == -1) EnterMainScene();
+  if (countDown == -1 && !handedOver) EnterMainScene();
 }
 
 bool LoadingScene::OnMessage(const std::string& method, const std::string& /*arg*/) {

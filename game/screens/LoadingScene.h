@@ -31,10 +31,14 @@ class LoadingScene : public engine::Component {
  private:
   void ChangeLoadingText();
   void EnterMainScene();
-  // Hands over at once while no countdown runs; nothing during the countdown.
+  // Hands over at once while no countdown runs; nothing during the countdown, nor once the
+  // hand-over has run.
   void OnLoginEvent();
 
   float countDown = -1;  // seconds since the countdown began; -1 while none runs
   std::array<const char*, 4> loadingTextList{"LOADING", "LOADING .", "LOADING ..", "LOADING ..."};
   int32_t curTextIdx = 0;
+  // The countdown is idle again after the hand-over, but the screen switch waits for the next
+  // frame: a login call in between must not report the end of loading twice.
+  bool handedOver = false;
 };

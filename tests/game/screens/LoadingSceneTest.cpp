@@ -88,6 +88,15 @@ TEST_F(LoadingSceneTest, LoginBeforeTheCountdownHandsOverAtOnce) {
   EXPECT_EQ(tw->SceneName(), "MainScene");
 }
 
+TEST_F(LoadingSceneTest, LoginAfterTheHandOverInTheSameFrameDoesNotReportItAgain) {
+  Frames(1, 20);
+  TakeCalls();
+  Login();
+  EXPECT_TRUE(TakeCalls().empty());
+  Frames(1, 0.5f);
+  EXPECT_EQ(tw->SceneName(), "MainScene");
+}
+
 TEST_F(LoadingSceneTest, LoginDuringTheCountdownDoesNothing) {
   Frames(2, 0.5f);
   TakeCalls();
