@@ -18,6 +18,7 @@ constexpr engine::Vec2 kPanelSize{700, 880};
 constexpr engine::Vec2 kCardSize{196, 236};
 constexpr float kBottomY = -300;
 constexpr engine::Color kTimeColour{1, 0.55f, 0.16f, 1};
+constexpr float kDoubleCaptionSize = 36;
 constexpr engine::Color kCheckColour{0.26f, 0.77f, 0.39f, 1};
 
 // The amounts of the five days, as the sign-up cycle pays them.
@@ -88,11 +89,12 @@ void BuildCountDown(engine::World& world, engine::GameObject* panel, DailyReward
 
 void BuildClaimButtons(engine::World& world, engine::GameObject* panel, DailyRewardBox& box) {
   box.claimBtnlist.push_back(ui::WordButton(world, panel, "OnClaimBtn", sprites::kButtonBlue,
-                                            WordIds::Claim, {-160, kBottomY, 0}, {260, 120}, &box,
+                                            WordIds::Claim, {-190, kBottomY, 0}, {240, 120}, &box,
                                             [&box] { box.OnClaimBtn(1); })
                                  ->gameObject());
-  engine::Text* caption = reward::AdvertButton(world, panel, "On2ClaimBtn", {150, kBottomY, 0},
-                                               {320, 120}, &box, [&box] { box.On2ClaimBtn(); });
+  engine::Text* caption = reward::AdvertButton(world, panel, "On2ClaimBtn", {120, kBottomY, 0},
+                                               {360, 120}, &box, [&box] { box.On2ClaimBtn(); });
+  caption->fontSize = kDoubleCaptionSize;  // room for the longer captions of other languages
   reward::ShowWord(caption, WordIds::ClaimX2);
   box.claimBtnlist.push_back(caption->gameObject()->Parent());
 }

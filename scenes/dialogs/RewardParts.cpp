@@ -32,8 +32,8 @@ engine::Text* AdvertButton(engine::World& world, engine::GameObject* parent,
   const float icon = size.y * 0.5f;
   ui::Picture(world, button->gameObject(), "Video", sprites::kIconVideo,
               {-size.x / 2 + icon * 0.5f + 28, 2, 0}, {icon, icon});
-  return ui::Label(world, button->gameObject(), "Caption", {icon * 0.5f + 10, 2, 0},
-                   {size.x - icon - 50, size.y - 10}, size.y * 0.38f);
+  return ui::Label(world, button->gameObject(), "Caption", {icon * 0.5f + 14, 2, 0},
+                   {size.x - icon - 44, size.y - 10}, size.y * 0.38f);
 }
 
 void ShowWord(engine::Text* label, int wordId) {
