@@ -34,7 +34,8 @@ void TaskItem::RefreshInfo() {
   const bool full = counter && (c < 0 || c >= t);
   SetShown(claimBtn, counter && c >= t);
   if (progressText) progressText->text = std::to_string(full ? t : c) + "/" + std::to_string(t);
-  if (slider) slider->fillAmount = full ? 1 : static_cast<float>(c) / static_cast<float>(t);
+  if (!slider) return;
+  slider->fillAmount = full ? 1 : counter ? static_cast<float>(c) / static_cast<float>(t) : 0;
 }
 
 void TaskItem::OnClaimBtn() {
