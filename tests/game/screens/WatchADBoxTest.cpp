@@ -51,6 +51,7 @@ TEST_F(WatchADBoxTest, AdvertButtonFollowsEveryNewAmountAndOpensTheDialog) {
     sdk->ShowRewardAD(nullptr, nullptr);
     EXPECT_EQ(caption(), "+" + std::to_string(user->addDiamondCnt));
   }
+  EXPECT_EQ(user->dailyQuestCntList.at(0), 5) << "each watched advert counts for quest 0";
   item->SetActive(false);
   user->addDiamondCnt = 12;
   user->OnRefreshAddDiamondEvent.Raise();
