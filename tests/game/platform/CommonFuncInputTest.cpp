@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/platform/CommonFuncInput.h"
 #include "support/TestWorld.h"
+#include "support/ZoneGuard.h"
 
 namespace {
 
@@ -132,26 +133,7 @@ TEST_F(CommonFuncInputTest, WorldPointLandsInTheRectanglesOwnCoordinates) {
   }
 }
 
-// Sets TZ for one test and puts the old value back.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    if (const char* old = getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testing_support::ZoneGuard;
 
 TEST(DateTimeConversionTest, LocalTimeUsesTheZonesOffsetAtThatMomentAndRoundTrips) {
   struct Case {

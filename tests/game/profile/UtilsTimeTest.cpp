@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "game/profile/UtilsTime.h"
+#include "support/ZoneGuard.h"
 
 namespace {
 
-// Runs the test body in a fixed time zone and puts the old one back afterwards.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (old_.empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", old_.c_str(), 1);
-    }
-    tzset();
-  }
-
- private:
-  std::string old_;
-};
+using testing_support::ZoneGuard;
 
 // 2026-06-15 in Berlin (UTC+2 in summer), as local wall-clock moments.
 constexpr int64_t kJune15Midnight = 1781474400;  // 2026-06-15 00:00:00 local
