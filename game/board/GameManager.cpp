@@ -28,6 +28,7 @@ engine::PrefsStore& GameManager::Store() const {
 }
 
 void GameManager::Clear() {
+  valueSteps_.clear();
   chessBlockObjList.assign(kRoadCount, {});
   for (auto& road : chessBlockObjList) road.reserve(kRowCount);
   curUsingItemId = 0;
@@ -84,6 +85,8 @@ void GameManager::SendBlock(int32_t roadID, bool needMove) {
   user.nextBlockNumber = user.GenBlockNumber();
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
+  // The block is dealt: the saved board holds it from now on, even before it lands.
+  user.SaveBlockInfo(BoardSnapshot());
 }
 
 void GameManager::SendOneBlock(int32_t roadID, bool needMove, float number) {

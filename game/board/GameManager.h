@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -120,10 +121,17 @@ class GameManager : public engine::Component {
   // test that a cancel runs.
   void EndItemUse(int32_t itemID, bool isUse);
   bool PickedBlocksAtRest();
+  // The saved board: the values per road, empty entries left out, an empty road as the single
+  // value 0.
+  std::vector<std::vector<float>> BoardSnapshot() const;
+  // A block's value once its pending merge steps have run.
+  float SettledValue(const BlockItem& block) const;
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
 
   const std::vector<engine::Vec2> offsetPosList{{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+  // The merges whose value step is still to come: the absorbing block and its rate.
+  std::vector<std::pair<BlockRef, int32_t>> valueSteps_;
   // Bumped by every new game: delayed steps of an earlier game's chain are dropped.
   uint32_t gameGeneration_ = 0;
 };

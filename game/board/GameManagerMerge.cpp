@@ -97,8 +97,12 @@ bool GameManager::CheckBlock(engine::Vec3 blockInfo, engine::GameObject* block) 
   UserManager::Ins->ChangeDailyQuestInfo(kMergeQuest);
   PlaySound(kMergeSound);
   const int32_t rate = 1 << static_cast<int32_t>(list.size());
-  DelayInThisGame(megreMoveTime, [this, absorber = BlockRef(block), rate] {
+  const BlockRef absorber(block);
+  valueSteps_.emplace_back(absorber, rate);
+  DelayInThisGame(megreMoveTime, [this, absorber, rate] {
     CountAllBlockNumber();
+    const auto step = std::find(valueSteps_.begin(), valueSteps_.end(), std::pair{absorber, rate});
+    if (step != valueSteps_.end()) valueSteps_.erase(step);
     if (BlockItem* piece = BlockItem::Of(absorber.Get())) piece->ChangeGoldRate(rate);
   });
   return true;
@@ -167,24 +171,43 @@ void GameManager::ShowCombo() {
   if (comboCnt > 1) ShowCombo(comboCnt);
 }
 
-void GameManager::CountAllBlockNumber() {
+float GameManager::SettledValue(const BlockItem& block) const {
+  float value = block.numberCnt;
+  for (const auto& [absorber, rate] : valueSteps_) {
+    if (absorber.Is(block.gameObject())) value *= static_cast<float>(rate);
+  }
+  return value;
+}
+
+// A block that has absorbed others is saved with the value its step will give it: the absorbed
+// blocks have already left the grid, so a board saved in between keeps every value.
+std::vector<std::vector<float>> GameManager::BoardSnapshot() const {
   std::vector<std::vector<float>> snapshot;
-  float score = 0;
-  float highest = 2;
   for (auto& road : chessBlockObjList) {
     std::vector<float>& values = snapshot.emplace_back();
     for (auto& entry : road) {
-      const BlockItem* block = BlockItem::Of(entry.Get());
-      if (!block) continue;
-      values.push_back(block->numberCnt);
-      score += block->numberCnt;
-      if (block->numberCnt > highest) highest = block->numberCnt;
+      if (const BlockItem* block = BlockItem::Of(entry.Get()))
+        values.push_back(SettledValue(*block));
     }
     if (values.empty()) values.push_back(0);
   }
+  return snapshot;
+}
+
+void GameManager::CountAllBlockNumber() {
+  float score = 0;
+  float highest = 2;
+  for (auto& road : chessBlockObjList) {
+    for (auto& entry : road) {
+      const BlockItem* block = BlockItem::Of(entry.Get());
+      if (!block) continue;
+      score += block->numberCnt;
+      if (block->numberCnt > highest) highest = block->numberCnt;
+    }
+  }
   UserManager& user = *UserManager::Ins;
   user.RefreshChangeHighBlock(highest);
-  user.SaveBlockInfo(std::move(snapshot));
+  user.SaveBlockInfo(BoardSnapshot());
   user.ChangeCurScore(score);
   StoreGameValues();
   CheckGameOver();

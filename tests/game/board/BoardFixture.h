@@ -19,18 +19,29 @@ namespace board_testing {
 using Layout = std::vector<std::vector<float>>;  // per road, row 0 first; 0 = empty entry
 inline constexpr double kFrame = 1.0 / 60;
 
+// Seven rows in every road, no two equal neighbours; the lowest blocks are 2, 4, 2, 4, 2, so the
+// game is over for a current block of 8.
+inline Layout DeadBoard() {
+  Layout dead(5);
+  for (int road = 0; road < 5; ++road) {
+    for (int row = 0; row < 7; ++row) dead[road].push_back((road + row) % 2 ? 2.0f : 4.0f);
+  }
+  return dead;
+}
+
 // The real game screen over in-memory backends, opened on a saved board and left to settle.
 struct BoardFixture : ::testing::Test {
   testing_support::TestWorld tw;
   GameManager* board = nullptr;
   UserManager* user = nullptr;
 
-  void Open(const Layout& saved = {}) {
+  // Screen tests keep the dialogs; board tests do without them.
+  void Open(const Layout& saved = {}, bool withDialogs = false) {
     if (!saved.empty()) Utils::Set2DFloatList(tw.prefs, saved, "blockInfoList");
     scenes::RegisterAllScenes(*tw);
     tw->LoadScene("GameScene");
     tw.Advance(kFrame);
-    KeepDialogsClosed();
+    if (!withDialogs) KeepDialogsClosed();
     tw.Advance(0.5 - kFrame);
     board = GameManager::Ins;
     user = UserManager::Ins;
@@ -48,6 +59,10 @@ struct BoardFixture : ::testing::Test {
     return out;
   }
   BlockItem* At(int road, int row) const { return board->BlockAt(road, row); }
+  // A finger on a block: outside item use the tap reaches the road behind it.
+  void TapCell(int road, int row) {
+    engine::ui::Tap(*tw, engine::ui::CentreOf(At(road, row)->gameObject(), *tw));
+  }
 
   // Board tests watch the board alone: the screen, built and first run, opens none of its dialogs
   // (the start-from chooser has opened on a score of 0 and closes again), so none of them takes

@@ -5,16 +5,8 @@
 namespace {
 
 using board_testing::BoardFixture;
+using board_testing::DeadBoard;
 using board_testing::Layout;
-
-// Seven rows in every road, no two equal neighbours; the lowest blocks are 2, 4, 2, 4, 2.
-Layout DeadBoard() {
-  Layout board(5);
-  for (int road = 0; road < 5; ++road) {
-    for (int row = 0; row < 7; ++row) board[road].push_back((road + row) % 2 ? 2.0f : 4.0f);
-  }
-  return board;
-}
 
 struct GameEndFixture : BoardFixture {
   int overs = 0;

@@ -6,6 +6,7 @@
 namespace {
 
 using board_testing::BoardFixture;
+using board_testing::DeadBoard;
 using board_testing::Layout;
 
 // The star plays its frames once, then the swap runs: eight steps of 1/24 s, each starting at
@@ -17,10 +18,6 @@ struct ItemsFixture : BoardFixture {
   void StartOver() {
     for (const auto& [key, value] : tw.prefs.All()) tw.prefs.Delete(key);
     tw.Reset();
-  }
-  // A finger on a block, through the hit test: while an item is in use the block takes it.
-  void TapCell(int road, int row) {
-    engine::ui::Tap(*tw, engine::ui::CentreOf(At(road, row)->gameObject(), *tw));
   }
   Layout Saved() const { return Utils::Get2DFloatList(tw.prefs, "blockInfoList"); }
   bool AnyStarShown() const {
@@ -34,15 +31,6 @@ struct ItemsFixture : BoardFixture {
     return false;
   }
 };
-
-// Seven rows in every road, no two equal neighbours; the lowest blocks are 2, 4, 2, 4, 2.
-Layout DeadBoard() {
-  Layout dead(5);
-  for (int road = 0; road < 5; ++road) {
-    for (int row = 0; row < 7; ++row) dead[road].push_back((road + row) % 2 ? 2.0f : 4.0f);
-  }
-  return dead;
-}
 
 TEST_F(ItemsFixture, PricesRiseWithEachUseInAGameAndStartAgainWithANewGame) {
   Open({{8, 4, 2}, {16, 32, 64}, {2}});
