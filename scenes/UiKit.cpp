@@ -106,6 +106,7 @@ Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::
   dialog.root->anchorMax = {1, 1};
   dialog.root->sizeDelta = {0, 0};
   dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
+  dialog.root->AddComponent<DialogRoot>();
   dialog.panel = TitledPanel(world, dialog.root, "Panel", panelSize, titleWordId);
   dialog.root->SetActive(false);
   return dialog;

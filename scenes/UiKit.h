@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/Widgets.h"
 
@@ -56,8 +57,11 @@ engine::GameObject* ScreenCanvas(engine::World& world);
 engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent,
                                 const std::string& name, engine::Vec2 size, int32_t titleWordId);
 
+// Marks the root of a dialog, so that tools can tell which dialogs are shown.
+class DialogRoot final : public engine::Component {};
+
 // A dialog: `root` covers the whole screen with a dim layer that swallows taps, and holds the
-// white `panel` with a localised title at its top. The root starts hidden.
+// white `panel` with a localised title at its top. The root, marked DialogRoot, starts hidden.
 struct Dialog {
   engine::GameObject* root = nullptr;
   engine::GameObject* panel = nullptr;

@@ -69,7 +69,9 @@ void DesktopLoop::Handle(const SDL_Event& event) {
       HandleWindow(event.window);
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat && ActionForKey(event.key.keysym.sym) == KeyAction::Quit) quit_ = true;
+      if (!event.key.repeat && PressKey(host_.world(), event.key.keysym.sym) == KeyAction::Quit) {
+        quit_ = true;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -1,9 +1,43 @@
 #include "app/desktop/Keys.h"
 
-namespace upmerge::app {
+#include <string>
 
-KeyAction ActionForKey(SDL_Keycode key) {
-  return key == SDLK_ESCAPE ? KeyAction::Quit : KeyAction::None;
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/HitTest.h"
+#include "game/screens/GameScene.h"
+
+namespace upmerge::app {
+namespace {
+
+// The road index of a digit key 1..5 (main row or keypad), or -1.
+int RoadOfKey(SDL_Keycode key) {
+  if (key >= SDLK_1 && key <= SDLK_5) return static_cast<int>(key - SDLK_1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_5) return static_cast<int>(key - SDLK_KP_1);
+  return -1;
+}
+
+GameScene* ShownGameScreen(const engine::World& world) {
+  const engine::GameObject* obj = world.Find("GameScene");
+  return obj ? obj->GetComponent<GameScene>() : nullptr;
+}
+
+}  // namespace
+
+KeyAction PressKey(engine::World& world, SDL_Keycode key) {
+  GameScene* screen = ShownGameScreen(world);
+  if (key == SDLK_ESCAPE) {
+    if (!screen) return KeyAction::Quit;
+    screen->OnExitBtn();
+    return KeyAction::None;
+  }
+  const int road = RoadOfKey(key);
+  if (screen && road >= 0) {
+    if (const engine::GameObject* obj = world.Find("Road" + std::to_string(road))) {
+      engine::ui::Tap(world, engine::ui::CentreOf(obj, world));
+    }
+  }
+  return KeyAction::None;
 }
 
 }  // namespace upmerge::app

@@ -2,12 +2,17 @@
 
 #include <SDL_keycode.h>
 
+namespace engine {
+class World;
+}
+
 namespace upmerge::app {
 
-// What a key press does in the window. The game screen's keys (1 to 5 send into the roads,
-// Escape goes back) are bound here when that screen takes them; until then Escape quits.
+// What a key press does in the window. On the game screen the keys 1 to 5 tap the roads 1 to 5
+// through the hit test, as a finger would (an open dialog takes the tap instead), and Escape goes
+// back to the menu as the back button does. Elsewhere Escape quits.
 enum class KeyAction { None, Quit };
 
-KeyAction ActionForKey(SDL_Keycode key);
+KeyAction PressKey(engine::World& world, SDL_Keycode key);
 
 }  // namespace upmerge::app

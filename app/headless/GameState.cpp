@@ -8,6 +8,7 @@
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
+#include "scenes/UiKit.h"
 
 namespace upmerge::app {
 namespace {
@@ -69,8 +70,16 @@ void AddLanguage(const engine::World& world, nlohmann::ordered_json& state) {
   state["language"] = lan ? nlohmann::ordered_json(static_cast<int32_t>(*lan)) : nullptr;
 }
 
-void AddDialogs(const engine::World& /*world*/, nlohmann::ordered_json& state) {
-  state["dialogs"] = nullptr;
+// The names of the dialog roots (made by the screens' dialog builder) that are shown, in tree
+// order.
+void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const engine::GameObject* obj : world.AllObjects()) {
+    if (obj->ActiveInHierarchy() && obj->GetComponent<scenes::ui::DialogRoot>()) {
+      names.push_back(obj->Name());
+    }
+  }
+  state["dialogs"] = std::move(names);
 }
 
 }  // namespace
