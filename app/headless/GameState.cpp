@@ -8,6 +8,7 @@
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
+#include "game/screens/GameScene.h"
 #include "scenes/UiKit.h"
 
 namespace upmerge::app {
@@ -84,11 +85,20 @@ void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
 
 }  // namespace
 
+// Whether the game screen's combo banner is up; null on other screens.
+void AddCombo(const engine::World& world, nlohmann::ordered_json& state) {
+  const engine::GameObject* obj = world.Find("GameScene");
+  const GameScene* screen = obj ? obj->GetComponent<GameScene>() : nullptr;
+  state["combo"] = screen && screen->combo ? nlohmann::ordered_json(screen->combo->ActiveSelf())
+                                           : nlohmann::ordered_json(nullptr);
+}
+
 void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
   AddProfile(state);
   AddBoard(state);
   AddLanguage(world, state);
   AddDialogs(world, state);
+  AddCombo(world, state);
 }
 
 }  // namespace upmerge::app
