@@ -14,6 +14,9 @@ struct Viewport {
   bool operator==(const Viewport&) const = default;
 };
 
+// The colour around the letterboxed game.
+inline constexpr engine::Color kLetterboxColour{0.17f, 0.16f, 0.25f, 1};
+
 // The largest rectangle of the reference aspect (width : height) centred in an output of the
 // given size; the rest of the output is the letterbox. Never smaller than 1 x 1 pixel.
 Viewport FitViewport(int outputWidth, int outputHeight, int referenceWidth = 750,

@@ -44,7 +44,4 @@ class Renderer {
   TextureCache texts_;
 };
 
-// The colour around the letterboxed game.
-inline constexpr engine::Color kLetterboxColour{0.17f, 0.16f, 0.25f, 1};
-
 }  // namespace upmerge::render

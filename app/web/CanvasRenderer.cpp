@@ -1,0 +1,124 @@
+#include "app/web/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/render/Geometry.h"
+#include "app/render/Sprites.h"
+#include "app/web/PageApi.h"
+#include "engine/ui/Widgets.h"
+
+namespace upmerge::web {
+namespace {
+
+constexpr int kIdleFrames = 240;
+
+using engine::Vec2;
+
+bool AxisAligned(const engine::Affine& m) {
+  return m.b == 0 && m.c == 0;
+}
+
+Vec2 Round(Vec2 p) {
+  return {std::round(p.x), std::round(p.y)};
+}
+
+// The map of the unit square (u right, v down) onto `rect` through `toPixel`. Unturned maps land
+// on whole pixels, so sprites drawn at their own size stay sharp.
+engine::Affine UnitSquareMap(const engine::Rect& rect, const engine::Affine& toPixel) {
+  Vec2 origin = toPixel.Apply(render::RectPoint(rect, {0, 0}));
+  Vec2 across = toPixel.Apply(render::RectPoint(rect, {1, 0}));
+  Vec2 down = toPixel.Apply(render::RectPoint(rect, {0, 1}));
+  if (AxisAligned(toPixel)) {
+    origin = Round(origin);
+    across = {std::round(across.x), origin.y};
+    down = {origin.x, std::round(down.y)};
+  }
+  return {across.x - origin.x,
+          across.y - origin.y,
+          down.x - origin.x,
+          down.y - origin.y,
+          origin.x,
+          origin.y};
+}
+
+std::vector<float> Flatten(const std::vector<Vec2>& points) {
+  std::vector<float> out;
+  out.reserve(points.size() * 2);
+  for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
+  return out;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer() : sprites_(kIdleFrames) {}
+
+void CanvasRenderer::Draw(const engine::World& world,
+                          const std::vector<engine::ui::DrawCommand>& commands,
+                          const render::Viewport& viewport) {
+  const engine::Color back = render::kLetterboxColour;
+  upmerge_canvas_begin(back.r, back.g, back.b, viewport.x, viewport.y, viewport.width,
+                       viewport.height);
+  const engine::Affine toPixels = render::CanvasToViewport(world, viewport);
+  for (const engine::ui::DrawCommand& command : commands) {
+    const engine::Affine toPixel = toPixels * command.toCanvas;
+    if (command.image) DrawImage(command, toPixel);
+    if (command.text) DrawText(command, toPixel);
+  }
+  upmerge_canvas_end();
+  sprites_.EndFrame();
+}
+
+void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
+                               const engine::Affine& toPixel) {
+  const engine::Image& image = *command.image;
+  const render::PixelSize size = render::SpriteSizeFor(command, toPixel);
+  if (size.width == 0 || image.color.a <= 0) return;
+  std::vector<float> clip;
+  if (image.fillMethod != engine::FillMethod::None) {
+    clip = Flatten(render::FillTriangles(image.fillMethod, image.fillAmount));
+    if (clip.empty()) return;
+  }
+  int id = 0;
+  if (!image.sprite.empty()) {
+    const std::string key =
+        image.sprite + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+    id = sprites_.Get(key, [&] {
+      return render::PaintSprite(image.sprite, size.width, size.height, &lettering_);
+    });
+  }
+  const engine::Affine m = UnitSquareMap(command.rect, toPixel);
+  const engine::Color c = image.color;
+  upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, clip.data(),
+                     static_cast<int>(clip.size() / 2));
+}
+
+void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
+                              const engine::Affine& toPixel) {
+  const engine::Text& text = *command.text;
+  const float sx = render::ScaleX(toPixel), sy = render::ScaleY(toPixel);
+  const auto pixelSize = static_cast<float>(std::lround(text.fontSize * sy));
+  if (text.text.empty() || pixelSize < 1 || sx <= 0 || sy <= 0) return;
+  // Output pixels, y down, along the object's own axes.
+  engine::Affine frame = toPixel * engine::Affine::Scale(1 / sx, -1 / sy);
+  if (AxisAligned(toPixel))
+    frame = {frame.a, 0, 0, frame.d, std::round(frame.tx), std::round(frame.ty)};
+  float outline = 0;
+  engine::Color ring{0, 0, 0, 0};
+  if (const engine::Outline* o = command.outline; o && o->effectColor.a > 0) {
+    outline = std::max(1.0f, static_cast<float>(std::lround(o->effectDistance * sy)));
+    ring = o->effectColor;
+    ring.a *= text.color.a;  // the outline fades with its text
+  }
+  const engine::Color c = text.color;
+  const float style[] = {
+      pixelSize, text.bold ? 1.0f : 0.0f, c.r, c.g, c.b, c.a, outline, ring.r, ring.g, ring.b,
+      ring.a};
+  const engine::Rect& r = command.rect;
+  upmerge_draw_text(text.text.c_str(), frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty,
+                    r.xMin * sx, -r.yMax * sy, r.xMax * sx, -r.yMin * sy,
+                    static_cast<int>(text.alignment), style);
+}
+
+}  // namespace upmerge::web

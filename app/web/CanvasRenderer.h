@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "app/render/Letterbox.h"
+#include "app/web/CanvasLettering.h"
+#include "app/web/SpriteCanvases.h"
+#include "engine/Math.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+class World;
+}
+
+namespace upmerge::web {
+
+// Draws a world's frame on the page's canvas with the look of the desktop: the same painted
+// sprites (uploaded once per sprite and size), texts written by the canvas with their outlines,
+// fills by clipping, and the letterbox around the game.
+class CanvasRenderer {
+ public:
+  CanvasRenderer();
+
+  // Draws `commands`, the frame of `world`, into `viewport` (canvas pixels), and the letterbox
+  // over the rest of the canvas.
+  void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+            const render::Viewport& viewport);
+
+ private:
+  void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
+  void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
+
+  CanvasLettering lettering_;
+  SpriteCanvases sprites_;
+};
+
+}  // namespace upmerge::web

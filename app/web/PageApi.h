@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+// The functions that the page's script (library.js) gives the program: the canvas, the
+// sprites' offscreen canvases, text, sound, storage and the page itself. Texts cross as UTF-8;
+// a text or buffer that the script returns is the caller's to free().
+extern "C" {
+
+// Brings the canvas's pixel size up to date with its size on the page and the device pixel
+// ratio; writes the width and height in pixels and the pixels per CSS pixel into `out`.
+// Returns 1 when the pixel size changed (the canvas was cleared).
+int upmerge_canvas_measure(float* out);
+// Starts a frame: fills the whole canvas with the letterbox colour, then clips to the viewport.
+void upmerge_canvas_begin(float r, float g, float b, int x, int y, int width, int height);
+void upmerge_canvas_end();
+
+// An offscreen canvas with `id` holding width x height RGBA pixels (straight alpha).
+void upmerge_sprite_create(int id, int width, int height, const uint8_t* rgba);
+void upmerge_sprite_delete(int id);
+// Draws sprite `id` (0: a plain colour) as the unit square mapped by (a b c d e f), tinted by
+// the colour and clipped to `clipCount` points of triangles in the same unit square (none: the
+// whole square).
+void upmerge_draw_image(int id, float a, float b, float c, float d, float e, float f, float r,
+                        float g, float bl, float alpha, const float* clip, int clipCount);
+// Writes `text` into the box (x0, y0)-(x1, y1) of the frame (a b c d e f), in pixels with y
+// down: lines wrapped at the box width, aligned across (0 left, 1 centre, 2 right), the block
+// centred up and down. `style` holds the pixel size, bold (0/1), the fill colour (4), the
+// outline's width in pixels (0: none) and its colour (4).
+void upmerge_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
+                       float x0, float y0, float x1, float y1, int align, const float* style);
+// The text white on transparent, as one coverage byte a pixel: `outline` > 0 gives the ring of
+// that many pixels around the glyphs instead. Writes width and height into `size`; null for an
+// empty text.
+uint8_t* upmerge_text_mask(const char* text, int pixelSize, int bold, int outline, int* size);
+
+// Opens the page's sound output; returns its sample rate, 0 when the browser has none. Sound
+// starts with the player's first tap.
+int upmerge_audio_open();
+void upmerge_audio_clip(int id, const int16_t* samples, int count);
+void upmerge_audio_play(int id, float volume);
+
+// The page's stored entries whose key starts with `prefix`, as a JSON object of the keys
+// without the prefix and their stored texts; null when the storage cannot be reached.
+char* upmerge_storage_entries(const char* prefix);
+// Writes or removes one entry; 0 when the storage refuses (full, blocked).
+int upmerge_storage_write(const char* key, const char* value);
+int upmerge_storage_remove(const char* key);
+
+// The browser's language tag (navigator.language), "" when it gives none.
+char* upmerge_page_language();
+// Whether the browser believes it is online.
+int upmerge_page_online();
+// Shows one of the page's notices: "storage" (progress will not be kept) or "ended".
+void upmerge_page_notice(const char* which);
+// Marks the first frame shown with the game taking input.
+void upmerge_page_first_frame();
+}

@@ -1,0 +1,119 @@
+#include "app/web/PageGame.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "app/render/FrameSignature.h"
+#include "app/web/PageApi.h"
+#include "engine/ui/Layout.h"
+#include "scenes/Scenes.h"
+
+namespace upmerge::web {
+namespace {
+
+constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, not leaps ahead
+constexpr int kShakePixels = 4;             // a vibration shakes the picture
+constexpr const char* kAssets = "/assets";  // where the build packs the game data
+
+uint32_t SeedFromClock() {
+  return static_cast<uint32_t>(std::fmod(emscripten_date_now(), 4294967296.0));
+}
+
+void ToConsole(engine::LogLevel level, const std::string& line) {
+  (level == engine::LogLevel::Error ? std::cerr : std::cout) << line << '\n';
+}
+
+}  // namespace
+
+PageGame::PageGame()
+    : text_(kAssets),
+      random_(SeedFromClock()),
+      android_(log_, device_, {true, false, std::nullopt}),
+      world_(engine::Services{&log_, &store_, &text_, &device_, &android_, &audio_, &random_}) {
+  log_.AddSink(ToConsole);
+  scenes::RegisterAllScenes(world_);
+  android_.Connect(world_);
+  world_.LoadScene(scenes::kLoadingScene);
+}
+
+bool PageGame::Frame(double nowMs) {
+  const double started = emscripten_get_now();
+  const double dt =
+      lastFrameMs_ < 0 ? 0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, kLongestFrame);
+  lastFrameMs_ = nowMs;
+  float size[3] = {0, 0, 1};
+  resized_ = upmerge_canvas_measure(size) != 0 || resized_;
+  cssScale_ = size[2];
+  view_ = render::FitViewport(static_cast<int>(size[0]), static_cast<int>(size[1]));
+  if (!hidden_) {
+    world_.SetScreen(render::ViewportScreen(view_, false));
+    world_.Tick(static_cast<float>(dt));
+    android_.Frame(static_cast<float>(dt));
+  }
+  const bool drew = Present();
+  stats_.Add(emscripten_get_now() - started, drew);
+  if (!device_.QuitRequested()) return true;
+  upmerge_page_notice("ended");
+  return false;
+}
+
+bool PageGame::Present() {
+  render::Viewport view = view_;
+  if (android_.ShakeSecondsLeft() > 0) {
+    view.x += world_.FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
+  }
+  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world_);
+  const uint64_t signature = render::FrameSignature(commands, view);
+  if (signature == shown_ && !resized_ && !redrawAll_) return false;
+  shown_ = signature;
+  resized_ = false;
+  renderer_.Draw(world_, commands, view);
+  if (!shownFirst_) upmerge_page_first_frame();
+  shownFirst_ = true;
+  return true;
+}
+
+engine::Vec2 PageGame::ViewPixels(float cssX, float cssY) const {
+  return {cssX * cssScale_ - static_cast<float>(view_.x),
+          cssY * cssScale_ - static_cast<float>(view_.y)};
+}
+
+engine::Vec2 PageGame::PagePointOf(engine::Vec2 canvasPoint) const {
+  const engine::Vec2 pixel = engine::ui::CanvasToScreen(world_, canvasPoint);
+  return {(pixel.x + static_cast<float>(view_.x)) / cssScale_,
+          (pixel.y + static_cast<float>(view_.y)) / cssScale_};
+}
+
+void PageGame::Press(float cssX, float cssY, bool down) {
+  if (hidden_) return;
+  const engine::Vec2 pixel = ViewPixels(cssX, cssY);
+  world_.SetPointerPosition(pixel);
+  const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world_, pixel);
+  if (down) {
+    pointer_.Press(world_, canvas);
+  } else {
+    pointer_.Release(world_, canvas);
+  }
+}
+
+void PageGame::Point(float cssX, float cssY) {
+  world_.SetPointerPosition(ViewPixels(cssX, cssY));
+}
+
+void PageGame::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  world_.SetApplicationPaused(hidden);
+  lastFrameMs_ = -1;  // the time away is no game time
+}
+
+FrameStats PageGame::TakeFrameStats() {
+  FrameStats taken = stats_;
+  stats_ = {};
+  return taken;
+}
+
+}  // namespace upmerge::web

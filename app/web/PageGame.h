@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/android/AndroidStandIn.h"
+#include "app/common/FileTextResources.h"
+#include "app/desktop/PointerInput.h"
+#include "app/render/Letterbox.h"
+#include "app/web/CanvasRenderer.h"
+#include "app/web/FrameStats.h"
+#include "app/web/PageAudio.h"
+#include "app/web/PageDevice.h"
+#include "app/web/PageStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+namespace upmerge::web {
+
+// The game on the page: the log (to the browser's console), the store on the page's storage,
+// the packed game data, the browser as the device, Web Audio, the Android stand-in with its
+// adverts as cards in the game, the world with every screen, and the canvas it is drawn on. The
+// page's script calls Frame at every animation frame and hands on the player's presses.
+class PageGame {
+ public:
+  PageGame();
+  PageGame(const PageGame&) = delete;
+  PageGame& operator=(const PageGame&) = delete;
+
+  // One animation frame at page time `nowMs`; false once the game has ended (the player quit).
+  bool Frame(double nowMs);
+  // A press or release, or a move, of the pointer at a point of the canvas in CSS pixels.
+  void Press(float cssX, float cssY, bool down);
+  void Point(float cssX, float cssY);
+  // The page is hidden (another tab, a minimised window) or shown again.
+  void SetHidden(bool hidden);
+
+  // The point of the canvas on the page, in CSS pixels, that shows a canvas point of the game.
+  engine::Vec2 PagePointOf(engine::Vec2 canvasPoint) const;
+
+  engine::World& world() { return world_; }
+  engine::Log& log() { return log_; }
+  // Draws every frame, even one that looks as the frame shown (to measure drawing).
+  void SetRedrawAll(bool on) { redrawAll_ = on; }
+  // The frames since the previous call.
+  FrameStats TakeFrameStats();
+
+ private:
+  engine::Vec2 ViewPixels(float cssX, float cssY) const;
+  bool Present();
+
+  engine::Log log_;
+  PageStore store_;
+  app::FileTextResources text_;
+  PageDevice device_;
+  engine::Random random_;
+  app::AndroidStandIn android_;
+  PageAudio audio_;
+  engine::World world_;
+  CanvasRenderer renderer_;
+  app::PointerInput pointer_;
+  render::Viewport view_;
+  float cssScale_ = 1;  // canvas pixels per CSS pixel
+  bool resized_ = true;
+  bool redrawAll_ = false;
+  bool hidden_ = false;
+  bool shownFirst_ = false;
+  double lastFrameMs_ = -1;
+  uint64_t shown_ = 0;  // signature of the frame on the canvas
+  FrameStats stats_;
+};
+
+}  // namespace upmerge::web

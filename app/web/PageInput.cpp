@@ -1,0 +1,70 @@
+#include "app/web/PageInput.h"
+
+#include <emscripten/html5.h>
+
+#include "app/web/PageGame.h"
+
+namespace upmerge::web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr unsigned short kLeftButton = 0;
+
+PageInput& InputOf(void* user) {
+  return *static_cast<PageInput*>(user);
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+  const auto x = static_cast<float>(e->targetX), y = static_cast<float>(e->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    InputOf(user).game().Point(x, y);
+    return EM_FALSE;
+  }
+  if (e->button != kLeftButton) return EM_FALSE;
+  InputOf(user).game().Press(x, y, type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+  return EM_TRUE;
+}
+
+// Taken touches are not turned into mouse events by the browser as well.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+  InputOf(user).Touch(type, *e);
+  return EM_TRUE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+  InputOf(user).game().SetHidden(e->hidden != 0);
+  return EM_FALSE;
+}
+
+}  // namespace
+
+PageInput::PageInput(PageGame& game) : game_(game) {
+  emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, OnMouse);
+  emscripten_set_mouseup_callback(kCanvas, this, EM_FALSE, OnMouse);
+  emscripten_set_mousemove_callback(kCanvas, this, EM_FALSE, OnMouse);
+  emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, OnTouch);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+  EmscriptenVisibilityChangeEvent now;
+  if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) {
+    game_.SetHidden(now.hidden != 0);
+  }
+}
+
+void PageInput::Touch(int type, const EmscriptenTouchEvent& event) {
+  const bool down = type == EMSCRIPTEN_EVENT_TOUCHSTART;
+  for (int i = 0; i < event.numTouches; ++i) {
+    const EmscriptenTouchPoint& t = event.touches[i];
+    if (!t.isChanged || (down && fingerDown_)) continue;
+    if (!down && (!fingerDown_ || t.identifier != finger_)) continue;
+    fingerDown_ = down;
+    finger_ = t.identifier;
+    // A cancelled touch lifts outside every widget, so it clicks nothing.
+    const bool cancelled = type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+    game_.Press(cancelled ? -1e6f : static_cast<float>(t.targetX),
+                cancelled ? -1e6f : static_cast<float>(t.targetY), down);
+  }
+}
+
+}  // namespace upmerge::web

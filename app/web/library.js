@@ -1,0 +1,367 @@
+// The page's side of the program (declared in PageApi.h): the canvas and its drawing, the
+// sprites' offscreen canvases, text, Web Audio, the page's storage and its notices.
+
+mergeInto(LibraryManager.library, {
+  $Page__deps: ['malloc'],
+  // The library's values are written out as source, so its maps are made when the page starts.
+  $Page__postset: 'Page.sprites = new Map(); Page.lines = new Map(); Page.clips = new Map();',
+  $Page: {
+    canvas: null,
+    ctx: null,
+    sprites: null,  // id -> {image, tints: Map of tint -> canvas}
+    lines: null,    // wrapped lines by font, width and text; metrics by font
+    scratch: null,  // the canvas that writes the sprites' lettering
+    audio: null,
+    clips: null,    // id -> AudioBuffer
+
+    context: function() {
+      if (!Page.ctx) {
+        Page.canvas = document.getElementById('canvas');
+        Page.ctx = Page.canvas.getContext('2d', {alpha: false});
+      }
+      return Page.ctx;
+    },
+    // Every browser font stack ends in one that has CJK glyphs on common systems.
+    font: function(pixels, bold) {
+      return (bold ? 'bold ' : '') + pixels + 'px "WenQuanYi Micro Hei", "Noto Sans CJK SC", ' +
+          '"Noto Sans CJK JP", "Source Han Sans SC", "PingFang SC", "Hiragino Sans", ' +
+          '"Microsoft YaHei", "Yu Gothic", "Noto Sans", sans-serif';
+    },
+    colour: function(r, g, b, a) {
+      const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
+      return 'rgba(' + byte(r) + ',' + byte(g) + ',' + byte(b) + ',' + Math.min(Math.max(a, 0), 1) + ')';
+    },
+    newCanvas: function(width, height) {
+      const c = document.createElement('canvas');
+      c.width = width;
+      c.height = height;
+      return c;
+    },
+    // The sprite multiplied by a colour, made once per colour.
+    tinted: function(sprite, r, g, b) {
+      if (r >= 1 && g >= 1 && b >= 1) return sprite.image;
+      const key = Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+      let tint = sprite.tints.get(key);
+      if (!tint) {
+        tint = Page.newCanvas(sprite.image.width, sprite.image.height);
+        const t = tint.getContext('2d');
+        t.drawImage(sprite.image, 0, 0);
+        t.globalCompositeOperation = 'multiply';
+        t.fillStyle = Page.colour(r, g, b, 1);
+        t.fillRect(0, 0, tint.width, tint.height);
+        t.globalCompositeOperation = 'destination-in';
+        t.drawImage(sprite.image, 0, 0);
+        sprite.tints.set(key, tint);
+      }
+      return tint;
+    },
+    // Breaks a text into lines no wider than `width` pixels: at line breaks, then between words,
+    // and between any two characters of a word (or of Chinese or Japanese text) that is wider.
+    wrap: function(ctx, text, width) {
+      const key = ctx.font + '|' + width + '|' + text;
+      let lines = Page.lines.get(key);
+      if (lines) return lines;
+      lines = [];
+      const fits = (s) => ctx.measureText(s).width <= width;
+      for (const paragraph of text.split('\n')) {
+        if (width <= 0 || fits(paragraph)) {
+          lines.push(paragraph);
+          continue;
+        }
+        const units = paragraph.match(/[\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]|[^\s\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]+|\s+/g) || [];
+        let line = '';
+        for (const unit of units) {
+          if (fits((line + unit).trimEnd())) {
+            line += unit;
+            continue;
+          }
+          if (line.trim() !== '') lines.push(line.trimEnd());
+          line = '';
+          for (const ch of unit.trimStart()) {
+            if (line !== '' && !fits(line + ch)) {
+              lines.push(line);
+              line = '';
+            }
+            line += ch;
+          }
+        }
+        lines.push(line.trimEnd());
+      }
+      if (Page.lines.size > 2000) Page.lines.clear();
+      Page.lines.set(key, lines);
+      return lines;
+    },
+    // The font's ascent and descent in pixels and its line height, as the desktop's font
+    // renderer lays lines out: each line is ascent + descent high, its baseline at the ascent.
+    metrics: function(ctx) {
+      let m = Page.lines.get(ctx.font);
+      if (!m) {
+        const box = ctx.measureText('Hg');
+        const pixels = parseFloat(ctx.font.replace(/^bold /, ''));
+        const ascent = box.fontBoundingBoxAscent || pixels * 0.8;
+        const descent = box.fontBoundingBoxDescent || pixels * 0.2;
+        m = {ascent: ascent, descent: descent, height: Math.ceil(ascent + descent)};
+        Page.lines.set(ctx.font, m);
+      }
+      return m;
+    },
+    // Bold as heavy as the desktop's: its font renderer widens bold strokes by about a tenth
+    // of the size, the browser's own synthetic bold by a third of that.
+    embolden: function(ctx, lines, x, baseline, lineHeight, pixels) {
+      ctx.strokeStyle = ctx.fillStyle;
+      ctx.lineWidth = pixels * 0.05;
+      ctx.lineJoin = 'round';
+      lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * lineHeight));
+    },
+    // A text as a new UTF-8 string of the program's, which the program frees.
+    newText: function(text) {
+      const bytes = lengthBytesUTF8(text) + 1;
+      const out = _malloc(bytes);
+      stringToUTF8(text, out, bytes);
+      return out;
+    },
+    notice: function(which) {
+      const el = document.getElementById('notice-' + which);
+      if (el) el.hidden = false;
+    },
+  },
+
+  upmerge_canvas_measure__deps: ['$Page'],
+  upmerge_canvas_measure: function(out) {
+    const ctx = Page.context();
+    const c = Page.canvas;
+    const ratio = window.devicePixelRatio || 1;
+    const cssWidth = Math.max(1, c.clientWidth), cssHeight = Math.max(1, c.clientHeight);
+    const width = Math.max(1, Math.round(cssWidth * ratio));
+    const height = Math.max(1, Math.round(cssHeight * ratio));
+    const changed = c.width !== width || c.height !== height;
+    if (changed) {
+      c.width = width;
+      c.height = height;
+    }
+    HEAPF32[out >> 2] = width;
+    HEAPF32[(out >> 2) + 1] = height;
+    HEAPF32[(out >> 2) + 2] = width / cssWidth;
+    return changed ? 1 : 0;
+  },
+
+  upmerge_canvas_begin__deps: ['$Page'],
+  upmerge_canvas_begin: function(r, g, b, x, y, width, height) {
+    const ctx = Page.context();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = Page.colour(r, g, b, 1);
+    ctx.fillRect(0, 0, Page.canvas.width, Page.canvas.height);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, width, height);
+    ctx.clip();
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+  },
+
+  upmerge_canvas_end__deps: ['$Page'],
+  upmerge_canvas_end: function() {
+    Page.ctx.restore();
+  },
+
+  upmerge_sprite_create__deps: ['$Page'],
+  upmerge_sprite_create: function(id, width, height, rgba) {
+    const image = Page.newCanvas(width, height);
+    const pixels = HEAPU8.slice(rgba, rgba + width * height * 4);
+    image.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
+    Page.sprites.set(id, {image: image, tints: new Map()});
+  },
+
+  upmerge_sprite_delete__deps: ['$Page'],
+  upmerge_sprite_delete: function(id) {
+    Page.sprites.delete(id);
+  },
+
+  upmerge_draw_image__deps: ['$Page'],
+  upmerge_draw_image: function(id, a, b, c, d, e, f, r, g, bl, alpha, clip, clipCount) {
+    const sprite = id ? Page.sprites.get(id) : null;
+    if (id && !sprite) return;
+    const ctx = Page.ctx;
+    ctx.save();
+    ctx.setTransform(a, b, c, d, e, f);
+    if (clipCount > 0) {
+      ctx.beginPath();
+      const p = clip >> 2;
+      for (let i = 0; i + 2 < clipCount; i += 3) {
+        ctx.moveTo(HEAPF32[p + 2 * i], HEAPF32[p + 2 * i + 1]);
+        ctx.lineTo(HEAPF32[p + 2 * i + 2], HEAPF32[p + 2 * i + 3]);
+        ctx.lineTo(HEAPF32[p + 2 * i + 4], HEAPF32[p + 2 * i + 5]);
+        ctx.closePath();
+      }
+      ctx.clip();
+    }
+    ctx.globalAlpha = Math.min(Math.max(alpha, 0), 1);
+    if (sprite) {
+      ctx.drawImage(Page.tinted(sprite, r, g, bl), 0, 0, 1, 1);
+    } else {
+      ctx.fillStyle = Page.colour(r, g, bl, 1);
+      ctx.fillRect(0, 0, 1, 1);
+    }
+    ctx.restore();
+  },
+
+  upmerge_draw_text__deps: ['$Page'],
+  upmerge_draw_text: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
+    const s = style >> 2;
+    const pixels = HEAPF32[s];
+    const ctx = Page.ctx;
+    ctx.save();
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.font = Page.font(pixels, HEAPF32[s + 1] > 0);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = ['left', 'center', 'right'][align] || 'center';
+    const lines = Page.wrap(ctx, UTF8ToString(text), Math.floor(x1 - x0));
+    const m = Page.metrics(ctx);
+    const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
+    const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
+    const outline = HEAPF32[s + 6];
+    if (outline > 0) {
+      ctx.strokeStyle = Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
+      ctx.lineWidth = 2 * outline;
+      ctx.lineJoin = 'round';
+      lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * m.height));
+    }
+    ctx.fillStyle = Page.colour(HEAPF32[s + 2], HEAPF32[s + 3], HEAPF32[s + 4], HEAPF32[s + 5]);
+    lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * m.height));
+    if (HEAPF32[s + 1] > 0) Page.embolden(ctx, lines, x, baseline, m.height, pixels);
+    ctx.restore();
+  },
+
+  upmerge_text_mask__deps: ['$Page', 'malloc'],
+  upmerge_text_mask: function(text, pixels, bold, outline, size) {
+    const words = UTF8ToString(text);
+    if (!words || pixels <= 0) return 0;
+    if (!Page.scratch) Page.scratch = Page.newCanvas(1, 1);
+    const c = Page.scratch;
+    let ctx = c.getContext('2d', {willReadFrequently: true});
+    ctx.font = Page.font(pixels, bold);
+    const m = Page.metrics(ctx);
+    const width = Math.max(1, Math.ceil(ctx.measureText(words).width) + 2 * outline);
+    const height = m.height + 2 * outline;
+    c.width = width;  // resizing clears the canvas and its settings
+    c.height = height;
+    ctx.font = Page.font(pixels, bold);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'center';
+    if (outline > 0) {
+      ctx.strokeStyle = '#fff';
+      ctx.lineWidth = 2 * outline;
+      ctx.lineJoin = 'round';
+      ctx.strokeText(words, width / 2, outline + m.ascent);
+    } else {
+      ctx.fillStyle = '#fff';
+      ctx.fillText(words, width / 2, m.ascent);
+      if (bold) Page.embolden(ctx, [words], width / 2, m.ascent, m.height, pixels);
+    }
+    const rgba = ctx.getImageData(0, 0, width, height).data;
+    const out = _malloc(width * height);
+    for (let i = 0; i < width * height; ++i) HEAPU8[out + i] = rgba[4 * i + 3];
+    HEAP32[size >> 2] = width;
+    HEAP32[(size >> 2) + 1] = height;
+    return out;
+  },
+
+  upmerge_audio_open__deps: ['$Page'],
+  upmerge_audio_open: function() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    try {
+      Page.audio = new Context();
+    } catch (e) {
+      return 0;
+    }
+    // Browsers let a page make sound only after the player has touched it.
+    const events = ['pointerdown', 'touchend', 'keydown'];
+    const resume = () => {
+      Page.audio.resume().then(() => {
+        if (Page.audio.state === 'running') events.forEach((e) => document.removeEventListener(e, resume, true));
+      }, () => {});
+    };
+    events.forEach((e) => document.addEventListener(e, resume, true));
+    return Page.audio.sampleRate;
+  },
+
+  upmerge_audio_clip__deps: ['$Page'],
+  upmerge_audio_clip: function(id, samples, count) {
+    const buffer = Page.audio.createBuffer(1, count, Page.audio.sampleRate);
+    const data = buffer.getChannelData(0);
+    const p = samples >> 1;
+    for (let i = 0; i < count; ++i) data[i] = HEAP16[p + i] / 32768;
+    Page.clips.set(id, buffer);
+  },
+
+  upmerge_audio_play__deps: ['$Page'],
+  upmerge_audio_play: function(id, volume) {
+    const buffer = Page.clips.get(id);
+    // A clip asked for while sound is held back would sound late, all at once.
+    if (!buffer || Page.audio.state !== 'running') return;
+    const source = Page.audio.createBufferSource();
+    source.buffer = buffer;
+    const gain = Page.audio.createGain();
+    gain.gain.value = volume;
+    source.connect(gain);
+    gain.connect(Page.audio.destination);
+    source.start();
+  },
+
+  upmerge_storage_entries__deps: ['$Page'],
+  upmerge_storage_entries: function(prefix) {
+    const start = UTF8ToString(prefix);
+    try {
+      const storage = window.localStorage;
+      const entries = {};
+      for (let i = 0; i < storage.length; ++i) {
+        const key = storage.key(i);
+        if (key !== null && key.startsWith(start)) entries[key.slice(start.length)] = storage.getItem(key);
+      }
+      return Page.newText(JSON.stringify(entries));
+    } catch (e) {
+      console.warn('The page storage cannot be reached: ' + e);
+      return 0;
+    }
+  },
+
+  upmerge_storage_write: function(key, value) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 1;
+    } catch (e) {
+      console.warn('The page storage refused a write: ' + e);
+      return 0;
+    }
+  },
+
+  upmerge_storage_remove: function(key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+      return 1;
+    } catch (e) {
+      console.warn('The page storage refused a removal: ' + e);
+      return 0;
+    }
+  },
+
+  upmerge_page_language__deps: ['$Page'],
+  upmerge_page_language: function() {
+    return Page.newText(navigator.language || '');
+  },
+
+  upmerge_page_online: function() {
+    return navigator.onLine === false ? 0 : 1;
+  },
+
+  upmerge_page_notice__deps: ['$Page'],
+  upmerge_page_notice: function(which) {
+    Page.notice(UTF8ToString(which));
+  },
+
+  upmerge_page_first_frame: function() {
+    if (window.upmergeFirstFrameMs === undefined) window.upmergeFirstFrameMs = performance.now();
+  },
+});

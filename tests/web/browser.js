@@ -1,0 +1,124 @@
+// Opens the built page in the machine's Chromium (headless, a fresh profile each time) through
+// playwright-core, and reads the game through the page's test hooks (app/web/hooks.js).
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const {chromium} = require('playwright-core');
+
+function chromiumPath() {
+  if (process.env.UPMERGE_CHROMIUM) return process.env.UPMERGE_CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+        .toString().trim();
+  } catch (e) {
+    throw new Error('No chromium on PATH: install the Debian package chromium, or set UPMERGE_CHROMIUM');
+  }
+}
+
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+// A browser with a fresh profile: {context, page, errors, close()}. `options` go to the
+// context (locale, viewport, deviceScaleFactor, ...); `init` runs in the page before its scripts.
+async function open(options = {}, init = null) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'upmerge-chromium-'));
+  const args = [...flags];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args,
+    viewport: {width: 450, height: 800},
+    ...options,
+  });
+  if (init) await context.addInitScript(init);
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  return {
+    context,
+    page,
+    errors,
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+// Loads the page and waits for its first frame.
+async function load(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.upmergeFirstFrameMs !== undefined, null, {timeout: 15000});
+}
+
+const state = (page) => page.evaluate(() => window.upmergeState());
+
+// Waits until `test(state)` holds; returns that state.
+async function until(page, test, what, timeout = 20000) {
+  const start = Date.now();
+  let last = null;
+  while (Date.now() - start < timeout) {
+    last = await state(page);
+    if (test(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+async function tap(page, name) {
+  if (!await page.evaluate((n) => window.upmergeTap(n), name)) throw new Error(`nothing to tap: ${name}`);
+}
+
+// A real mouse click on the centre of the named object.
+async function click(page, name) {
+  const p = await page.evaluate((n) => window.upmergePagePoint(n), name);
+  if (!p) throw new Error(`not on the page: ${name}`);
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + p.x, box.y + p.y);
+}
+
+// From a page load to a game that takes sends: the loading screen hands over to the menu, whose
+// Play button opens the game screen; the start-from chooser that a game with no score opens
+// with is closed. `press` is tap or click.
+async function openGame(page, press = tap) {
+  await until(page, (s) => s.scene === 'MainScene', 'the menu');
+  await press(page, 'OnPlayBtn');
+  // The saved board comes back 0.1 s after the screen opens.
+  const shown = await until(page, (s) => s.scene === 'GameScene', 'the game screen');
+  const opened = await until(page, (s) => s.time > shown.time + 0.3, 'the saved board');
+  if (!opened.dialogs.includes('startFromBox')) return opened;
+  await press(page, 'startFromBox/Panel/OnExitBtn');
+  return until(page, (s) => !s.dialogs.includes('startFromBox'), 'the chooser to close');
+}
+
+const idle = (s) => s.moving === false;
+
+// Stored entries as the page keeps them: "upmerge:" + key -> {"t": type, "v": value}.
+const entry = (t, v) => JSON.stringify({t, v});
+
+// The entries of a saved board, one array of values a road from row 0 down (an empty road is
+// stored as the single value 0), in the game's two-dimensional list layout.
+function boardEntries(roads) {
+  const base = 'upmerge:blockInfoListFloat1RowList';
+  const entries = {[base]: entry('float', roads.length)};
+  roads.forEach((road, i) => {
+    const values = road.length ? road : [0];
+    entries[`${base}${i}FloatList`] = entry('int', values.length);
+    values.forEach((v, j) => { entries[`${base}${i}FloatList${j}`] = entry('float', v); });
+  });
+  return entries;
+}
+
+// Writes page storage entries (raw texts by key) for the page's origin before it loads.
+async function seed(page, url, entries) {
+  await page.goto(url + 'blank');
+  await page.evaluate((all) => {
+    for (const [key, text] of Object.entries(all)) localStorage.setItem(key, text);
+  }, entries);
+}
+
+module.exports = {open, load, state, until, tap, click, openGame, idle, entry, boardEntries, seed};

@@ -1,0 +1,29 @@
+// Runs the browser tests against the built page: serves the build folder (UPMERGE_WEB_DIR, by
+// default build/web) on 127.0.0.1 and prints a closing line "N passed, N failed".
+'use strict';
+
+const path = require('path');
+const {run} = require('node:test');
+const {spec} = require('node:test/reporters');
+const {serve} = require('./server');
+
+async function main() {
+  const dir = process.env.UPMERGE_WEB_DIR || path.join(__dirname, '..', '..', 'build', 'web');
+  const server = await serve(dir);
+  process.env.UPMERGE_WEB_URL = server.url;
+  let passed = 0, failed = 0;
+  const stream = run({files: [path.join(__dirname, 'page.test.js')], concurrency: 1});
+  stream.on('test:pass', (t) => { if (t.details.type !== 'suite') passed += 1; });
+  stream.on('test:fail', (t) => { if (t.details.type !== 'suite') failed += 1; });
+  stream.compose(spec).pipe(process.stdout);
+  await new Promise((done) => stream.on('end', done));
+  await server.close();
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed === 0 && passed > 0 ? 0 : 1;
+}
+
+main().catch((e) => {
+  console.error(e);
+  console.log('0 passed, 1 failed');
+  process.exitCode = 1;
+});
