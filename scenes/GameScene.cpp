@@ -34,8 +34,8 @@ namespace {
 // instead of cutting into it.
 constexpr float kTopBarY = -72;     // below the top edge
 constexpr float kScoreY = -215;     // below the top edge
-constexpr float kItemBarY = 92;     // above the bottom edge
-constexpr float kHintY = 192;       // above the bottom edge
+constexpr float kItemBarY = 88;     // above the bottom edge
+constexpr float kHintY = 212;       // above the bottom edge
 constexpr float kRoundButton = 96;  // back and new game
 
 // An empty object hung from the top (anchorY 1) or stood on the bottom (anchorY 0) of `parent`.
@@ -118,7 +118,7 @@ void BuildItemBar(engine::World& world, engine::GameObject* area, GameScene& scr
 // item is in use. The pill, the text and its fade share one object, the pill drawn first.
 void BuildItemHint(engine::World& world, engine::GameObject* area, GameScene& screen) {
   engine::GameObject* row = EdgeRow(world, area, "HintRow", 0, kHintY);
-  engine::GameObject* obj = ui::Node(world, row, "itemHint", {0, 0, 0}, {640, 60});
+  engine::GameObject* obj = ui::Node(world, row, "itemHint", {0, 0, 0}, {600, 52});
   auto* pill = obj->AddComponent<engine::Image>();
   pill->sprite = sprites::kDim;
   pill->raycastTarget = false;
@@ -134,14 +134,15 @@ void BuildItemHint(engine::World& world, engine::GameObject* area, GameScene& sc
 
 // The banner that pops up over the board after a chain: the caption, then one or two digits.
 void BuildCombo(engine::World& world, engine::GameObject* area, GameScene& screen) {
-  engine::GameObject* obj = ui::Node(world, area, "combo", {0, 110, 0}, {640, 200});
+  // At its largest (1.45 times) the banner still fits the width of the screen.
+  engine::GameObject* obj = ui::Node(world, area, "combo", {0, 110, 0}, {480, 120});
   auto* banner = obj->AddComponent<Combo>();
   banner->hintImg =
-      ui::Picture(world, obj, "hintImg", sprites::kComboCaption, {-90, 0, 0}, {400, 140});
+      ui::Picture(world, obj, "hintImg", sprites::kComboCaption, {-65, 0, 0}, {290, 100});
   for (int place = 0; place < 2; ++place) {
     banner->numberObjList.push_back(ui::Picture(world, obj, "Digit" + std::to_string(place),
-                                                sprites::ComboDigit(0),
-                                                {170 + 110.0f * place, 0, 0}, {110, 150})
+                                                sprites::ComboDigit(0), {125 + 80.0f * place, 0, 0},
+                                                {84, 116})
                                         ->gameObject());
   }
   for (int d = 0; d < 10; ++d) banner->numberSprList.push_back(sprites::ComboDigit(d));

@@ -15,8 +15,8 @@
 namespace scenes {
 namespace {
 
-constexpr float kBoardScale = 0.62f;
-constexpr float kBoardY = -40;
+constexpr float kBoardScale = 0.6f;
+constexpr float kBoardY = -30;
 constexpr float kRoadPitch = 185;    // blockSize + offsetSize
 constexpr float kRoadHeight = 1290;  // seven rows of 185, less one gap
 constexpr float kRoadCentreY = 1;    // halfway between the top and the bottom row
