@@ -8,16 +8,28 @@
 namespace upmerge::app {
 namespace {
 
-// The first precision of "%.*g" whose text reads back as `value` through `read`.
 template <class T, class Read>
-std::string Shortest(T value, int maxDigits, Read read) {
-  if (!std::isfinite(value)) return "null";
+std::string ShortestGeneral(T value, int maxDigits, Read read) {
   char text[40];
   for (int digits = 1; digits <= maxDigits; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
     if (read(text) == value) break;
   }
   return text;
+}
+
+// The shortest text that reads back as `value` through `read`: the first precision of "%.*g"
+// that does, or the plain digits of a whole number when they are no longer ("50", not "5e+01").
+template <class T, class Read>
+std::string Shortest(T value, int maxDigits, Read read) {
+  if (!std::isfinite(value)) return "null";
+  const std::string general = ShortestGeneral(value, maxDigits, read);
+  if (std::trunc(value) != value || std::fabs(static_cast<double>(value)) >= 9007199254740992.0) {
+    return general;
+  }
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(value));
+  return std::string(digits).size() <= general.size() ? digits : general;
 }
 
 void Write(const nlohmann::ordered_json& value, std::string& out) {
