@@ -14,30 +14,64 @@ mkdir -p docs
 # A fixed seed and clock, a fresh store and the phone's reference size: the same pictures on
 # every machine.
 shoot() {
-  local language=$1 scene=$2
-  shift 2
+  local language=$1
+  shift
   "$build/app/upmerge" --headless --seed 7 --now 1767261600 --system-language "$language" \
-    --window 750x1334 --scene "$scene"
+    --window 750x1334 "$@"
 }
 
-shoot en MainScene <<'SCRIPT'
-wait 1
+# The main menu and the settings dialog, in English, then both again in another language.
+shoot en --scene MainScene <<'SCRIPT'
+pref set float highestScore 48230
+pref set float curHighBlockNumber 16384
+wait 0.5
 screenshot docs/menu.png
+tap OnSettingBtn
+frames 1
+screenshot docs/settings.png
+tap OnShowLanguageBoxBtn
+tap OnLanguageBtn1
+wait 0.2
+screenshot docs/settings-zh.png
+tap OnShowLanguageBoxBtn
+tap OnLanguageBtn2
+tap settingBox/Panel/OnExitBtn
+wait 0.2
+screenshot docs/menu-ja.png
+tap OnDailySignUpBtn
+frames 1
+screenshot docs/daily-ja.png
 SCRIPT
 
-shoot en GameScene <<'SCRIPT'
-pref set int diamondCnt 350
-pref board 8,4,2 16,64 - 32,8,4 128,2
+# A game in play: one send sets off a six-pass chain, caught with its combo banner up.
+shoot en --scene GameScene <<'SCRIPT'
+pref set int diamondCnt 1260
+pref set float highestScore 48230
+pref set float curGameHighestNumber 16384
+pref set int baseNumber 2
+pref board 1024,256,32,8,64,2 2048,128,16,4,8,32 512,64,32,16 4096,256,8,128,4 16384,64,4,2,16,8
+pref set float curScore 25000
+pref set float curBlockNumber 16
+pref set float nextBlockNumber 8
+load GameScene
 wait 1
 tap Road2
-wait 1
+wait 3.45
 screenshot docs/game.png
 SCRIPT
 
-shoot zh-CN GameScene <<'SCRIPT'
-pref board 1024,256,32 2048,64 512 4096,128,8 16384,2
+# A full board that takes no more blocks: the game-over dialog offers an item.
+shoot en --scene GameScene <<'SCRIPT'
+pref set int diamondCnt 420
+pref set float highestScore 5120
+pref set float curGameHighestNumber 1024
+pref board 256,32,8,64,2,16,4 64,8,128,4,32,2,8 512,16,2,32,8,64,2 128,64,4,16,128,4,32 1024,8,32,2,16,8,4
+pref set float curScore 2734
+pref set float curBlockNumber 16
+pref set float nextBlockNumber 8
+load GameScene
 wait 1
-screenshot docs/game-zh.png
+screenshot docs/game-over.png
 SCRIPT
 
-echo "Wrote docs/menu.png, docs/game.png and docs/game-zh.png"
+echo "Wrote the screenshots in docs/"
