@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Widgets.h"
-#include "game/fx/MatchAspectRatio.h"
+#include "game/fx/MatchRatio.h"
 #include "game/fx/MatchSaveArea.h"
 #include "game/fx/MatchScreen.h"
 #include "game/fx/UtilsScreen.h"

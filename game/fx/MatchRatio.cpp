@@ -1,4 +1,4 @@
-#include "game/fx/MatchAspectRatio.h"
+#include "game/fx/MatchRatio.h"
 
 #include <algorithm>
 
