@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     scratch: null,  // the canvas that writes the sprites' lettering
     audio: null,
     clips: null,    // id -> AudioBuffer
+    densest: 2,     // canvas pixels a CSS pixel at most
 
     context: function() {
       if (!Page.ctx) {
@@ -105,11 +106,12 @@ mergeInto(LibraryManager.library, {
       }
       return m;
     },
-    // Bold as heavy as the desktop's: its font renderer widens bold strokes by about a tenth
-    // of the size, the browser's own synthetic bold by a third of that.
+    // Bold as heavy as the desktop's: its font renderer widens bold strokes by more than the
+    // browser's own synthetic bold, by `bolder` of the size.
+    bolder: 0.05,
     embolden: function(ctx, lines, x, baseline, lineHeight, pixels) {
       ctx.strokeStyle = ctx.fillStyle;
-      ctx.lineWidth = pixels * 0.05;
+      ctx.lineWidth = Page.bolder * pixels;
       ctx.lineJoin = 'round';
       lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * lineHeight));
     },
@@ -130,7 +132,9 @@ mergeInto(LibraryManager.library, {
   upmerge_canvas_measure: function(out) {
     const ctx = Page.context();
     const c = Page.canvas;
-    const ratio = window.devicePixelRatio || 1;
+    // Past two canvas pixels a CSS pixel a phone's picture looks no sharper, while each frame
+    // costs more to fill.
+    const ratio = Math.min(window.devicePixelRatio || 1, Page.densest);
     const cssWidth = Math.max(1, c.clientWidth), cssHeight = Math.max(1, c.clientHeight);
     const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
@@ -220,16 +224,17 @@ mergeInto(LibraryManager.library, {
     const m = Page.metrics(ctx);
     const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
     const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
+    const bold = HEAPF32[s + 1] > 0;
     const outline = HEAPF32[s + 6];
     if (outline > 0) {
       ctx.strokeStyle = Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
-      ctx.lineWidth = 2 * outline;
+      ctx.lineWidth = 2 * outline + (bold ? Page.bolder * pixels : 0);  // around the bold strokes
       ctx.lineJoin = 'round';
       lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * m.height));
     }
     ctx.fillStyle = Page.colour(HEAPF32[s + 2], HEAPF32[s + 3], HEAPF32[s + 4], HEAPF32[s + 5]);
     lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * m.height));
-    if (HEAPF32[s + 1] > 0) Page.embolden(ctx, lines, x, baseline, m.height, pixels);
+    if (bold) Page.embolden(ctx, lines, x, baseline, m.height, pixels);
     ctx.restore();
   },
 
@@ -251,7 +256,7 @@ mergeInto(LibraryManager.library, {
     ctx.textAlign = 'center';
     if (outline > 0) {
       ctx.strokeStyle = '#fff';
-      ctx.lineWidth = 2 * outline;
+      ctx.lineWidth = 2 * outline + (bold ? Page.bolder * pixels : 0);
       ctx.lineJoin = 'round';
       ctx.strokeText(words, width / 2, outline + m.ascent);
     } else {

@@ -57,13 +57,16 @@ async function load(page, url) {
 
 const state = (page) => page.evaluate(() => window.upmergeState());
 
-// Waits until `test(state)` holds; returns that state.
+// Waits until `test(state)` holds; returns that state, its log holding every line logged while
+// waiting.
 async function until(page, test, what, timeout = 20000) {
   const start = Date.now();
+  const lines = [];
   let last = null;
   while (Date.now() - start < timeout) {
     last = await state(page);
-    if (test(last)) return last;
+    lines.push(...last.log);
+    if (test(last)) return {...last, log: lines};
     await page.waitForTimeout(100);
   }
   throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
@@ -73,12 +76,22 @@ async function tap(page, name) {
   if (!await page.evaluate((n) => window.upmergeTap(n), name)) throw new Error(`nothing to tap: ${name}`);
 }
 
-// A real mouse click on the centre of the named object.
-async function click(page, name) {
+// Where the centre of the named object is in the page's viewport.
+async function pointOf(page, name) {
   const p = await page.evaluate((n) => window.upmergePagePoint(n), name);
   if (!p) throw new Error(`not on the page: ${name}`);
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + p.x, box.y + p.y);
+  return {x: box.x + p.x, y: box.y + p.y};
+}
+
+// A real mouse click, or a real touch (in a context with hasTouch), on the named object.
+async function click(page, name) {
+  const p = await pointOf(page, name);
+  await page.mouse.click(p.x, p.y);
+}
+async function touch(page, name) {
+  const p = await pointOf(page, name);
+  await page.touchscreen.tap(p.x, p.y);
 }
 
 // From a page load to a game that takes sends: the loading screen hands over to the menu, whose
@@ -121,4 +134,6 @@ async function seed(page, url, entries) {
   }, entries);
 }
 
-module.exports = {open, load, state, until, tap, click, openGame, idle, entry, boardEntries, seed};
+module.exports = {
+  open, load, state, until, tap, click, touch, openGame, idle, entry, boardEntries, seed,
+};

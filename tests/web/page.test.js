@@ -53,16 +53,24 @@ describe('the page', () => {
 });
 
 describe('playing', () => {
-  it('a mouse click on Play opens the game, and a click on a road sends the block', {timeout}, () =>
-    withBrowser({}, null, async (page) => {
-      await b.load(page, url);
-      const game = await b.openGame(page, b.click);
-      assert.deepEqual(game.board, [[], [], [], [], []]);
-      await b.click(page, 'Road2');
-      const sent = await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
-      assert.deepEqual(sent.board, [[], [], [game.curBlockNumber], [], []]);
-      assert.equal(sent.curBlockNumber, game.nextBlockNumber);
-    }));
+  const presses = [
+    ['a mouse click', {}, b.click],
+    ['a touch', {hasTouch: true}, b.touch],
+  ];
+  for (const [how, options, press] of presses) {
+    it(`${how} on Play opens the game, and on a road sends one block`, {timeout}, () =>
+      withBrowser(options, null, async (page) => {
+        await b.load(page, url);
+        const game = await b.openGame(page, press);
+        assert.deepEqual(game.board, [[], [], [], [], []]);
+        await press(page, 'Road2');
+        await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
+        await page.waitForTimeout(500);  // a second send from the same press would show by now
+        const sent = await b.state(page);
+        assert.deepEqual(sent.board, [[], [], [game.curBlockNumber], [], []]);
+        assert.equal(sent.curBlockNumber, game.nextBlockNumber);
+      }));
+  }
 
   it('a block sent beside its equal merges with it', {timeout}, () =>
     withBrowser({}, null, async (page) => {
@@ -104,6 +112,30 @@ describe('playing', () => {
       assert.deepEqual(after.board, before.board);
       assert.equal(after.curScore, before.curScore);
       assert.equal(after.curBlockNumber, before.curBlockNumber);
+    }));
+});
+
+describe('the page hidden', () => {
+  // Hides or shows the page as the browser does when its tab goes to the background.
+  const setHidden = (page, hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+
+  it('pauses the game, which goes to the background and comes back', {timeout}, () =>
+    withBrowser({}, null, async (page) => {
+      await b.load(page, url);
+      await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+      await setHidden(page, true);
+      const hidden = await b.state(page);
+      assert.ok(hidden.log.includes('切到后台'), JSON.stringify(hidden.log));
+      await page.waitForTimeout(1000);
+      assert.equal((await b.state(page)).time, hidden.time);
+      await setHidden(page, false);
+      const shown = await b.until(page, (s) => s.time > hidden.time, 'the game to go on');
+      assert.ok(shown.log.includes('切回前台'), JSON.stringify(shown.log));
+      assert.ok(shown.time - hidden.time < 0.5, 'the time away counted as game time');
     }));
 });
 

@@ -1,0 +1,161 @@
+// Measures the built page in headless Chromium: its size over the wire (gzip), the time from
+// page load to the first frame shown with the game taking input, the frames that open the game
+// screen, and the cost of frames on a busy board with blocks flying and merging, every frame
+// drawn. With --shot FILE it also writes a picture of a game in progress.
+//   node measure.js [--shot docs/web.png]
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const b = require('./browser');
+const {serve} = require('./server');
+
+const dir = process.env.UPMERGE_WEB_DIR || path.join(__dirname, '..', '..', 'build', 'web');
+
+const screens = [
+  {name: 'phone 390x844 at 3x', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
+  {name: 'desktop tab 1280x800 at 1x', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
+];
+
+// A nearly full board of varied values, and a current block that merges.
+const busyBoard = [
+  [1024, 512, 256, 128, 64, 32],
+  [2048, 8, 16, 4, 2],
+  [4096, 64, 32, 16],
+  [8192, 128, 4, 8, 2, 4],
+  [16384, 256, 32, 8, 16],
+];
+
+const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
+const ms = (v) => `${v.toFixed(1)} ms`;
+
+function sizes() {
+  let total = 0;
+  for (const file of ['upmerge.wasm', 'upmerge.js', 'upmerge.data', 'index.html']) {
+    const body = fs.readFileSync(path.join(dir, file));
+    const packed = zlib.gzipSync(body, {level: 9}).length;
+    total += packed;
+    console.log(`  ${file.padEnd(13)} ${(body.length / 1024).toFixed(1).padStart(7)} KiB, gzip ${(packed / 1024).toFixed(1).padStart(6)} KiB`);
+  }
+  console.log(`  all           gzip ${(total / 1024).toFixed(1)} KiB`);
+}
+
+async function firstFrames(url, screen) {
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    const browser = await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
+    try {
+      await b.load(browser.page, url);
+      times.push(await browser.page.evaluate(() => window.upmergeFirstFrameMs));
+    } finally {
+      await browser.close();
+    }
+  }
+  return median(times);
+}
+
+// Opens the game on the busy board; returns the frames that opened the game screen.
+async function openBusyGame(page, url) {
+  await b.seed(page, url, {
+    'upmerge:curBlockNumber': b.entry('float', 32),
+    'upmerge:nextBlockNumber': b.entry('float', 16),
+    // The tier of the board's highest block, so that no tier-rise dialog opens.
+    'upmerge:baseNumber': b.entry('int', 2),
+    'upmerge:curGameHighestNumber': b.entry('float', 16384),
+    'upmerge:curHighBlockNumber': b.entry('float', 16384),
+    ...b.boardEntries(busyBoard),
+  });
+  await b.load(page, url);
+  await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+  await page.evaluate(() => window.upmergeFrameStats());
+  await b.openGame(page);
+  return page.evaluate(() => window.upmergeFrameStats());
+}
+
+// Sends blocks for `seconds`, every frame drawn; the program's frames and the page's frame rate.
+async function busyFrames(page, seconds) {
+  await page.evaluate(() => {
+    window.upmergeRedrawAll(true);
+    window.upmergeFrameStats();
+    window.frameGaps = [];
+    let last = performance.now();
+    const tick = (now) => {
+      window.frameGaps.push(now - last);
+      last = now;
+      if (window.frameGaps.length < 100000) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const roads = ['Road3', 'Road1', 'Road4', 'Road0', 'Road2'];
+  const end = Date.now() + seconds * 1000;
+  let sends = 0;
+  while (Date.now() < end) {
+    const s = await b.state(page);
+    if (s.gameOver) break;
+    if (b.idle(s) && s.dialogs.length === 0) {
+      await b.tap(page, roads[sends % roads.length]);
+      sends += 1;
+    }
+    await page.waitForTimeout(50);
+  }
+  const stats = await page.evaluate(() => window.upmergeFrameStats());
+  const gaps = await page.evaluate(() => window.frameGaps.slice(1));
+  return {stats, sends, gapMean: gaps.reduce((x, y) => x + y, 0) / gaps.length, gapLongest: Math.max(...gaps)};
+}
+
+async function shoot(url, file) {
+  const browser = await b.open({viewport: {width: 375, height: 667}, deviceScaleFactor: 2});
+  try {
+    const page = browser.page;
+    await b.seed(page, url, {
+      'upmerge:curBlockNumber': b.entry('float', 8),
+      'upmerge:nextBlockNumber': b.entry('float', 2),
+      'upmerge:diamondCnt': b.entry('int', 420),
+      'upmerge:highestScore': b.entry('float', 5120),
+      'upmerge:curGameHighestNumber': b.entry('float', 2048),
+      'upmerge:curHighBlockNumber': b.entry('float', 2048),
+      ...b.boardEntries([[256, 64, 8], [1024, 32], [], [512, 16, 4, 8], [2048, 128, 2]]),
+    });
+    await b.load(page, url);
+    await b.openGame(page);
+    await b.tap(page, 'Road0');
+    await page.waitForTimeout(1500);
+    await page.locator('#canvas').screenshot({path: file});
+    console.log(`Wrote ${file}`);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const shot = process.argv.indexOf('--shot');
+  const server = await serve(dir);
+  try {
+    console.log('Size over the wire:');
+    sizes();
+    for (const screen of screens) {
+      console.log(`${screen.name}:`);
+      console.log(`  page load to first interactive frame: ${ms(await firstFrames(server.url, screen))} (median of 3)`);
+      const browser = await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
+      try {
+        const opening = await openBusyGame(browser.page, server.url);
+        console.log(`  opening the game screen: longest frame ${ms(opening.longestMs)}`);
+        const busy = await busyFrames(browser.page, 5);
+        console.log(`  busy board, ${busy.sends} sends, every frame drawn: ${busy.stats.frames} frames, ` +
+                    `mean ${ms(busy.stats.meanMs)}, longest ${ms(busy.stats.longestMs)} in the program; ` +
+                    `page frame interval mean ${ms(busy.gapMean)}, longest ${ms(busy.gapLongest)}`);
+      } finally {
+        await browser.close();
+      }
+    }
+    if (shot > 0) await shoot(server.url, path.resolve(process.argv[shot + 1]));
+  } finally {
+    await server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exitCode = 1;
+});
