@@ -26,3 +26,6 @@ set(nlohmann_json_DIR ${web_deps} CACHE PATH "" FORCE)
 
 target_compile_options(upmerge_options INTERFACE -fexceptions)
 target_link_options(upmerge_options INTERFACE -fexceptions)
+
+# -O2 rather than -O3: as fast here, and no larger for the page to download.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")

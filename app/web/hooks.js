@@ -9,6 +9,6 @@
 window.upmergeState = () => JSON.parse(UTF8ToString(_upmerge_state()));
 window.upmergeTap = (path) => Module.ccall('upmerge_tap', 'number', ['string'], [path]) === 1;
 window.upmergePagePoint = (path) =>
-  JSON.parse(UTF8ToString(Module.ccall('upmerge_page_point', 'number', ['string'], [path])));
+    JSON.parse(UTF8ToString(Module.ccall('upmerge_page_point', 'number', ['string'], [path])));
 window.upmergeFrameStats = () => JSON.parse(UTF8ToString(_upmerge_frame_stats()));
 window.upmergeRedrawAll = (on) => _upmerge_redraw_all(on ? 1 : 0);

@@ -12,8 +12,8 @@ mergeInto(LibraryManager.library, {
     lines: null,    // wrapped lines by font, width and text; metrics by font
     scratch: null,  // the canvas that writes the sprites' lettering
     audio: null,
-    clips: null,    // id -> AudioBuffer
-    densest: 2,     // canvas pixels a CSS pixel at most
+    clips: null,  // id -> AudioBuffer
+    densest: 2,   // canvas pixels a CSS pixel at most
 
     context: function() {
       if (!Page.ctx) {
@@ -30,7 +30,8 @@ mergeInto(LibraryManager.library, {
     },
     colour: function(r, g, b, a) {
       const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
-      return 'rgba(' + byte(r) + ',' + byte(g) + ',' + byte(b) + ',' + Math.min(Math.max(a, 0), 1) + ')';
+      return 'rgba(' + byte(r) + ',' + byte(g) + ',' + byte(b) + ',' + Math.min(Math.max(a, 0), 1) +
+          ')';
     },
     newCanvas: function(width, height) {
       const c = document.createElement('canvas');
@@ -69,7 +70,10 @@ mergeInto(LibraryManager.library, {
           lines.push(paragraph);
           continue;
         }
-        const units = paragraph.match(/[\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]|[^\s\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]+|\s+/g) || [];
+        // Lines break between single Chinese and Japanese characters (between any two of
+        // them), words and runs of blanks.
+        const wide = '\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF';
+        const units = paragraph.match(new RegExp(`[${wide}]|[^\\s${wide}]+|\\s+`, 'g')) || [];
         let line = '';
         for (const unit of units) {
           if (fits((line + unit).trimEnd())) {
@@ -165,22 +169,19 @@ mergeInto(LibraryManager.library, {
   },
 
   upmerge_canvas_end__deps: ['$Page'],
-  upmerge_canvas_end: function() {
-    Page.ctx.restore();
-  },
+  upmerge_canvas_end: function() { Page.ctx.restore(); },
 
   upmerge_sprite_create__deps: ['$Page'],
   upmerge_sprite_create: function(id, width, height, rgba) {
     const image = Page.newCanvas(width, height);
     const pixels = HEAPU8.slice(rgba, rgba + width * height * 4);
-    image.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
+    image.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
     Page.sprites.set(id, {image: image, tints: new Map()});
   },
 
   upmerge_sprite_delete__deps: ['$Page'],
-  upmerge_sprite_delete: function(id) {
-    Page.sprites.delete(id);
-  },
+  upmerge_sprite_delete: function(id) { Page.sprites.delete(id); },
 
   upmerge_draw_image__deps: ['$Page'],
   upmerge_draw_image: function(id, a, b, c, d, e, f, r, g, bl, alpha, clip, clipCount) {
@@ -227,7 +228,8 @@ mergeInto(LibraryManager.library, {
     const bold = HEAPF32[s + 1] > 0;
     const outline = HEAPF32[s + 6];
     if (outline > 0) {
-      ctx.strokeStyle = Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
+      ctx.strokeStyle =
+          Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
       ctx.lineWidth = 2 * outline + (bold ? Page.bolder * pixels : 0);  // around the bold strokes
       ctx.lineJoin = 'round';
       lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * m.height));
@@ -285,7 +287,8 @@ mergeInto(LibraryManager.library, {
     const events = ['pointerdown', 'touchend', 'keydown'];
     const resume = () => {
       Page.audio.resume().then(() => {
-        if (Page.audio.state === 'running') events.forEach((e) => document.removeEventListener(e, resume, true));
+        if (Page.audio.state === 'running')
+          events.forEach((e) => document.removeEventListener(e, resume, true));
       }, () => {});
     };
     events.forEach((e) => document.addEventListener(e, resume, true));
@@ -323,7 +326,8 @@ mergeInto(LibraryManager.library, {
       const entries = {};
       for (let i = 0; i < storage.length; ++i) {
         const key = storage.key(i);
-        if (key !== null && key.startsWith(start)) entries[key.slice(start.length)] = storage.getItem(key);
+        if (key !== null && key.startsWith(start))
+          entries[key.slice(start.length)] = storage.getItem(key);
       }
       return Page.newText(JSON.stringify(entries));
     } catch (e) {
@@ -353,18 +357,12 @@ mergeInto(LibraryManager.library, {
   },
 
   upmerge_page_language__deps: ['$Page'],
-  upmerge_page_language: function() {
-    return Page.newText(navigator.language || '');
-  },
+  upmerge_page_language: function() { return Page.newText(navigator.language || ''); },
 
-  upmerge_page_online: function() {
-    return navigator.onLine === false ? 0 : 1;
-  },
+  upmerge_page_online: function() { return navigator.onLine === false ? 0 : 1; },
 
   upmerge_page_notice__deps: ['$Page'],
-  upmerge_page_notice: function(which) {
-    Page.notice(UTF8ToString(which));
-  },
+  upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },
 
   upmerge_page_first_frame: function() {
     if (window.upmergeFirstFrameMs === undefined) window.upmergeFirstFrameMs = performance.now();

@@ -2,6 +2,7 @@
 // playwright-core, and reads the game through the page's test hooks (app/web/hooks.js).
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -12,14 +13,18 @@ function chromiumPath() {
   if (process.env.UPMERGE_CHROMIUM) return process.env.UPMERGE_CHROMIUM;
   try {
     return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-        .toString().trim();
+        .toString()
+        .trim();
   } catch (e) {
-    throw new Error('No chromium on PATH: install the Debian package chromium, or set UPMERGE_CHROMIUM');
+    throw new Error(
+        'No chromium on PATH: install the Debian package chromium, or set UPMERGE_CHROMIUM');
   }
 }
 
-const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
+const flags = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'
+];
 
 // A browser with a fresh profile: {context, page, errors, close()}. `options` go to the
 // context (locale, viewport, deviceScaleFactor, ...); `init` runs in the page before its scripts.
@@ -49,10 +54,23 @@ async function open(options = {}, init = null) {
   };
 }
 
+// Runs `body(page, browser)` with a fresh browser, closed afterwards whatever happens; the page
+// must raise no error.
+async function withBrowser(options, init, body) {
+  const browser = await open(options, init);
+  try {
+    await body(browser.page, browser);
+    assert.deepEqual(browser.errors, [], 'errors in the page');
+  } finally {
+    await browser.close();
+  }
+}
+
 // Loads the page and waits for its first frame.
 async function load(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.upmergeFirstFrameMs !== undefined, null, {timeout: 15000});
+  await page.waitForFunction(
+      () => window.upmergeFirstFrameMs !== undefined, null, {timeout: 15000});
 }
 
 const state = (page) => page.evaluate(() => window.upmergeState());
@@ -73,7 +91,8 @@ async function until(page, test, what, timeout = 20000) {
 }
 
 async function tap(page, name) {
-  if (!await page.evaluate((n) => window.upmergeTap(n), name)) throw new Error(`nothing to tap: ${name}`);
+  if (!await page.evaluate((n) => window.upmergeTap(n), name))
+    throw new Error(`nothing to tap: ${name}`);
 }
 
 // Where the centre of the named object is in the page's viewport.
@@ -121,7 +140,9 @@ function boardEntries(roads) {
   roads.forEach((road, i) => {
     const values = road.length ? road : [0];
     entries[`${base}${i}FloatList`] = entry('int', values.length);
-    values.forEach((v, j) => { entries[`${base}${i}FloatList${j}`] = entry('float', v); });
+    values.forEach((v, j) => {
+      entries[`${base}${i}FloatList${j}`] = entry('float', v);
+    });
   });
   return entries;
 }
@@ -134,6 +155,42 @@ async function seed(page, url, entries) {
   }, entries);
 }
 
+// The page's stored entries, decoded: key without the prefix -> {t, v}.
+const storedEntries = (page) => page.evaluate(() => {
+  const out = {};
+  for (let i = 0; i < localStorage.length; ++i) {
+    const key = localStorage.key(i);
+    if (key.startsWith('upmerge:')) out[key.slice(8)] = JSON.parse(localStorage.getItem(key));
+  }
+  return out;
+});
+
+// How many of the page's own notices show.
+const noticeShown = (page) => page.locator('.notice:not([hidden])').count();
+
+// Hides or shows the page as the browser does when its tab goes to the background.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+  Object.defineProperty(
+      document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
 module.exports = {
-  open, load, state, until, tap, click, touch, openGame, idle, entry, boardEntries, seed,
+  open,
+  withBrowser,
+  load,
+  state,
+  until,
+  tap,
+  click,
+  touch,
+  openGame,
+  idle,
+  entry,
+  boardEntries,
+  seed,
+  storedEntries,
+  noticeShown,
+  setHidden,
 };

@@ -36,7 +36,8 @@ function sizes() {
     const body = fs.readFileSync(path.join(dir, file));
     const packed = zlib.gzipSync(body, {level: 9}).length;
     total += packed;
-    console.log(`  ${file.padEnd(13)} ${(body.length / 1024).toFixed(1).padStart(7)} KiB, gzip ${(packed / 1024).toFixed(1).padStart(6)} KiB`);
+    console.log(`  ${file.padEnd(13)} ${(body.length / 1024).toFixed(1).padStart(7)} KiB, gzip ${
+        (packed / 1024).toFixed(1).padStart(6)} KiB`);
   }
   console.log(`  all           gzip ${(total / 1024).toFixed(1)} KiB`);
 }
@@ -44,7 +45,8 @@ function sizes() {
 async function firstFrames(url, screen) {
   const times = [];
   for (let i = 0; i < 3; ++i) {
-    const browser = await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
+    const browser =
+        await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
     try {
       await b.load(browser.page, url);
       times.push(await browser.page.evaluate(() => window.upmergeFirstFrameMs));
@@ -101,7 +103,12 @@ async function busyFrames(page, seconds) {
   }
   const stats = await page.evaluate(() => window.upmergeFrameStats());
   const gaps = await page.evaluate(() => window.frameGaps.slice(1));
-  return {stats, sends, gapMean: gaps.reduce((x, y) => x + y, 0) / gaps.length, gapLongest: Math.max(...gaps)};
+  return {
+    stats,
+    sends,
+    gapMean: gaps.reduce((x, y) => x + y, 0) / gaps.length,
+    gapLongest: Math.max(...gaps)
+  };
 }
 
 async function shoot(url, file) {
@@ -136,15 +143,18 @@ async function main() {
     sizes();
     for (const screen of screens) {
       console.log(`${screen.name}:`);
-      console.log(`  page load to first interactive frame: ${ms(await firstFrames(server.url, screen))} (median of 3)`);
-      const browser = await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
+      console.log(`  page load to first interactive frame: ${
+          ms(await firstFrames(server.url, screen))} (median of 3)`);
+      const browser =
+          await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
       try {
         const opening = await openBusyGame(browser.page, server.url);
         console.log(`  opening the game screen: longest frame ${ms(opening.longestMs)}`);
         const busy = await busyFrames(browser.page, 5);
-        console.log(`  busy board, ${busy.sends} sends, every frame drawn: ${busy.stats.frames} frames, ` +
-                    `mean ${ms(busy.stats.meanMs)}, longest ${ms(busy.stats.longestMs)} in the program; ` +
-                    `page frame interval mean ${ms(busy.gapMean)}, longest ${ms(busy.gapLongest)}`);
+        console.log(
+            `  busy board, ${busy.sends} sends, every frame drawn: ${busy.stats.frames} frames, ` +
+            `mean ${ms(busy.stats.meanMs)}, longest ${ms(busy.stats.longestMs)} in the program; ` +
+            `page frame interval mean ${ms(busy.gapMean)}, longest ${ms(busy.gapLongest)}`);
       } finally {
         await browser.close();
       }

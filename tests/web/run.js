@@ -2,6 +2,7 @@
 // default build/web) on 127.0.0.1 and prints a closing line "N passed, N failed".
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const {run} = require('node:test');
 const {spec} = require('node:test/reporters');
@@ -12,9 +13,17 @@ async function main() {
   const server = await serve(dir);
   process.env.UPMERGE_WEB_URL = server.url;
   let passed = 0, failed = 0;
-  const stream = run({files: [path.join(__dirname, 'page.test.js')], concurrency: 1});
-  stream.on('test:pass', (t) => { if (t.details.type !== 'suite') passed += 1; });
-  stream.on('test:fail', (t) => { if (t.details.type !== 'suite') failed += 1; });
+  // Each file opens its own browsers; the files run side by side.
+  const files = fs.readdirSync(__dirname)
+                    .filter((f) => f.endsWith('.test.js'))
+                    .map((f) => path.join(__dirname, f));
+  const stream = run({files, concurrency: 4});
+  stream.on('test:pass', (t) => {
+    if (t.details.type !== 'suite') passed += 1;
+  });
+  stream.on('test:fail', (t) => {
+    if (t.details.type !== 'suite') failed += 1;
+  });
   stream.compose(spec).pipe(process.stdout);
   await new Promise((done) => stream.on('end', done));
   await server.close();

@@ -1,0 +1,89 @@
+// The page as the game's platform: hidden and shown, offline and quitting, adverts through the
+// Android layer's stand-in, sound.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {describe, it} = require('node:test');
+const b = require('./browser');
+
+const url = process.env.UPMERGE_WEB_URL;
+const timeout = 90000;
+
+describe('the page hidden', () => {
+  it('pauses the game, which goes to the background and comes back', {timeout},
+     () => b.withBrowser({}, null, async (page) => {
+       await b.load(page, url);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       await b.setHidden(page, true);
+       const hidden = await b.state(page);
+       assert.ok(hidden.log.includes('切到后台'), JSON.stringify(hidden.log));
+       await page.waitForTimeout(1000);
+       assert.equal((await b.state(page)).time, hidden.time);
+       await b.setHidden(page, false);
+       const shown = await b.until(page, (s) => s.time > hidden.time, 'the game to go on');
+       assert.ok(shown.log.includes('切回前台'), JSON.stringify(shown.log));
+       assert.ok(shown.time - hidden.time < 0.5, 'the time away counted as game time');
+     }));
+});
+
+describe('offline', () => {
+  it('after ten seconds the game says so, and its quit button ends the game', {timeout},
+     () => b.withBrowser({}, null, async (page, browser) => {
+       await b.load(page, url);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       await browser.context.setOffline(true);
+       await b.until(
+           page, (s) => s.dialogs.includes('NetworkTipsRoot'), 'the no-network notice', 30000);
+       await b.click(page, 'NetworkTipsRoot/Panel/OnClickCloseBtn');
+       await page.locator('#notice-ended').waitFor({state: 'visible'});
+       const ended = await b.state(page);
+       await page.waitForTimeout(500);
+       assert.equal((await b.state(page)).time, ended.time, 'the game went on');
+     }));
+});
+
+describe('adverts', () => {
+  const showAsked = (s) => s.log.filter((line) => line.includes('AppOpenAD.showAdIfReady')).length;
+
+  it('coming back shows the app-open advert as a card that a click closes', {timeout},
+     () => b.withBrowser({}, null, async (page) => {
+       await b.load(page, url);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       const away = async () => {
+         await b.setHidden(page, true);
+         await b.setHidden(page, false);
+         return b.until(page, (s) => s.log.includes('切回前台'), 'the game back');
+       };
+       assert.equal(showAsked(await away()), 1);
+       await page.waitForFunction(() => window.upmergePagePoint('AdvertClose') !== null);
+       // The game heard through its channel that the advert shows, so it asks for no other.
+       assert.equal(showAsked(await away()), 0);
+       await b.click(page, 'AdvertClose');
+       await page.waitForFunction(() => window.upmergePagePoint('AdvertClose') === null);
+       // ... and that it has gone.
+       assert.equal(showAsked(await away()), 1);
+     }));
+});
+
+describe('sound', () => {
+  const countStarts = () => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function(...args) {
+      window.soundsStarted += 1;
+      return start.apply(this, args);
+    };
+  };
+
+  it('plays the clips through Web Audio once the player has clicked', {timeout},
+     () => b.withBrowser({}, countStarts, async (page) => {
+       await b.load(page, url);
+       await b.openGame(page, b.click);
+       const before = await page.evaluate(() => window.soundsStarted);
+       await b.click(page, 'Road2');
+       await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
+       // The button click and the sent block's whoosh at least.
+       assert.ok(await page.evaluate(() => window.soundsStarted) > before, 'no sound for the send');
+       assert.ok(before > 0, 'no click sound');
+     }));
+});
