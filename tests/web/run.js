@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const {run} = require('node:test');
-const {spec} = require('node:test/reporters');
+const {tap} = require('node:test/reporters');
 const {serve} = require('./server');
 
 async function main() {
@@ -24,7 +24,7 @@ async function main() {
   stream.on('test:fail', (t) => {
     if (t.details.type !== 'suite') failed += 1;
   });
-  stream.compose(spec).pipe(process.stdout);
+  stream.compose(tap).pipe(process.stdout);
   await new Promise((done) => stream.on('end', done));
   await server.close();
   console.log(`${passed} passed, ${failed} failed`);
