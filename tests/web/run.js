@@ -24,8 +24,10 @@ async function main() {
   stream.on('test:fail', (t) => {
     if (t.details.type !== 'suite') failed += 1;
   });
-  stream.compose(tap).pipe(process.stdout);
-  await new Promise((done) => stream.on('end', done));
+  // The summary line must come last, after the report has been written out.
+  const report = stream.compose(tap);
+  report.pipe(process.stdout, {end: false});
+  await new Promise((done) => report.on('end', done));
   await server.close();
   console.log(`${passed} passed, ${failed} failed`);
   process.exitCode = failed === 0 && passed > 0 ? 0 : 1;
