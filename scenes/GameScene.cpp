@@ -57,18 +57,6 @@ engine::GameObject* BuildSafeArea(engine::World& world, engine::GameObject* canv
   return area;
 }
 
-// The diamond count in a pill, with the plus that offers free diamonds.
-void BuildDiamondBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
-  engine::GameObject* bar =
-      ui::Picture(world, row, "DiamondBar", sprites::kPanelInset, {-120, 0, 0}, {230, 70})
-          ->gameObject();
-  ui::Picture(world, bar, "Diamond", sprites::kIconDiamond, {-82, 0, 0}, {50, 50});
-  screen.curDiamondText =
-      ui::Label(world, bar, "curDiamondText", {0, 0, 0}, {110, 54}, 34, engine::TextAlign::Left);
-  ui::IconButton(world, bar, "OnAddDiamond", sprites::kIconPlus, {100, 0, 0}, 60, &screen,
-                 [&screen] { screen.OnAddDiamond(); });
-}
-
 // The best score in a pill beside the diamonds, behind a crown.
 void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
   engine::GameObject* bar =
@@ -84,7 +72,9 @@ void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& scre
   engine::GameObject* bar = EdgeRow(world, area, "TopBar", 1, kTopBarY);
   ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
                  [&screen] { screen.OnExitBtn(); });
-  BuildDiamondBar(world, bar, screen);
+  screen.curDiamondText =
+      ui::DiamondPill(world, bar, "curDiamondText", {-120, 0, 0}, 68, ui::kWhite, &screen,
+                      [&screen] { screen.OnAddDiamond(); });
   BuildBestBar(world, bar, screen);
   ui::IconButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, {315, 0, 0}, kRoundButton,
                  &screen, [&screen] { screen.OnNewGameBtn(); });

@@ -24,18 +24,6 @@ constexpr float kTopBarY = 590;
 constexpr float kRoundButtonSize = 120;
 constexpr float kMenuButtonPitch = 232;
 
-// The diamond count in a pill at the top left, with the plus that offers free diamonds.
-void BuildDiamondBar(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
-  engine::GameObject* bar =
-      ui::Picture(world, canvas, "DiamondBar", sprites::kPanelInset, {-220, kTopBarY, 0}, {250, 72})
-          ->gameObject();
-  ui::Picture(world, bar, "Diamond", sprites::kIconDiamond, {-90, 0, 0}, {54, 54});
-  menu.diamondText = ui::Label(world, bar, "diamondText", {5, 0, 0}, {130, 56}, 36,
-                               engine::TextAlign::Left, ui::kInk);
-  ui::IconButton(world, bar, "OnAddDiamond", sprites::kIconPlus, {110, 0, 0}, 64, &menu,
-                 [&menu] { menu.OnAddDiamond(); });
-}
-
 // The best score and the all-time highest block, on a soft card under the name, with a crown on
 // its top edge.
 void BuildRecords(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
@@ -87,7 +75,8 @@ void BuildMainScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   BuildManagers(world, canvas);
   auto& menu = *world.CreateObject("MainScene", canvas)->AddComponent<MainScene>();
-  BuildDiamondBar(world, canvas, menu);
+  menu.diamondText = ui::DiamondPill(world, canvas, "diamondText", {-220, kTopBarY, 0}, 72,
+                                     ui::kInk, &menu, [&menu] { menu.OnAddDiamond(); });
   BuildWordmark(world, canvas, {0, 410, 0}, 92);
   BuildRecords(world, canvas, menu);
   ui::WordButton(world, canvas, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play, {0, -320, 0},

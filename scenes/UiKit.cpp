@@ -98,6 +98,22 @@ engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent
   return panel;
 }
 
+engine::Text* DiamondPill(engine::World& world, engine::GameObject* parent,
+                          const std::string& labelName, engine::Vec3 pos, float height,
+                          engine::Color textColor, const engine::Component* owner,
+                          std::function<void()> onAdd) {
+  engine::GameObject* pill =
+      Picture(world, parent, "DiamondBar", sprites::kPanelInset, pos, {height * 3.5f, height})
+          ->gameObject();
+  Picture(world, pill, "Diamond", sprites::kIconDiamond, {-height * 1.25f, 0, 0},
+          {height * 0.75f, height * 0.75f});
+  engine::Text* count = Label(world, pill, labelName, {0, 0, 0}, {height * 1.8f, height * 0.78f},
+                              height * 0.5f, engine::TextAlign::Left, textColor);
+  IconButton(world, pill, "OnAddDiamond", sprites::kIconPlus, {height * 1.52f, 0, 0},
+             height * 0.88f, owner, std::move(onAdd));
+  return count;
+}
+
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;

@@ -60,6 +60,13 @@ engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent
 // Marks the root of a dialog, so that tools can tell which dialogs are shown.
 class DialogRoot final : public engine::Component {};
 
+// A pill of the given height with the diamond icon, the count (its label, named labelName, is
+// returned) and the plus button that asks for free diamonds.
+engine::Text* DiamondPill(engine::World& world, engine::GameObject* parent,
+                          const std::string& labelName, engine::Vec3 pos, float height,
+                          engine::Color textColor, const engine::Component* owner,
+                          std::function<void()> onAdd);
+
 // A dialog: `root` covers the whole screen with a dim layer that swallows taps, and holds the
 // white `panel` with a localised title at its top. The root, marked DialogRoot, starts hidden.
 struct Dialog {
