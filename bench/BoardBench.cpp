@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "app/store/SqlitePrefs.h"
-#include "engine/FakeServices.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/World.h"
 #include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
 #include "scenes/Scenes.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -35,36 +32,37 @@ class Bench {
     if (mkdtemp(pattern.data())) dir_ = pattern;
     if (sqlite) {
       std::string error;
-      sqlite_ = upmerge::app::OpenSqliteStore(dir_.string(), log_, error);
+      sqlite_ = upmerge::app::OpenSqliteStore(dir_.string(), tw_.log, error);
+      if (sqlite_) tw_.store = sqlite_.get();
     }
+    tw_.random.Seed(7);
   }
   ~Bench() {
-    world_.reset();
+    tw_.world.reset();
     sqlite_.reset();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
   bool Ready(bool sqlite) const { return !sqlite || sqlite_; }
-  engine::PrefsStore& Store() { return sqlite_ ? *sqlite_ : memory_; }
+  engine::PrefsStore& Store() { return *tw_.store; }
 
   // Opens the game screen on a saved board and lets it settle.
   void Open(const Layout& saved) {
-    world_.reset();
+    tw_.world.reset();
     Utils::Set2DFloatList(Store(), saved, "blockInfoList");
-    world_ = std::make_unique<engine::World>(
-        engine::Services{&log_, &Store(), &text_, &device_, &bridge_, &audio_, &random_});
-    scenes::RegisterAllScenes(*world_);
-    world_->LoadScene("GameScene");
+    tw_.Reset();
+    scenes::RegisterAllScenes(*tw_);
+    tw_->LoadScene("GameScene");
     RunFrames(30);
   }
   void RunFrames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) world_->Tick(dt);
+    for (int i = 0; i < n; ++i) tw_->Tick(dt);
   }
   // Frames until nothing moves and no step of the chain is pending.
   int RunUntilIdle(float dt = kFrame) {
     int frames = 0;
-    while (world_->scheduler().PendingCount() > 0 || !GameManager::Ins->CanSendBlock()) {
-      world_->Tick(dt);
+    while (tw_->scheduler().PendingCount() > 0 || !GameManager::Ins->CanSendBlock()) {
+      tw_->Tick(dt);
       ++frames;
     }
     return frames;
@@ -73,19 +71,12 @@ class Bench {
     UserManager::Ins->curBlockNumber = value;
     GameManager::Ins->SendBlock(road, true);
   }
-  engine::Random& random() { return random_; }
+  engine::Random& random() { return tw_.random; }
 
  private:
   fs::path dir_;
-  engine::Log log_;
-  engine::MemoryPrefs memory_;
+  testing_support::TestWorld tw_;
   std::unique_ptr<engine::PrefsStore> sqlite_;
-  engine::MemoryText text_;
-  engine::ManualDevice device_;
-  engine::RecordingBridge bridge_;
-  engine::RecordingAudio audio_;
-  engine::Random random_{7};
-  std::unique_ptr<engine::World> world_;
 };
 
 // 34 blocks of 2 and 4 with no equal neighbours; the lowest cell of road 4 is free.

@@ -16,6 +16,7 @@ struct TestWorld {
   engine::Log log;
   engine::LogRecorder logLines{log};
   engine::MemoryPrefs prefs;
+  engine::PrefsStore* store = &prefs;  // the store the next Reset() hands the world
   engine::MemoryText text;
   engine::ManualDevice device;
   engine::RecordingBridge bridge;
@@ -25,7 +26,7 @@ struct TestWorld {
 
   TestWorld() { Reset(); }
 
-  engine::Services Services() { return {&log, &prefs, &text, &device, &bridge, &audio, &random}; }
+  engine::Services Services() { return {&log, store, &text, &device, &bridge, &audio, &random}; }
   // A fresh world over the same backends (as after a restart of the app).
   void Reset() {
     world.reset();
