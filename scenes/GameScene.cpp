@@ -49,10 +49,7 @@ engine::GameObject* EdgeRow(engine::World& world, engine::GameObject* parent, co
 
 // The part of the screen that no notch or rounded corner covers.
 engine::GameObject* BuildSafeArea(engine::World& world, engine::GameObject* canvas) {
-  engine::GameObject* area = world.CreateObject("SafeArea", canvas);
-  area->anchorMin = {0, 0};
-  area->anchorMax = {1, 1};
-  area->sizeDelta = {0, 0};
+  engine::GameObject* area = ui::Filler(world, canvas, "SafeArea");
   area->AddComponent<MatchSaveArea>();
   return area;
 }

@@ -16,6 +16,15 @@ engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const
   return obj;
 }
 
+engine::GameObject* Filler(engine::World& world, engine::GameObject* parent,
+                           const std::string& name) {
+  engine::GameObject* obj = world.CreateObject(name, parent);
+  obj->anchorMin = {0, 0};
+  obj->anchorMax = {1, 1};
+  obj->sizeDelta = {0, 0};
+  return obj;
+}
+
 engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
                     engine::Vec3 pos, engine::Vec2 size, float fontSize, engine::TextAlign align,
                     engine::Color color) {
@@ -117,10 +126,7 @@ engine::Text* DiamondPill(engine::World& world, engine::GameObject* parent,
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;
-  dialog.root = world.CreateObject(name, canvas);
-  dialog.root->anchorMin = {0, 0};
-  dialog.root->anchorMax = {1, 1};
-  dialog.root->sizeDelta = {0, 0};
+  dialog.root = Filler(world, canvas, name);
   dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
   dialog.root->AddComponent<DialogRoot>();
   dialog.panel = TitledPanel(world, dialog.root, "Panel", panelSize, titleWordId);

@@ -20,6 +20,9 @@ namespace scenes::ui {
 // An empty object at a position with a size.
 engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const std::string& name,
                          engine::Vec3 pos, engine::Vec2 size);
+// An empty object that fills its parent's whole rectangle.
+engine::GameObject* Filler(engine::World& world, engine::GameObject* parent,
+                           const std::string& name);
 // A label with a soft outline.
 engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
                     engine::Vec3 pos, engine::Vec2 size, float fontSize,

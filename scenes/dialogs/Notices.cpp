@@ -24,19 +24,10 @@ engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas
   return dialog.root;
 }
 
-// The carrier of a notice's component spans the screen, as the notice does.
-engine::GameObject* FullScreen(engine::World& world, engine::GameObject* canvas, const char* name) {
-  engine::GameObject* obj = world.CreateObject(name, canvas);
-  obj->anchorMin = {0, 0};
-  obj->anchorMax = {1, 1};
-  obj->sizeDelta = {0, 0};
-  return obj;
-}
-
 }  // namespace
 
 void BuildNotices(engine::World& world, engine::GameObject* canvas) {
-  auto* noAds = FullScreen(world, canvas, "NoADSTipsPanel")->AddComponent<NoADSTipsPanel>();
+  auto* noAds = ui::Filler(world, canvas, "NoADSTipsPanel")->AddComponent<NoADSTipsPanel>();
   noAds->root = BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", WordIds::NoAdvert,
                             WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
   auto* network = world.CreateObject("NetworkTipsPanel", canvas)->AddComponent<NetworkTipsPanel>();

@@ -68,10 +68,7 @@ engine::GameObject* BuildLanguageRow(engine::World& world, engine::GameObject* p
 // beside it, holding one button per language, dropping down from the language button.
 engine::GameObject* BuildLanguageBox(engine::World& world, engine::GameObject* root,
                                      SettingBox& box) {
-  engine::GameObject* cover = world.CreateObject("languageBox", root);
-  cover->anchorMin = {0, 0};
-  cover->anchorMax = {1, 1};
-  cover->sizeDelta = {0, 0};
+  engine::GameObject* cover = ui::Filler(world, root, "languageBox");
   cover->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
   cover->AddComponent<engine::Button>()->onClick.Subscribe(&box, [&box] { box.OnPointClick(); });
   const float pitch = kLanguageButtonSize.y + 10;
