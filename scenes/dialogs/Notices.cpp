@@ -11,14 +11,22 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kNoticeSize{600, 420};
+constexpr engine::Vec2 kNoticeSize{600, 480};
 
-// A notice: a dialog whose one button, at the bottom, calls `onButton`.
+// A notice: a dialog with an icon over its message, whose one button, at the bottom, calls
+// `onButton`. The message is a sentence, so the dialog's title line becomes a wrapped body.
 engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas, const char* name,
-                                int32_t textWordId, int32_t buttonWordId,
+                                const char* icon, int32_t textWordId, int32_t buttonWordId,
                                 const engine::Component* owner, std::function<void()> onButton) {
   const ui::Dialog dialog = ui::BuildDialog(world, canvas, name, kNoticeSize, textWordId);
-  ui::Picture(world, dialog.panel, "Icon", sprites::kIconVideo, {0, 20, 0}, {120, 120});
+  engine::GameObject* badge =
+      ui::Picture(world, dialog.panel, "Badge", sprites::kButtonRound, {0, 150, 0}, {110, 110})
+          ->gameObject();
+  ui::Picture(world, badge, "Icon", icon, {0, 0, 0}, {64, 64});
+  engine::GameObject* message = dialog.panel->FindChild("Title");
+  message->localPosition = {0, 10, 0};
+  message->sizeDelta = {kNoticeSize.x - 80, 170};
+  message->GetComponent<engine::Text>()->fontSize = 38;
   ui::WordButton(world, dialog.panel, "OnClickCloseBtn", sprites::kButtonGreen, buttonWordId,
                  {0, -kNoticeSize.y / 2 + 80, 0}, {300, 100}, owner, std::move(onButton));
   return dialog.root;
@@ -28,11 +36,13 @@ engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas
 
 void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   auto* noAds = ui::Filler(world, canvas, "NoADSTipsPanel")->AddComponent<NoADSTipsPanel>();
-  noAds->root = BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", WordIds::NoAdvert,
-                            WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
-  auto* network = world.CreateObject("NetworkTipsPanel", canvas)->AddComponent<NetworkTipsPanel>();
-  network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", WordIds::NoNetwork,
-                              WordIds::Quit, network, [network] { network->OnClickCloseBtn(); });
+  noAds->root =
+      BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", sprites::kIconVideo,
+                  WordIds::NoAdvert, WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
+  auto* network = ui::Filler(world, canvas, "NetworkTipsPanel")->AddComponent<NetworkTipsPanel>();
+  network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear,
+                              WordIds::NoNetwork, WordIds::Quit, network,
+                              [network] { network->OnClickCloseBtn(); });
 }
 
 }  // namespace scenes
