@@ -35,6 +35,13 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// A start that fails once there is a display also says so in a box, for a player who started
+// the game from a menu and sees no console.
+int FailInBox(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Upmerge", message.c_str(), nullptr);
+  return Fail(message);
+}
+
 // The options of a window run: the saves go to the user's data folder unless told otherwise.
 bool WithDataDir(Options& options) {
   if (!options.dataDir) options.dataDir = DefaultUserDataDir();
@@ -62,7 +69,7 @@ int RunDesktop(const Options& given) {
   GameHost host(options, {nullptr, &sound});
   host.log().AddSink([](engine::LogLevel, const std::string& line) { std::cerr << line << '\n'; });
   sound.Open(host.log());
-  if (!host.Start(error)) return Fail(error);
+  if (!host.Start(error)) return FailInBox(error);
   std::unique_ptr<GameWindow> window =
       GameWindow::Open(options.windowWidth, options.windowHeight, *font, options.safeArea, error);
   if (!window) return Fail(error);

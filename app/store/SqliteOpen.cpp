@@ -186,6 +186,9 @@ bool MakeDirectory(const fs::path& dir, std::string& error) {
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error) {
   if (!MakeDirectory(dataDir, error)) return nullptr;
+  // Before anything else touches the folder: a second game must leave every file of it as it is.
+  std::optional<DataDirLock> lock = DataDirLock::Take(dataDir, error);
+  if (!lock) return nullptr;
   const fs::path file = fs::path(dataDir) / "prefs.sqlite3";
   Opened opened = OpenFile(file);
   if (opened.outcome == Outcome::Damaged) {
@@ -199,7 +202,8 @@ std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, 
     error = opened.message;
     return nullptr;
   }
-  return std::make_unique<SqlitePrefs>(std::move(opened.db), std::move(opened.values), log);
+  return std::make_unique<SqlitePrefs>(std::move(*lock), std::move(opened.db),
+                                       std::move(opened.values), log);
 }
 
 }  // namespace upmerge::app

@@ -22,8 +22,9 @@ void BindValue(SqliteStatement& statement, int index, const engine::PrefValue& v
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(SqliteDb db, Values values, engine::Log& log)
-    : db_(std::move(db)),
+SqlitePrefs::SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log)
+    : lock_(std::move(lock)),
+      db_(std::move(db)),
       upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"),
       erase_(db_.get(), "DELETE FROM prefs WHERE key = ?1"),
       begin_(db_.get(), "BEGIN"),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/store/DataDirLock.h"
 #include "app/store/SqliteStatement.h"
 #include "engine/Prefs.h"
 
@@ -21,7 +22,7 @@ class SqlitePrefs : public engine::PrefsStore {
  public:
   using Values = std::map<std::string, engine::PrefValue>;
 
-  SqlitePrefs(SqliteDb db, Values values, engine::Log& log);
+  SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log);
   // Commits what is not yet flushed.
   ~SqlitePrefs() override;
 
@@ -35,6 +36,7 @@ class SqlitePrefs : public engine::PrefsStore {
   void Write(SqliteStatement& statement, const char* what);
   void Check(int result, const char* what);
 
+  DataDirLock lock_;  // first in, last out: held until the database is closed
   SqliteDb db_;
   SqliteStatement upsert_;
   SqliteStatement erase_;
@@ -44,7 +46,9 @@ class SqlitePrefs : public engine::PrefsStore {
   engine::Log& log_;
 };
 
-// Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed. A file that is
+// Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed, and holds the
+// folder's lock while it is open: when another process holds it, returns null with `error`
+// starting with kAlreadyRunning, and no file of the folder is touched. A file that is
 // not a readable database is moved aside untouched (one error line in `log`) and an empty store
 // starts in its place. When the directory or the file cannot be created, opened or written,
 // returns null with `error` set to one line. The store logs its write failures to `log`, which

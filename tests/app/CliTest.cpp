@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
 #include "app/StoreTempDir.h"
 #include "app/headless/CommandLine.h"
 
@@ -113,37 +111,16 @@ TEST(Cli, VersionPrintsTheProgramVersion) {
   EXPECT_EQ(parsed.out, std::string("upmerge ") + UPMERGE_VERSION + "\n");
 }
 
-// The real program, run through the shell with its output caught in files.
-struct Program {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Program RunProgram(const std::string& args, const std::string& input = "") {
-  const char* bin = std::getenv("UPMERGE_BIN");
-  if (!bin) return {};
-  store_test::TempDir dir;
-  store_test::WriteBytes(dir.Path() / "in", input);
-  const std::string command = std::string("'") + bin + "' " + args + " <'" + (dir / "in") + "' >'" +
-                              (dir / "out") + "' 2>'" + (dir / "err") + "'";
-  const int raw = std::system(command.c_str());
-  Program program;
-  program.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  program.out = store_test::ReadBytes(dir.Path() / "out");
-  program.err = store_test::ReadBytes(dir.Path() / "err");
-  return program;
-}
-
 TEST(CliProgram, ExitStatusesOfTheRealProgram) {
-  if (!std::getenv("UPMERGE_BIN")) GTEST_SKIP() << "UPMERGE_BIN is not set";
-  const auto help = RunProgram("--help");
+  if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
+  const auto help = program_test::RunProgram("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
 
-  EXPECT_EQ(RunProgram("--headless --fly").status, 2);
+  EXPECT_EQ(program_test::RunProgram("--headless --fly").status, 2);
 
-  const auto script = RunProgram("--headless --seed 1 --scene GameScene", "frames 1\ndump\nfly\n");
+  const auto script =
+      program_test::RunProgram("--headless --seed 1 --scene GameScene", "frames 1\ndump\nfly\n");
   EXPECT_EQ(script.status, 2);
   EXPECT_EQ(script.err, "line 3: unknown command: fly\n");
   EXPECT_EQ(nlohmann::json::parse(script.out)["scene"], "GameScene");

@@ -99,6 +99,7 @@ TEST_F(StoreRoundTripTest, AnyTextIsAKeyAndNeverReachesTheQuery) {
   }
   store->Delete("'; DROP TABLE prefs; --");
   store->Flush();
+  store.reset();
   EXPECT_EQ(Open()->All().size(), keys.size() - 1);
 }
 

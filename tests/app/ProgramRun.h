@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/StoreTempDir.h"
+
+namespace program_test {
+
+// The real program (UPMERGE_BIN), run through the shell with its output caught in files.
+struct Program {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline bool HaveProgram() {
+  return std::getenv("UPMERGE_BIN") != nullptr;
+}
+
+inline Program RunProgram(const std::string& args, const std::string& input = "") {
+  const char* bin = std::getenv("UPMERGE_BIN");
+  if (!bin) return {};
+  store_test::TempDir dir;
+  store_test::WriteBytes(dir.Path() / "in", input);
+  const std::string command = std::string("'") + bin + "' " + args + " <'" + (dir / "in") + "' >'" +
+                              (dir / "out") + "' 2>'" + (dir / "err") + "'";
+  const int raw = std::system(command.c_str());
+  Program program;
+  program.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  program.out = store_test::ReadBytes(dir.Path() / "out");
+  program.err = store_test::ReadBytes(dir.Path() / "err");
+  return program;
+}
+
+}  // namespace program_test
