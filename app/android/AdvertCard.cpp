@@ -40,6 +40,7 @@ engine::GameObject* Child(engine::World& world, engine::GameObject* parent, cons
   return obj;
 }
 
+constexpr const char* kCardName = "AdvertCard";
 constexpr engine::Color kInk{0.24f, 0.2f, 0.36f, 1};  // on the light panel
 constexpr engine::Color kOnButton{1, 1, 1, 1};
 
@@ -56,6 +57,10 @@ engine::Text* Label(engine::World& world, engine::GameObject* parent, const char
 
 }  // namespace
 
+bool AdvertCard::Shown(const engine::World& world) {
+  return world.Find(kCardName) != nullptr;
+}
+
 void AdvertCard::Sync(engine::World& world, const AdvertState& state,
                       const std::function<void()>& onClose) {
   engine::GameObject* card = card_.Get();
@@ -71,7 +76,7 @@ void AdvertCard::Sync(engine::World& world, const AdvertState& state,
 
 void AdvertCard::Build(engine::World& world, const AdvertState& state,
                        const std::function<void()>& onClose) {
-  engine::GameObject* card = world.CreateObject("AdvertCard");
+  engine::GameObject* card = world.CreateObject(kCardName);
   card->AddComponent<engine::CanvasScaler>();
   card->AddComponent<engine::Image>()->color = engine::Rgba(10, 10, 20, 0.92f);
   engine::GameObject* panel = Child(world, card, "AdvertPanel", {0, 0, 0}, {600, 640});

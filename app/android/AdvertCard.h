@@ -19,6 +19,9 @@ namespace upmerge::app {
 // kept across screen changes, and stays the topmost object.
 class AdvertCard {
  public:
+  // Whether a card is up in this world: the game beneath it takes no input meanwhile.
+  static bool Shown(const engine::World& world);
+
   // Shows `state` (removes the card when no advert shows); the close button calls `onClose`.
   void Sync(engine::World& world, const AdvertState& state, const std::function<void()>& onClose);
 

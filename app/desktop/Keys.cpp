@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/android/AdvertCard.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/HitTest.h"
@@ -27,6 +28,7 @@ GameScene* ShownGameScreen(const engine::World& world) {
 KeyAction PressKey(engine::World& world, SDL_Keycode key) {
   GameScene* screen = ShownGameScreen(world);
   if (key == SDLK_ESCAPE) {
+    if (AdvertCard::Shown(world)) return KeyAction::None;  // the advert holds the screen
     if (!screen) return KeyAction::Quit;
     screen->OnExitBtn();
     return KeyAction::None;

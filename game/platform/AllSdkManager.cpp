@@ -9,6 +9,16 @@
 
 AllSdkManager* AllSdkManager::Ins = nullptr;
 
+namespace {
+
+// Rewarded adverts shown whose report has not come back yet. The count belongs to the run, not
+// to a screen's bridge: an advert asked for on one screen may end on the next.
+struct RewardReportsDue {
+  int32_t count = 0;
+};
+
+}  // namespace
+
 int32_t AllSdkManager::Construct(const char* suffix) {
   return world().services().bridge->Construct(packageName + suffix);
 }
@@ -53,7 +63,7 @@ void AllSdkManager::ShowRewardAD(std::function<void()> success, std::function<vo
   }
   rewardSuccessCallback = std::move(success);
   rewardFailCallback = std::move(fail);
-  ++rewardReportsDue;
+  ++world().State<RewardReportsDue>().count;
   CallAndroid(rewardADJO, "ShowAD");
 }
 
@@ -114,12 +124,15 @@ void AllSdkManager::CountEarnedReward() {
   UserManager::Ins->RefreshAddDiamond();
 }
 
+// A report for an advert asked for on an earlier screen finds no callbacks here (they went with
+// that screen) and still counts the watched advert.
 void AllSdkManager::OnRewardCallbackFromJava(const std::string& adID) {
-  if (rewardReportsDue == 0) {
+  int32_t& due = world().State<RewardReportsDue>().count;
+  if (due == 0) {
     world().log().Error("OnRewardCallbackFromJava ignored: no rewarded advert awaits a report");
     return;
   }
-  --rewardReportsDue;
+  --due;
   // The callbacks are taken out before they run, so that a callback may ask for a new advert.
   auto success = std::move(rewardSuccessCallback);
   auto fail = std::move(rewardFailCallback);

@@ -45,8 +45,9 @@ class AllSdkManager : public engine::Component {
   void SendFirebaseEvent(const std::string& eventName);
 
   // Calls from the Android layer. A reward report with no rewarded advert awaiting one (a second
-  // report for the same advert, or one after a screen change dropped the request) pays nothing
-  // and is logged.
+  // report for the same advert, or a stray one) pays nothing and is logged. An advert asked for
+  // on an earlier screen still counts when its report comes: quest 0 and a new reward amount,
+  // and no callback, as they went with that screen.
   void OnRewardCallbackFromJava(const std::string& adID);
   void OnAppOpenShow();
   void OnAppOpenHide();
@@ -67,8 +68,6 @@ class AllSdkManager : public engine::Component {
   void CallAndroidLogged(const char* line, int32_t object, const std::string& method);
   void CountEarnedReward();
   static bool VibrationOn();
-
-  int32_t rewardReportsDue = 0;  // rewarded adverts shown whose report has not come back yet
 };
 
 // Sends the analytics event of this descriptive name ("UseHammer", "Diamond500", ...) with its

@@ -6,10 +6,10 @@
 
 namespace Utils {
 
-// Where the local calendar day of a stored daily moment (a Unix time text) lies against today.
-// The empty text and a text that is no number name 1970, an earlier day. Later means the clock
-// was turned back since the moment was stored.
-enum class StampDay { Earlier, Today, Later };
-StampDay CompareStampDay(const std::string& stamp, const LocalDateTime& now);
+// Whether a stored daily moment (a Unix time text) lies on another local calendar day than
+// now: an earlier day, the empty text or a text that is no number (both name 1970), and also a
+// day after today, when the device clock was turned back. A daily feature opens again on any of
+// them, so a wrong clock locks nobody out.
+bool OnAnotherDay(const std::string& stamp, const LocalDateTime& now);
 
 }  // namespace Utils

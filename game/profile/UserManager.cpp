@@ -1,6 +1,7 @@
 #include "game/profile/UserManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Random.h"
@@ -33,6 +34,17 @@ void SendDiamondMilestone(int64_t oldCnt, int64_t newCnt) {
   if (newCnt >= threshold) SendAnalyticsEvent("Diamond" + std::to_string(threshold));
 }
 
+// Stored numbers that no game writes read as 0, whichever store holds them: a score that is
+// not a finite number of at least 0 (a NaN best could never be beaten), and negative diamonds.
+float StoredScore(const engine::PrefsStore& store, const std::string& key) {
+  const float score = store.GetFloat(key, 0);
+  return std::isfinite(score) && score >= 0 ? score : 0;
+}
+
+int32_t StoredDiamonds(const engine::PrefsStore& store) {
+  return std::max(store.GetInt("diamondCnt", 350), 0);
+}
+
 }  // namespace
 
 engine::PrefsStore& UserManager::Store() const {
@@ -62,9 +74,9 @@ void UserManager::LoadAll() {
   curGameHammerCnt = store.GetInt("curGameHammerCnt", 0);
   curGameChangeitemCnt = store.GetInt("curGameChangeitemCnt", 0);
   baseNumberPowCnt = store.GetInt("baseNumber", 1);
-  diamondCnt = store.GetInt("diamondCnt", 350);
-  highestScore = store.GetFloat("highestScore", 0);
-  curScore = store.GetFloat("curScore", 0);
+  diamondCnt = StoredDiamonds(store);
+  highestScore = StoredScore(store, "highestScore");
+  curScore = StoredScore(store, "curScore");
   curBlockNumber = store.GetFloat("curBlockNumber", GenBlockNumber());
   nextBlockNumber = store.GetFloat("nextBlockNumber", GenBlockNumber());
   blockInfoList = Utils::Get2DFloatList(store, "blockInfoList");
@@ -118,14 +130,11 @@ void UserManager::ChangeDailyQuestInfo(int32_t id) {
   Utils::SetIntList(Store(), "dailyQuestCntList", dailyQuestCntList);
 }
 
-// The counters restart on the first refresh of a later local day than the last refresh. A last
-// refresh dated after today (the clock was turned back) counts as today's: restarting then would
-// reopen quests already claimed today. Either way the refresh is stamped with now, so the next
-// local day restarts them.
+// The counters restart on the first refresh on another local day than the last refresh (a
+// day after today too: the clock was turned back), and the refresh is stamped with now.
 void UserManager::RefreshDailyQuestInfo() {
   const double now = world().services().device->UnixTimeNow();
-  if (Utils::CompareStampDay(lastLoginTime, Utils::LocalFromUnix(now)) ==
-      Utils::StampDay::Earlier) {
+  if (Utils::OnAnotherDay(lastLoginTime, Utils::LocalFromUnix(now))) {
     dailyQuestCntList = {0, 0, 0};
     Utils::SetIntList(Store(), "dailyQuestCntList", dailyQuestCntList);
   }

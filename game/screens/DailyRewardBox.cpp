@@ -25,19 +25,11 @@ void DailyRewardBox::Update(float /*dt*/) {
   RefeshTime();
 }
 
-// A claim dated on a later day than today (the clock was turned back) counts as today's claim
-// and is re-dated to now: the claim is not offered twice for one day, and the next local day
-// offers it again however far ahead the old date lay.
-bool DailyRewardBox::ClaimAvailable() {
-  UserManager& user = *UserManager::Ins;
+// A claim is offered on another local day than the last claim's, a day after today too (the
+// clock was turned back). Only a claim writes the store.
+bool DailyRewardBox::ClaimAvailable() const {
   const double now = world().services().device->UnixTimeNow();
-  const Utils::StampDay day =
-      Utils::CompareStampDay(user.lastSignUpTime, Utils::LocalFromUnix(now));
-  if (day == Utils::StampDay::Later) {
-    user.lastSignUpTime = Utils::UnixTimeText(now);
-    Utils::StoreString(*world().services().prefs, "lastSignUpTime", user.lastSignUpTime);
-  }
-  return day == Utils::StampDay::Earlier;
+  return Utils::OnAnotherDay(UserManager::Ins->lastSignUpTime, Utils::LocalFromUnix(now));
 }
 
 void DailyRewardBox::RefeshTime() {

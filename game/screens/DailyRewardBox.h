@@ -30,7 +30,7 @@ class DailyRewardBox : public engine::Component {
   void Update(float dt) override;
 
  private:
-  bool ClaimAvailable();
+  bool ClaimAvailable() const;
 
   std::vector<int32_t> rewardDiamondCntList{100, 200, 350, 450, 550};
 };

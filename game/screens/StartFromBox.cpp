@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/StartBlockItem.h"
 
@@ -28,7 +30,12 @@ void StartFromBox::OnPlayBtn() {
   const auto idx = static_cast<size_t>(curIdx);
   const auto price = static_cast<int32_t>(std::trunc(Item(idx).needDiamond));
   UserManager& user = *UserManager::Ins;
-  if (user.ChangeDiamond(-price)) user.ChangeCurBlockNumber(blockNumberList[idx]);
+  if (user.ChangeDiamond(-price)) {
+    user.ChangeCurBlockNumber(blockNumberList[idx]);
+    // Stored with the purchase: the diamonds are spent, so leaving before the first send must
+    // not lose the value.
+    Utils::StoreFloat(*world().services().prefs, "curBlockNumber", user.curBlockNumber);
+  }
   gameObject()->SetActive(false);
 }
 

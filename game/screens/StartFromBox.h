@@ -18,8 +18,8 @@ class StartFromBox : public engine::Component {
   std::vector<engine::GameObject*> blockItemList;  // each carries a StartBlockItem
 
   void OnBlockBtn(int32_t idx);
-  // Pays the selected entry's price and makes its value the current block; a refused payment
-  // changes nothing. The dialog closes either way.
+  // Pays the selected entry's price and makes its value the current block, stored at once; a
+  // refused payment changes nothing. The dialog closes either way.
   void OnPlayBtn();
   void OnExitBtn();
 

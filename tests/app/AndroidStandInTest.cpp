@@ -19,6 +19,7 @@
 namespace {
 
 using engine::BridgeArg;
+using upmerge::app::AdvertCard;
 using upmerge::app::AdvertKind;
 using upmerge::app::AndroidStandIn;
 using Strings = std::vector<std::string>;
@@ -214,9 +215,11 @@ TEST(AndroidStandIn, DesktopCardBlocksTheGameUntilItsCloseButton) {
   game.Frame();
   engine::GameObject* card = game.tw->Find("AdvertCard");
   ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(AdvertCard::Shown(*game.tw));
   EXPECT_EQ(game.tw->Roots().back(), card);
   EXPECT_EQ(engine::ui::Tap(*game.tw, {0, 0}), nullptr) << "the game beneath gets no tap";
   closeCard();
+  EXPECT_FALSE(AdvertCard::Shown(*game.tw));
   int successes = 0;
   AllSdkManager::Ins->ShowRewardAD([&] { ++successes; }, nullptr);
   game.Frame(5);

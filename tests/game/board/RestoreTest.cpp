@@ -101,7 +101,7 @@ TEST_F(BoardFixture, AProfileWithValuesNoGameWritesLoadsAndPlays) {
   EXPECT_EQ(At(3, 0)->numberText->text, "nan");
   EXPECT_GE(user->curBlockNumber, 128);  // dealt from the highest tier
   EXPECT_LE(user->curBlockNumber, 4096);
-  EXPECT_EQ(user->diamondCnt, -50);
+  EXPECT_EQ(user->diamondCnt, 0) << "negative diamonds read as none";
   EXPECT_FALSE(user->ChangeDiamond(-1));
   EXPECT_EQ(user->NeedDiamondCnt(1), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(tw.prefs.GetInt("signUpDayCnt"), 3);

@@ -248,6 +248,26 @@ TEST_F(AllSdkManagerTest, ReportsWithoutARequestPayNothing) {
   }
 }
 
+// An advert asked for on one screen and ended on the next: the new screen's bridge counts the
+// watched advert and draws a new amount, runs no callback of the old screen, and pays once.
+TEST_F(AllSdkManagerTest, AdvertEndingAfterAScreenChangeStillCountsOnce) {
+  Boot(false);
+  int successes = 0;
+  sdk->ShowRewardAD([&] { ++successes; }, nullptr);
+  tw->LoadScene("Platform");
+  Frame();
+  int draws = 0;
+  user->OnRefreshAddDiamondEvent.Subscribe(nullptr, [&] { ++draws; });
+  FromJava("OnRewardCallbackFromJava", "ad-1");
+  FromJava("OnRewardCallbackFromJava", "ad-1");
+  Frame();
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(QuestZero(), 1);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(
+      tw.logLines.Count("OnRewardCallbackFromJava ignored: no rewarded advert awaits a report"), 1);
+}
+
 TEST_F(AllSdkManagerTest, UndeliverableCallsAreDroppedWithOneLogLine) {
   Boot(false);
   int successes = 0;

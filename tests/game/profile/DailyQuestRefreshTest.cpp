@@ -33,9 +33,9 @@ struct DailyQuestRefreshTest : UserManagerFixture {
   }
 };
 
-// A refresh on a later local day than the last one restarts the quests; one dated after today
-// (the clock was turned back) counts as today's, so quests claimed today stay claimed.
-TEST_F(DailyQuestRefreshTest, RestartsOnlyOnALaterLocalDay) {
+// A refresh on another local day than the last one restarts the quests: a later day, and also a
+// day after today (the clock was turned back), so a wrong clock locks no quest away.
+TEST_F(DailyQuestRefreshTest, RestartsOnAnotherLocalDayOnly) {
   struct Case {
     std::string lastLogin;
     bool restarts;
@@ -45,7 +45,7 @@ TEST_F(DailyQuestRefreshTest, RestartsOnlyOnALaterLocalDay) {
        {Case{"", true}, Case{"garbage", true}, Case{"-1", true},
         Case{Text(Local(9, 23, 59, 59)), true}, Case{Text(Local(1, 9, 0, 0)), true},
         Case{Text(Local(10, 0, 0, 0)), false}, Case{Text(Local(10, 22, 0, 0)), false},
-        Case{Text(Local(11, 9, 0, 0)), false}, Case{"4102444800", false}}) {
+        Case{Text(Local(11, 9, 0, 0)), true}, Case{"4102444800", true}}) {
     StartAt(now, {-1, 7, 200}, c.lastLogin);
     const std::vector<int32_t> expected =
         c.restarts ? std::vector<int32_t>{0, 0, 0} : std::vector<int32_t>{-1, 7, 200};
@@ -53,14 +53,6 @@ TEST_F(DailyQuestRefreshTest, RestartsOnlyOnALaterLocalDay) {
     EXPECT_EQ(Stored(), expected) << '"' << c.lastLogin << '"';
     EXPECT_EQ(tw.prefs.GetString("lastLoginTime", ""), Text(now));
   }
-}
-
-TEST_F(DailyQuestRefreshTest, ClockTurnedBackDelaysTheRestartToTheNextLocalDayOnly) {
-  StartAt(Local(9, 20, 0, 0), {-1, -1, -1}, "4102444800");
-  EXPECT_EQ(user->dailyQuestCntList, (std::vector<int32_t>{-1, -1, -1}));
-  tw.device.unixTime = Local(10, 0, 0, 1);
-  user->RefreshDailyQuestInfo();
-  EXPECT_EQ(user->dailyQuestCntList, (std::vector<int32_t>{0, 0, 0}));
 }
 
 // Progress of a new day still adds to the old counters until a refresh, and the restart that

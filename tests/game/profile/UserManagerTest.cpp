@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "UserManagerFixture.h"
@@ -84,6 +86,31 @@ TEST_F(UserManagerFixture, LoadsStoredValues) {
   EXPECT_EQ(user->lastSignUpTime, "1767225600");
   EXPECT_EQ(user->dailyQuestCntList, (std::vector<int32_t>{1, -1, 40}));
   EXPECT_EQ(user->blockInfoList, (std::vector<std::vector<float>>{{8, 4}, {0}}));
+}
+
+// Numbers that no game writes: a score must be a finite number of at least 0, diamonds at
+// least 0; anything else reads as 0.
+TEST_F(UserManagerFixture, StoredNumbersNoGameWritesReadAsZero) {
+  struct Case {
+    float score;
+    int32_t diamonds;
+    float scoreRead;
+    int32_t diamondsRead;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Case& c : {Case{std::nanf(""), -1, 0, 0}, Case{inf, -350, 0, 0}, Case{-inf, 0, 0, 0},
+                        Case{-8, 5, 0, 5}, Case{0, 1, 0, 1}, Case{12.5f, 350, 12.5f, 350}}) {
+    tw.prefs.SetFloat("curScore", c.score);
+    tw.prefs.SetFloat("highestScore", c.score);
+    tw.prefs.SetInt("diamondCnt", c.diamonds);
+    tw.Reset();
+    Boot();
+    EXPECT_EQ(user->curScore, c.scoreRead) << c.score;
+    EXPECT_EQ(user->highestScore, c.scoreRead) << c.score;
+    EXPECT_EQ(user->diamondCnt, c.diamondsRead) << c.diamonds;
+  }
+  user->ChangeCurScore(4);
+  EXPECT_EQ(user->highestScore, 12.5f) << "a finite best is kept";
 }
 
 TEST_F(UserManagerFixture, DefaultBlockValuesAreDealtWithTheStoredBasePower) {

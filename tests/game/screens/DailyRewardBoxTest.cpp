@@ -130,8 +130,8 @@ TEST_F(DailyRewardBoxTest, AdvertEndingAfterTheDaysClaimPaysNothingMore) {
   EXPECT_EQ(user->signUpDayCnt, 1);
 }
 
-// The device clock turned back, or a stored time that is no number: never a second payment for
-// a day, never a claim locked away beyond the next local day.
+// The claim is offered on any other local day than the last claim's: a day after today too (the
+// device clock turned back), and for a stored time that is no number. Showing it writes nothing.
 TEST_F(DailyRewardBoxTest, StoredClaimTimesOfEveryKind) {
   struct Case {
     std::string stored;
@@ -142,13 +142,14 @@ TEST_F(DailyRewardBoxTest, StoredClaimTimesOfEveryKind) {
   for (const Case& c :
        {Case{"", true}, Case{"not a time", true}, Case{"-86400", true},
         Case{text(Local(3, 9, 23, 59, 59)), true}, Case{text(Local(3, 10, 0, 0, 0)), false},
-        Case{text(Local(3, 10, 20, 0, 0)), false}, Case{text(Local(3, 11, 0, 0, 0)), false},
-        Case{"4102444800", false}}) {
+        Case{text(Local(3, 10, 20, 0, 0)), false}, Case{text(Local(3, 11, 0, 0, 0)), true},
+        Case{"4102444800", true}}) {
     tw.prefs.SetString("lastSignUpTime", c.stored);
     tw.device.unixTime = now;
     Restart();
     OpenAt(now);
     EXPECT_EQ(Offered(), c.offered) << '"' << c.stored << '"';
+    EXPECT_EQ(tw.prefs.GetString("lastSignUpTime", ""), c.stored) << "no write from a frame";
     if (!c.offered) {
       At(Local(3, 11, 0, 0, 0));
       EXPECT_TRUE(Offered()) << "the next local day offers the claim again: " << c.stored;
@@ -156,16 +157,17 @@ TEST_F(DailyRewardBoxTest, StoredClaimTimesOfEveryKind) {
   }
 }
 
-TEST_F(DailyRewardBoxTest, ClockTurnedBackAfterAClaimOffersNoSecondClaim) {
+TEST_F(DailyRewardBoxTest, ClockTurnedBackBeforeTheLastClaimOffersItAgain) {
   OpenAt(Local(3, 10, 9, 0, 0));
   EXPECT_EQ(Claim(), 100);
   At(Local(3, 9, 22, 0, 0));
-  EXPECT_FALSE(Offered());
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(Claim(), 200);
   EXPECT_EQ(tw.prefs.GetString("lastSignUpTime", ""),
             std::to_string(static_cast<int64_t>(Local(3, 9, 22, 0, 0))))
-      << "the claim now counts for the day the clock shows";
-  At(Local(3, 10, 0, 0, 30));
-  EXPECT_TRUE(Offered());
+      << "the claim counts for the day the clock shows";
+  At(Local(3, 9, 23, 0, 0));
+  EXPECT_FALSE(Offered());
 }
 
 TEST_F(DailyRewardBoxTest, StoredCycleCountOutsideTheCycleTakesItsPlaceInIt) {

@@ -108,6 +108,7 @@ TEST_F(StartFromBoxTest, PlayPaysTheSelectedPriceOrChangesNothing) {
     EXPECT_EQ(UserManager::Ins->diamondCnt, c.diamondsAfter);
     EXPECT_EQ(tw.prefs.GetInt("diamondCnt", -1), c.diamondsAfter);
     EXPECT_EQ(UserManager::Ins->curBlockNumber, c.curAfter);
+    EXPECT_EQ(tw.prefs.GetFloat("curBlockNumber", 0), c.curAfter) << "stored with the purchase";
     EXPECT_EQ(UserManager::Ins->nextBlockNumber, 16) << "the next value stays";
     EXPECT_EQ(diamondChanges, c.changes) << "no gain is announced";
     EXPECT_FALSE(root->ActiveSelf());
