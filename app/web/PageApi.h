@@ -51,6 +51,9 @@ int upmerge_storage_remove(const char* key);
 char* upmerge_page_language();
 // Whether the browser believes it is online.
 int upmerge_page_online();
+// Whether the game still plays in this tab: 0 once another tab has taken it over (the page
+// then drops every storage write).
+int upmerge_page_in_play();
 // Shows one of the page's notices: "storage" (progress will not be kept) or "ended".
 void upmerge_page_notice(const char* which);
 // Marks the first frame shown with the game taking input.

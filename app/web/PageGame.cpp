@@ -40,6 +40,7 @@ PageGame::PageGame()
 }
 
 bool PageGame::Frame(double nowMs) {
+  if (!upmerge_page_in_play()) return false;
   const double started = emscripten_get_now();
   const double dt =
       lastFrameMs_ < 0 ? 0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, kLongestFrame);
@@ -88,7 +89,7 @@ engine::Vec2 PageGame::PagePointOf(engine::Vec2 canvasPoint) const {
 }
 
 void PageGame::Press(float cssX, float cssY, bool down) {
-  if (hidden_) return;
+  if (hidden_ || !upmerge_page_in_play()) return;
   const engine::Vec2 pixel = ViewPixels(cssX, cssY);
   world_.SetPointerPosition(pixel);
   const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world_, pixel);

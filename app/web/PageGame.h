@@ -27,9 +27,11 @@ class PageGame {
   PageGame(const PageGame&) = delete;
   PageGame& operator=(const PageGame&) = delete;
 
-  // One animation frame at page time `nowMs`; false once the game has ended (the player quit).
+  // One animation frame at page time `nowMs`; false once the game has ended (the player quit)
+  // or another tab has taken it over.
   bool Frame(double nowMs);
-  // A press or release, or a move, of the pointer at a point of the canvas in CSS pixels.
+  // A press or release, or a move, of the pointer at a point of the canvas in CSS pixels (none
+  // once another tab has the game).
   void Press(float cssX, float cssY, bool down);
   void Point(float cssX, float cssY);
   // The page is hidden (another tab, a minimised window) or shown again.

@@ -336,7 +336,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Once another tab has taken the game over, this one's writes are dropped: the saved game is
+  // that tab's now.
   upmerge_storage_write: function(key, value) {
+    if (Module.tabTakenOver) return 1;
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
       return 1;
@@ -347,6 +350,7 @@ mergeInto(LibraryManager.library, {
   },
 
   upmerge_storage_remove: function(key) {
+    if (Module.tabTakenOver) return 1;
     try {
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
@@ -360,6 +364,8 @@ mergeInto(LibraryManager.library, {
   upmerge_page_language: function() { return Page.newText(navigator.language || ''); },
 
   upmerge_page_online: function() { return navigator.onLine === false ? 0 : 1; },
+
+  upmerge_page_in_play: function() { return Module.tabTakenOver ? 0 : 1; },
 
   upmerge_page_notice__deps: ['$Page'],
   upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },

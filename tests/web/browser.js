@@ -166,7 +166,7 @@ const storedEntries = (page) => page.evaluate(() => {
 });
 
 // How many of the page's own notices show.
-const noticeShown = (page) => page.locator('.notice:not([hidden])').count();
+const noticeShown = (page) => page.locator('.notice:visible').count();
 
 // Hides or shows the page as the browser does when its tab goes to the background.
 const setHidden = (page, hidden) => page.evaluate((h) => {

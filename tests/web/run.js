@@ -1,5 +1,6 @@
 // Runs the browser tests against the built page: serves the build folder (UPMERGE_WEB_DIR, by
 // default build/web) on 127.0.0.1 and prints a closing line "N passed, N failed".
+// UPMERGE_WEB_ONLY=WORD runs only the test files whose name holds WORD.
 'use strict';
 
 const fs = require('fs');
@@ -14,10 +15,11 @@ async function main() {
   process.env.UPMERGE_WEB_URL = server.url;
   let passed = 0, failed = 0;
   // Each file opens its own browsers; the files run side by side.
+  const only = process.env.UPMERGE_WEB_ONLY || '';
   const files = fs.readdirSync(__dirname)
-                    .filter((f) => f.endsWith('.test.js'))
+                    .filter((f) => f.endsWith('.test.js') && f.includes(only))
                     .map((f) => path.join(__dirname, f));
-  const stream = run({files, concurrency: 4});
+  const stream = run({files, concurrency: files.length});
   stream.on('test:pass', (t) => {
     if (t.details.type !== 'suite') passed += 1;
   });
