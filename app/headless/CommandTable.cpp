@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
     {"dump", "dump", 0, 0, Dump},
     {"tree", "tree", 0, 0, Tree},
     {"screenshot", "screenshot FILE", 1, 1, Screenshot},
+    {"render", "render N", 1, 1, Render},
     {"quit", "quit", 0, 0, Quit},
 };
 

@@ -10,6 +10,8 @@ struct Session;
 // Time and the application (TimeCommands.cpp).
 void Wait(Session& session, const ScriptLine& line);
 void Frames(Session& session, const ScriptLine& line);
+// Frames, each drawn offscreen as a window would draw it, timed.
+void Render(Session& session, const ScriptLine& line);
 void AdvanceClock(Session& session, const ScriptLine& line);
 void Background(Session& session, const ScriptLine& line);
 void Foreground(Session& session, const ScriptLine& line);

@@ -14,6 +14,9 @@ class Screenshotter {
   virtual ~Screenshotter() = default;
   // False with a one-line `error` when the image cannot be made or written.
   virtual bool Write(engine::World& world, const std::string& path, std::string& error) = 0;
+  // Renders the current frame offscreen and writes nothing, as a window would draw it; false
+  // with a one-line `error` when it cannot.
+  virtual bool Draw(engine::World& world, std::string& error) = 0;
 };
 
 }  // namespace upmerge::app

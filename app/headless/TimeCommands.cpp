@@ -1,6 +1,10 @@
+#include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "app/headless/Commands.h"
+#include "app/headless/JsonLine.h"
+#include "app/headless/Screenshot.h"
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
 
@@ -15,10 +19,19 @@ void TickUntil(Session& session, double end) {
   session.host.Tick(static_cast<float>(end - session.world().Time()));
 }
 
-// Runs `count` frames of 1/60 s from the current game time.
-void RunFrames(Session& session, int64_t count) {
+// Runs `count` frames of 1/60 s from the current game time; `after` follows each frame.
+void RunFrames(Session& session, int64_t count, const std::function<void()>& after = nullptr) {
   const double start = session.world().Time();
-  for (int64_t i = 1; i <= count; ++i) TickUntil(session, start + static_cast<double>(i) * kFrame);
+  for (int64_t i = 1; i <= count; ++i) {
+    TickUntil(session, start + static_cast<double>(i) * kFrame);
+    if (after) after();
+  }
+}
+
+int32_t FrameCount(const ScriptLine& line) {
+  const int32_t frames = ParseInt(line.Arg(0), "a number of frames");
+  if (frames < 0) throw ScriptError("not a number of frames: " + line.Arg(0));
+  return frames;
 }
 
 }  // namespace
@@ -32,9 +45,24 @@ void Wait(Session& session, const ScriptLine& line) {
 }
 
 void Frames(Session& session, const ScriptLine& line) {
-  const int32_t frames = ParseInt(line.Arg(0), "a number of frames");
-  if (frames < 0) throw ScriptError("not a number of frames: " + line.Arg(0));
-  RunFrames(session, frames);
+  RunFrames(session, FrameCount(line));
+}
+
+void Render(Session& session, const ScriptLine& line) {
+  if (!session.shots) throw ScriptError("render: not available yet");
+  const int32_t frames = FrameCount(line);
+  std::string error;
+  bool drawn = true;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  RunFrames(session, frames, [&] { drawn = drawn && session.shots->Draw(session.world(), error); });
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!drawn) throw ScriptError("render: " + error);
+  nlohmann::ordered_json result;
+  result["frames"] = frames;
+  // Microseconds are as fine as a frame's time can be told apart from its neighbours'.
+  result["msPerFrame"] = frames > 0 ? std::round(ms / frames * 1000) / 1000 : 0.0;
+  session.PrintLine(JsonLine(result));
 }
 
 void AdvanceClock(Session& session, const ScriptLine& line) {

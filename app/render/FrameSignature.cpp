@@ -70,4 +70,10 @@ uint64_t FrameSignature(const std::vector<engine::ui::DrawCommand>& commands,
   return h.Result();
 }
 
+uint64_t CommandSignature(const engine::ui::DrawCommand& command) {
+  Hasher h;
+  AddCommand(h, command);
+  return h.Result();
+}
+
 }  // namespace upmerge::render

@@ -12,5 +12,7 @@ namespace upmerge::render {
 // window can skip drawing a frame identical to the one on screen.
 uint64_t FrameSignature(const std::vector<engine::ui::DrawCommand>& commands,
                         const Viewport& viewport);
+// A fingerprint of one command: equal for commands that draw the same.
+uint64_t CommandSignature(const engine::ui::DrawCommand& command);
 
 }  // namespace upmerge::render

@@ -40,25 +40,31 @@ std::vector<Vec2> RadialFan(float amount) {
 
 }  // namespace
 
-std::vector<Vec2> FillTriangles(engine::FillMethod method, float amount) {
-  std::vector<Vec2> out;
+std::optional<engine::Rect> FillBox(engine::FillMethod method, float amount) {
   const float t = std::clamp(amount, 0.0f, 1.0f);
-  if (method != engine::FillMethod::None && t <= 0) return out;
   switch (method) {
     case engine::FillMethod::None:
-      AddQuad(out, 0, 0, 1, 1);
-      break;
+      return engine::Rect{0, 0, 1, 1};
     case engine::FillMethod::Horizontal:
-      AddQuad(out, 0, 0, t, 1);
-      break;
+      return engine::Rect{0, 0, t, 1};
     case engine::FillMethod::Vertical:
-      AddQuad(out, 0, 1 - t, 1, 1);
-      break;
+      return engine::Rect{0, 1 - t, 1, 1};
     case engine::FillMethod::Radial360:
-      out = RadialFan(t);
       break;
   }
-  return out;
+  return std::nullopt;
+}
+
+std::vector<Vec2> FillTriangles(engine::FillMethod method, float amount) {
+  std::vector<Vec2> out;
+  if (const std::optional<engine::Rect> box = FillBox(method, amount)) {
+    if (box->Width() > 0 && box->Height() > 0) {
+      AddQuad(out, box->xMin, box->yMin, box->xMax, box->yMax);
+    }
+    return out;
+  }
+  const float t = std::clamp(amount, 0.0f, 1.0f);
+  return t > 0 ? RadialFan(t) : out;
 }
 
 Vec2 RectPoint(const engine::Rect& rect, Vec2 uv) {
@@ -80,6 +86,14 @@ int SpriteTextureSize(float pixels, bool scaled) {
   // Steps of a sixteenth of an octave (about 4.4%), rounded up.
   const float step = std::ceil(std::log2(p) * 16 - 1e-3f) / 16;
   return std::min(kLargest, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
+}
+
+bool Straight(const engine::Affine& m) {
+  return m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0;
+}
+
+int OutlinePixels(const engine::Outline& outline, float scaleY) {
+  return std::max(1, static_cast<int>(std::lround(outline.effectDistance * scaleY)));
 }
 
 float ScaleX(const engine::Affine& m) {

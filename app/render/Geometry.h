@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -13,6 +14,11 @@ namespace upmerge::render {
 // left, Vertical from the bottom, Radial360 clockwise from the top; no fill shows it all.
 std::vector<engine::Vec2> FillTriangles(engine::FillMethod method, float amount);
 
+// The part of an image that a straight fill (or no fill) shows, as a box in texture coordinates
+// (xMin, yMin the top-left corner); nothing for a radial fill. The box is empty when a fill
+// shows nothing.
+std::optional<engine::Rect> FillBox(engine::FillMethod method, float amount);
+
 // A point of `rect` (y up) by texture coordinates (v down).
 engine::Vec2 RectPoint(const engine::Rect& rect, engine::Vec2 uv);
 
@@ -23,6 +29,12 @@ engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine
 // size, which keeps it sharp; while scaled (as in a scale animation) the size is rounded up to a
 // few steps per octave, so that the frames of an animation share a handful of textures.
 int SpriteTextureSize(float pixels, bool scaled);
+
+// Whether a map from own units (y up) to output pixels (y down) is unturned and unmirrored.
+bool Straight(const engine::Affine& m);
+
+// The width of a text's outline ring in pixels, at `scaleY` pixels a unit.
+int OutlinePixels(const engine::Outline& outline, float scaleY);
 
 // Pixels per own unit along a map's x and y axes.
 float ScaleX(const engine::Affine& m);

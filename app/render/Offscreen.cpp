@@ -32,7 +32,7 @@ bool OffscreenRenderer::Resize(int width, int height, std::string& error) {
     Release();
     return false;
   }
-  renderer_ = std::make_unique<Renderer>(sdl_, font_);
+  renderer_ = std::make_unique<Renderer>(sdl_, font_, path_);
   return true;
 }
 

@@ -15,7 +15,8 @@ namespace upmerge::render {
 class OffscreenRenderer {
  public:
   // `font` may be null (texts are then not drawn); it must outlive this renderer.
-  explicit OffscreenRenderer(Font* font) : font_(font) {}
+  explicit OffscreenRenderer(Font* font, Renderer::Path path = Renderer::Path::Fast)
+      : font_(font), path_(path) {}
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -23,12 +24,15 @@ class OffscreenRenderer {
   // Draws the frame at the world's screen size; the surface stays valid until the next call.
   // Null with `error` set when the surface cannot be made.
   SDL_Surface* Render(const engine::World& world, std::string& error);
+  // How many commands of the last frame were shown through the composed back layer.
+  size_t LayeredCommands() const { return renderer_ ? renderer_->LayeredCommands() : 0; }
 
  private:
   bool Resize(int width, int height, std::string& error);
   void Release();
 
   Font* font_;
+  Renderer::Path path_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

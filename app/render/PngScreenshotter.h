@@ -14,8 +14,11 @@ namespace upmerge::render {
 class PngScreenshotter : public app::Screenshotter {
  public:
   bool Write(engine::World& world, const std::string& path, std::string& error) override;
+  bool Draw(engine::World& world, std::string& error) override;
 
  private:
+  // The frame drawn offscreen; null with `error` set when it cannot be.
+  SDL_Surface* Frame(engine::World& world, std::string& error);
   std::unique_ptr<Font> font_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
 };

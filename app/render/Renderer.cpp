@@ -21,19 +21,32 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+int Pixel(float v) {
+  return static_cast<int>(std::lround(v));
+}
+
 std::string TextKey(const std::string& text, const TextStyle& s) {
   return std::to_string(s.pixelSize) + '|' + (s.bold ? 'b' : 'n') + '|' +
          std::to_string(s.outline) + '|' + std::to_string(s.wrapWidth) + '|' +
          std::to_string(static_cast<int>(s.align)) + '|' + text;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+         (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Font* font)
+Renderer::Renderer(SDL_Renderer* renderer, Font* font, Path path)
     : renderer_(renderer),
       font_(font),
+      path_(path),
       sprites_(renderer, kIdleFrames),
-      texts_(renderer, kIdleFrames) {}
+      texts_(renderer, kIdleFrames) {
+  if (path == Path::Fast && IsSoftware(renderer)) back_ = std::make_unique<BackLayer>(renderer);
+}
 
 void Renderer::Draw(const engine::World& world, const Viewport& viewport) {
   Draw(world, engine::ui::BuildDrawList(world), viewport);
@@ -46,65 +59,135 @@ void Renderer::Draw(const engine::World& world,
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const engine::Affine toPixels = CanvasToViewport(world, viewport);
-  for (const engine::ui::DrawCommand& command : commands) {
-    const engine::Affine toPixel = toPixels * command.toCanvas;
-    if (command.image) DrawImage(command, toPixel);
-    if (command.text) DrawText(command, toPixel);
+  std::vector<bool> layered(commands.size(), false);
+  if (back_) layered = ShowBackLayer(world, commands, viewport, toPixels);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!layered[i]) DrawCommand(commands[i], toPixels);
   }
+  layered_ = static_cast<size_t>(std::count(layered.begin(), layered.end(), true));
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   texts_.EndFrame();
 }
 
-void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+void Renderer::DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels) {
+  const engine::Affine toPixel = toPixels * command.toCanvas;
+  if (command.image) DrawImage(command, toPixel);
+  if (command.text) DrawText(command, toPixel);
+}
+
+std::optional<Renderer::Sprite> Renderer::SpriteOf(const engine::ui::DrawCommand& command,
+                                                   const engine::Affine& toPixel) {
   const engine::Image& image = *command.image;
   const PixelSize size = SpriteSizeFor(command, toPixel);
-  if (size.width == 0 || image.color.a <= 0) return;
-  SDL_Texture* texture = nullptr;
-  if (!image.sprite.empty()) {
-    const std::string key =
-        image.sprite + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
-    texture =
-        sprites_.Get(key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_); })
-            .texture;
-    if (!texture) return;
+  if (size.width == 0 || image.color.a <= 0) return std::nullopt;
+  if (image.sprite.empty()) return Sprite{};
+  Sprite sprite{image.sprite + '@' + std::to_string(size.width) + 'x' +
+                std::to_string(size.height)};
+  sprite.texture = &sprites_.Get(
+      sprite.key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_); });
+  if (!sprite.texture->texture) return std::nullopt;
+  return sprite;
+}
+
+void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+  const std::optional<Sprite> sprite = SpriteOf(command, toPixel);
+  if (!sprite) return;
+  if (sprite->texture) Used(sprites_, sprite->key);
+  const engine::Image& image = *command.image;
+  DrawMapped(sprite->texture, command.rect, toPixel, image.color, image.fillMethod,
+             image.fillAmount);
+}
+
+std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand& command,
+                                                  const engine::Affine& toPixel) {
+  const engine::Text& text = *command.text;
+  const float sx = ScaleX(toPixel), sy = ScaleY(toPixel);
+  SetText set;
+  set.style = {static_cast<int>(std::lround(text.fontSize * sy)), text.bold, 0,
+               std::max(0, static_cast<int>(command.rect.Width() * sx)), text.alignment};
+  if (!font_ || text.text.empty() || set.style.pixelSize < 1 || sx <= 0 || sy <= 0) {
+    return std::nullopt;
   }
-  DrawMapped(texture, command.rect, toPixel, image.color,
-             FillTriangles(image.fillMethod, image.fillAmount));
+  set.key = TextKey(text.text, set.style);
+  set.glyphs = &texts_.Get(set.key, [&] { return font_->Render(text.text, set.style); });
+  if (!set.glyphs->texture) return std::nullopt;
+  set.box = TextBox(command.rect, static_cast<float>(set.glyphs->width) / sx,
+                    static_cast<float>(set.glyphs->height) / sy, text.alignment);
+  return set;
 }
 
 void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+  std::optional<SetText> set = TextOf(command, toPixel);
+  if (!set) return;
+  Used(texts_, set->key);
   const engine::Text& text = *command.text;
   const float sx = ScaleX(toPixel), sy = ScaleY(toPixel);
-  TextStyle style{static_cast<int>(std::lround(text.fontSize * sy)), text.bold, 0,
-                  std::max(0, static_cast<int>(command.rect.Width() * sx)), text.alignment};
-  if (!font_ || text.text.empty() || style.pixelSize < 1 || sx <= 0 || sy <= 0) return;
-  const CachedTexture& glyphs =
-      texts_.Get(TextKey(text.text, style), [&] { return font_->Render(text.text, style); });
-  if (!glyphs.texture) return;
-  const engine::Rect box = TextBox(command.rect, static_cast<float>(glyphs.width) / sx,
-                                   static_cast<float>(glyphs.height) / sy, text.alignment);
-  const std::vector<engine::Vec2> quad = FillTriangles(engine::FillMethod::None, 1);
+  const engine::Rect& box = set->box;
   if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
-    style.outline = std::max(1, static_cast<int>(std::lround(outline->effectDistance * sy)));
+    TextStyle& style = set->style;
+    style.outline = OutlinePixels(*outline, sy);
     style.wrapWidth += style.wrapWidth > 0 ? 2 * style.outline : 0;
+    const std::string ringKey = TextKey(text.text, style);
     const CachedTexture& ring =
-        texts_.Get(TextKey(text.text, style), [&] { return font_->Render(text.text, style); });
+        texts_.Get(ringKey, [&] { return font_->Render(text.text, style); });
     if (ring.texture) {
+      Used(texts_, ringKey);
       const float cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
       const float hw = static_cast<float>(ring.width) / sx / 2;
       const float hh = static_cast<float>(ring.height) / sy / 2;
       engine::Color colour = outline->effectColor;
       colour.a *= text.color.a;  // the outline fades with its text
-      DrawMapped(ring.texture, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour, quad);
+      DrawMapped(&ring, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour,
+                 engine::FillMethod::None, 1);
     }
   }
-  DrawMapped(glyphs.texture, box, toPixel, text.color, quad);
+  DrawMapped(set->glyphs, box, toPixel, text.color, engine::FillMethod::None, 1);
 }
 
-void Renderer::DrawMapped(SDL_Texture* texture, const engine::Rect& rect,
+void Renderer::DrawMapped(const CachedTexture* texture, const engine::Rect& rect,
                           const engine::Affine& toPixel, engine::Color colour,
-                          const std::vector<engine::Vec2>& uvTriangles) {
+                          engine::FillMethod fill, float amount) {
+  if (path_ == Path::Fast && Straight(toPixel)) {
+    if (const std::optional<engine::Rect> box = FillBox(fill, amount)) {
+      Copy(texture, rect, toPixel, colour, *box);
+      return;
+    }
+  }
+  Triangles(texture, rect, toPixel, colour, FillTriangles(fill, amount));
+}
+
+void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
+                    const engine::Affine& toPixel, engine::Color colour, const engine::Rect& box) {
+  // The corners land on whole pixels, as the triangles' do, so pictures drawn at their own size
+  // stay sharp.
+  const engine::Vec2 p0 = toPixel.Apply(RectPoint(rect, {box.xMin, box.yMin}));
+  const engine::Vec2 p1 = toPixel.Apply(RectPoint(rect, {box.xMax, box.yMax}));
+  const SDL_Rect dst{Pixel(p0.x), Pixel(p0.y), Pixel(p1.x) - Pixel(p0.x),
+                     Pixel(p1.y) - Pixel(p0.y)};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const Uint8 r = Channel(colour.r), g = Channel(colour.g), b = Channel(colour.b);
+  const Uint8 a = Channel(colour.a);
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRect(renderer_, &dst);
+    return;
+  }
+  const auto tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+  const SDL_Rect src{Pixel(box.xMin * tw), Pixel(box.yMin * th),
+                     Pixel(box.xMax * tw) - Pixel(box.xMin * tw),
+                     Pixel(box.yMax * th) - Pixel(box.yMin * th)};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(texture->texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture->texture, a);
+  SDL_SetTextureBlendMode(texture->texture,
+                          texture->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+}
+
+void Renderer::Triangles(const CachedTexture* texture, const engine::Rect& rect,
+                         const engine::Affine& toPixel, engine::Color colour,
+                         const std::vector<engine::Vec2>& uvTriangles) {
   if (uvTriangles.empty()) return;
   // Unturned maps land on whole pixels, so text and sprites drawn at their own size stay sharp.
   const bool axisAligned = toPixel.b == 0 && toPixel.c == 0;
@@ -116,7 +199,13 @@ void Renderer::DrawMapped(SDL_Texture* texture, const engine::Rect& rect,
     if (axisAligned) p = {std::round(p.x), std::round(p.y)};
     vertices.push_back({{p.x, p.y}, tint, {uv.x, uv.y}});
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+  SDL_Texture* sdlTexture = texture ? texture->texture : nullptr;
+  if (sdlTexture) {
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
                      nullptr, 0);
 }
 

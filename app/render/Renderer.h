@@ -1,9 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/render/BackLayer.h"
 #include "app/render/Letterbox.h"
+#include "app/render/Lettering.h"
 #include "app/render/TextureCache.h"
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Widgets.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,8 +30,14 @@ class Font;
 // are cached by their inputs and dropped when unused for a few seconds of frames.
 class Renderer {
  public:
+  // How pictures reach the output. `Fast` copies every unturned picture (with a straight fill
+  // or none) as a rectangle and, on a software renderer, composes the still back of a frame
+  // once (BackLayer). `Triangles` maps every picture through triangles: the plain way, kept as
+  // the baseline of the benchmarks and the reference that the fast way is tested against.
+  enum class Path { Fast, Triangles };
+
   // `font` may be null: texts are then not drawn.
-  Renderer(SDL_Renderer* renderer, Font* font);
+  Renderer(SDL_Renderer* renderer, Font* font, Path path = Path::Fast);
 
   // Draws the world's draw list into `viewport` (output pixels), which shows the world's
   // screen; nothing outside the viewport is touched. The caller clears and presents.
@@ -30,18 +45,60 @@ class Renderer {
   // The same with a draw list the caller has built for this frame.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const Viewport& viewport);
+  // How many commands of the last frame were shown through the composed back layer.
+  size_t LayeredCommands() const { return layered_; }
 
  private:
+  struct Sprite {
+    std::string key;
+    const CachedTexture* texture = nullptr;
+  };
+  // A text as it is set: its style, its glyphs and where they sit in the command's own units.
+  struct SetText {
+    TextStyle style;
+    std::string key;
+    const CachedTexture* glyphs = nullptr;
+    engine::Rect box;
+  };
+  std::vector<bool> ShowBackLayer(const engine::World& world,
+                                  const std::vector<engine::ui::DrawCommand>& commands,
+                                  const Viewport& viewport, const engine::Affine& toPixels);
+  void DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels);
+  // The box (output pixels) that a command draws in, a little wider.
+  engine::Rect Bounds(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
+  // The texture of an image command (null texture: a plain colour; nothing: nothing to draw).
+  std::optional<Sprite> SpriteOf(const engine::ui::DrawCommand& command,
+                                 const engine::Affine& toPixel);
+  std::optional<SetText> TextOf(const engine::ui::DrawCommand& command,
+                                const engine::Affine& toPixel);
+  // Whether the first command is an opaque picture that covers the whole viewport.
+  bool OpaqueBack(const std::vector<engine::ui::DrawCommand>& commands,
+                  const engine::Affine& toPixels, const Viewport& viewport);
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
-  // Draws the texture mapped onto `rect` (own units) through `toPixel`, `uvTriangles` of it.
-  void DrawMapped(SDL_Texture* texture, const engine::Rect& rect, const engine::Affine& toPixel,
-                  engine::Color colour, const std::vector<engine::Vec2>& uvTriangles);
+  // Draws the part `fill` shows of the texture mapped onto `rect` (own units) through `toPixel`.
+  void DrawMapped(const CachedTexture* texture, const engine::Rect& rect,
+                  const engine::Affine& toPixel, engine::Color colour, engine::FillMethod fill,
+                  float amount);
+  // The same as one copied rectangle: `box` is the part of the texture shown.
+  void Copy(const CachedTexture* texture, const engine::Rect& rect, const engine::Affine& toPixel,
+            engine::Color colour, const engine::Rect& box);
+  void Triangles(const CachedTexture* texture, const engine::Rect& rect,
+                 const engine::Affine& toPixel, engine::Color colour,
+                 const std::vector<engine::Vec2>& uvTriangles);
+  // The key of a texture a command used, kept while the back layer shows that command.
+  void Used(TextureCache& cache, const std::string& key);
 
   SDL_Renderer* renderer_;
   Font* font_;
+  Path path_;
   TextureCache sprites_;
   TextureCache texts_;
+  std::unique_ptr<BackLayer> back_;  // software renderers only
+  size_t layered_ = 0;
+  // The textures of the commands in the back layer, while it is being composed and after.
+  bool composing_ = false;
+  std::vector<std::pair<TextureCache*, std::string>> layerKeys_;
 };
 
 }  // namespace upmerge::render

@@ -2,7 +2,44 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace upmerge::render {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool Opaque(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+    }
+  }
+  return true;
+}
+
+// The texture of a surface (which it frees), in the renderer's usual format.
+CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (surface->format->format != kFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kFormat, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return {};
+    surface = converted;
+  }
+  CachedTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h,
+                     Opaque(surface)};
+  SDL_FreeSurface(surface);
+  if (made.texture) {
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+  }
+  return made;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, int maxIdleFrames)
     : renderer_(renderer), maxIdleFrames_(maxIdleFrames) {}
@@ -18,18 +55,15 @@ const CachedTexture& TextureCache::Get(const std::string& key,
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
-    if (SDL_Surface* surface = make()) {
-      entry.texture = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-      SDL_FreeSurface(surface);
-      if (entry.texture.texture) {
-        SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture.texture, SDL_ScaleModeLinear);
-      }
-    }
+    if (SDL_Surface* surface = make()) entry.texture = MakeTexture(renderer_, surface);
     it = entries_.emplace(key, entry).first;
   }
   it->second.lastUsed = frame_;
   return it->second.texture;
+}
+
+void TextureCache::Touch(const std::string& key) {
+  if (auto it = entries_.find(key); it != entries_.end()) it->second.lastUsed = frame_;
 }
 
 void TextureCache::EndFrame() {

@@ -15,6 +15,7 @@ struct CachedTexture {
   SDL_Texture* texture = nullptr;  // null: nothing to draw
   int width = 0;
   int height = 0;
+  bool opaque = false;  // every pixel fully covered: it may be copied without blending
 };
 
 // Textures made on first use and kept while frames use them; an entry that no frame has used
@@ -27,8 +28,11 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The texture under `key`; on a miss `make` draws a surface (null: nothing to show) that
-  // becomes the texture, blended by alpha.
+  // becomes the texture, blended by alpha, in the pixel format of the software renderer's
+  // surfaces, so that copies need no conversion.
   const CachedTexture& Get(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // Keeps an entry as if a frame had used it (its texture is shown through a composed layer).
+  void Touch(const std::string& key);
   // Ends a frame and drops the entries left idle too long.
   void EndFrame();
   size_t Size() const { return entries_.size(); }

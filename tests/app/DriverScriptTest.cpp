@@ -126,12 +126,18 @@ TEST(DriverScript, NothingReachesTheStoreAfterABadLine) {
   EXPECT_FALSE(store->HasKey("after"));
 }
 
-// A screenshotter that records the files asked for and fails on demand.
+// A screenshotter that records the files asked for and the frames drawn, and fails on demand.
 struct FakeShots : upmerge::app::Screenshotter {
   std::vector<std::string> paths;
+  std::vector<double> drawnAt;  // game time of each frame drawn
   std::string failure;
   bool Write(engine::World& /*world*/, const std::string& path, std::string& error) override {
     paths.push_back(path);
+    error = failure;
+    return failure.empty();
+  }
+  bool Draw(engine::World& world, std::string& error) override {
+    drawnAt.push_back(world.Time());
     error = failure;
     return failure.empty();
   }
@@ -146,6 +152,26 @@ TEST(DriverScript, ScreenshotsGoThroughTheFrontendsScreenshotter) {
   const auto run = RunScript("screenshot out/b.png\n", TestOptions(), &shots);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "line 1: screenshot: cannot write out/b.png\n");
+}
+
+TEST(DriverScript, RenderRunsFramesDrawingEachAndReportsTheirCost) {
+  FakeShots shots;
+  const auto run = RunScript("frames 1\nrender 3\ndump\n", TestOptions(), &shots);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(shots.drawnAt.size(), 3u);
+  EXPECT_NEAR(shots.drawnAt.back(), 4.0 / 60, 1e-6);
+  EXPECT_TRUE(shots.paths.empty());
+  const nlohmann::json report = nlohmann::json::parse(run.OutLines().at(0));
+  EXPECT_EQ(report["frames"], 3);
+  EXPECT_GE(report["msPerFrame"].get<double>(), 0);
+  EXPECT_NEAR(run.LastJson()["time"].get<double>(), 4.0 / 60, 1e-6);
+
+  shots.failure = "cannot make an offscreen image";
+  const auto failed = RunScript("render 2\n", TestOptions(), &shots);
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.err, "line 1: render: cannot make an offscreen image\n");
+  EXPECT_EQ(RunScript("render -1\n", TestOptions(), &shots).err,
+            "line 1: not a number of frames: -1\n");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/render/Letterbox.h"
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace upmerge::render {
+
+// What of a frame has not changed since the frame before, composed once into a texture of the
+// view's size and then copied in one go while it stays the same: the background, the board and
+// every block that lies still while others move. A software renderer fills every pixel of every
+// picture itself, so this saves most of a busy frame.
+//
+// The layer holds the commands that were unchanged when it was composed, less those that lie
+// over a command left out before them in the frame's order; the others are drawn over the copy,
+// in their order. So the copy and the commands drawn over it show exactly what drawing the whole
+// frame in order would. Only a frame whose first command is an opaque picture of the whole view
+// (the screen's background) gets a layer, so that the layer has no see-through pixels.
+class BackLayer {
+ public:
+  // One frame's commands: their signatures and the boxes (output pixels) they draw in.
+  struct Frame {
+    const std::vector<uint64_t>& signatures;
+    const std::vector<engine::Rect>& bounds;
+    Viewport view;
+    engine::Affine toPixels;  // canvas units to the view's pixels
+    bool opaqueBack = false;
+  };
+
+  explicit BackLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BackLayer();
+  BackLayer(const BackLayer&) = delete;
+  BackLayer& operator=(const BackLayer&) = delete;
+
+  // Copies the layer into the view and returns, for each command, whether the layer shows it
+  // (none when there is no layer). When the layer must be composed anew, `compose(layered)` is
+  // first called with the layer as the target: it draws the commands marked in `layered`, in
+  // order, as if the view began at the origin.
+  std::vector<bool> Show(const Frame& frame,
+                         const std::function<void(const std::vector<bool>& layered)>& compose);
+
+ private:
+  // Whether the layer still shows its commands in `frame`, and which ones those are.
+  bool StillValid(const Frame& frame, std::vector<bool>& layered) const;
+  bool Compose(const Frame& frame, const std::vector<bool>& layered,
+               const std::function<void(const std::vector<bool>&)>& compose);
+  void Release();
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint64_t> layer_;  // the signatures of the commands in the layer, in order
+  Viewport lastView_;
+  engine::Affine lastMap_;
+  std::vector<uint64_t> last_;  // the previous frame's signatures
+};
+
+}  // namespace upmerge::render

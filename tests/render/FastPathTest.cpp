@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/render/Font.h"
+#include "app/render/Offscreen.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+#include "scenes/SpriteNames.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+using upmerge::render::OffscreenRenderer;
+using upmerge::render::Renderer;
+using Pixels = std::vector<uint32_t>;
+
+// A small screen of what frames hold, over an opaque background: pictures in rows that a
+// moving picture passes under and over, outlined labels, a turned picture, a bar that fills and
+// a dim cover.
+struct Screen {
+  GameObject* under = nullptr;  // drawn before the row it crosses
+  GameObject* over = nullptr;   // drawn after it
+  GameObject* spinner = nullptr;
+  engine::Text* label = nullptr;
+  engine::Image* bar = nullptr;
+  GameObject* cover = nullptr;
+};
+
+GameObject* Put(engine::World& w, GameObject* parent, const std::string& sprite, engine::Vec3 at,
+                engine::Vec2 size) {
+  GameObject* obj = w.CreateObject(sprite, parent);
+  obj->localPosition = at;
+  obj->sizeDelta = size;
+  obj->AddComponent<engine::Image>()->sprite = sprite;
+  return obj;
+}
+
+engine::Text* Write(engine::World& w, GameObject* parent, const std::string& words) {
+  GameObject* obj = w.CreateObject("label", parent);
+  obj->anchorMin = {0, 0};
+  obj->anchorMax = {1, 1};
+  auto* text = obj->AddComponent<engine::Text>();
+  text->text = words;
+  text->fontSize = 22;
+  text->bold = true;
+  obj->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.6f};
+  return text;
+}
+
+Screen Build(engine::World& w) {
+  Screen s;
+  GameObject* back = Put(w, nullptr, sprites::kBackground, {}, {200, 300});
+  s.under = Put(w, back, sprites::BlockFace(3), {-80, 90, 0}, {44, 44});
+  for (int i = 0; i < 4; ++i) {
+    GameObject* block =
+        Put(w, back, sprites::BlockFace(i), {-60.0f + 40 * static_cast<float>(i), 90, 0}, {38, 38});
+    Write(w, block, std::to_string(2 << i));
+  }
+  s.over = Put(w, back, sprites::kButtonGreen, {-80, 40, 0}, {50, 30});
+  s.label = Write(w, s.over, "Go");
+  Put(w, back, sprites::kPanel, {0, 40, 0}, {120, 40});
+  s.spinner = Put(w, back, sprites::kIconStar, {50, -40, 0}, {50, 50});
+  GameObject* bar = Put(w, back, sprites::kProgressFill, {0, -110, 0}, {160, 20});
+  s.bar = bar->GetComponent<engine::Image>();
+  s.bar->fillMethod = engine::FillMethod::Horizontal;
+  s.bar->fillAmount = 0;
+  s.cover = Put(w, back, sprites::kDim, {0, 0, 0}, {200, 300});
+  s.cover->SetActive(false);
+  return s;
+}
+
+// Frame `i` of a run in which things move, turn, fill, change their words, show and hide.
+void Step(Screen& s, int i) {
+  s.under->localPosition.x += 9;
+  if (i % 3 == 0) s.over->localPosition.x += 13;
+  s.spinner->localEulerAngles.z = static_cast<float>(i % 5) * 20;
+  s.bar->fillAmount = static_cast<float>(i) / 30;
+  if (i % 4 == 0) s.label->text = i % 8 == 0 ? "Go" : "Stop";
+  s.cover->SetActive(i >= 18 && i < 21);
+}
+
+class FastPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    font_ = upmerge::render::Font::OpenDefault(error);
+    ASSERT_TRUE(font_) << error;
+    tw_->SetScreen({200, 300, {0, 0, 200, 300}});
+    screen_ = Build(*tw_);
+  }
+  Pixels Frame(OffscreenRenderer& renderer) {
+    std::string error;
+    SDL_Surface* surface = renderer.Render(*tw_, error);
+    EXPECT_TRUE(surface) << error;
+    Pixels out;
+    if (!surface) return out;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      out.insert(out.end(), row, row + surface->w);
+    }
+    return out;
+  }
+  // A first frame: nothing of it can come from a layer.
+  Pixels Fresh(Renderer::Path path) {
+    OffscreenRenderer renderer(font_.get(), path);
+    return Frame(renderer);
+  }
+
+  testing_support::TestWorld tw_;
+  std::unique_ptr<upmerge::render::Font> font_;
+  Screen screen_;
+};
+
+TEST_F(FastPathTest, FramesShownThroughTheLayerLookExactlyAsFreshlyDrawnOnes) {
+  OffscreenRenderer kept(font_.get());
+  int layeredFrames = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step(screen_, i);
+    const Pixels shown = Frame(kept);
+    layeredFrames += kept.LayeredCommands() > 0 ? 1 : 0;
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+  EXPECT_GT(layeredFrames, 20);
+}
+
+TEST_F(FastPathTest, AStillFrameIsCopiedWholeFromTheLayer) {
+  OffscreenRenderer kept(font_.get());
+  Frame(kept);
+  Frame(kept);
+  const size_t still = kept.LayeredCommands();
+  EXPECT_GE(still, 10u);
+  screen_.under->localPosition.x += 5;
+  Frame(kept);
+  EXPECT_LT(kept.LayeredCommands(), still);
+  EXPECT_GT(kept.LayeredCommands(), 0u);
+}
+
+// Copies of unturned pictures and the triangles of the plain path put the same pictures in the
+// same places: at most a few pixels along edges differ, and by little.
+TEST_F(FastPathTest, CopiesShowWhatTrianglesShow) {
+  for (int i = 0; i < 12; ++i) Step(screen_, i);
+  const Pixels fast = Fresh(Renderer::Path::Fast);
+  const Pixels plain = Fresh(Renderer::Path::Triangles);
+  ASSERT_EQ(fast.size(), plain.size());
+  int far = 0;
+  for (size_t p = 0; p < fast.size(); ++p) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>((fast[p] >> shift) & 0xff);
+      const int b = static_cast<int>((plain[p] >> shift) & 0xff);
+      if (std::abs(a - b) > 40) {
+        ++far;
+        break;
+      }
+    }
+  }
+  EXPECT_LT(far, static_cast<int>(fast.size() / 100));
+}
+
+}  // namespace
