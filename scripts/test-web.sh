@@ -23,7 +23,7 @@ fi
 
 # Emscripten's tools run on node and need its Debian modules.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DUPMERGE_WERROR=ON >/dev/null
 cmake --build build/web
 
 trap - ERR

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DUPMERGE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -G Ninja -DUPMERGE_SANITIZE=ON -DUPMERGE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # At most eight compilers at once: the machine is shared and the sanitizer builds are large.
 cmake --build build/test -j 8
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
