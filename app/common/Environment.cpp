@@ -25,12 +25,21 @@ std::optional<fs::path> ExecutableDir() {
   return exe.parent_path();
 }
 
+// The game's folder in an XDG base folder: $`xdg`/upmerge, else ~/`underHome`/upmerge.
+std::optional<std::string> UserDir(const char* xdg, const char* underHome) {
+  if (auto base = AbsoluteFromEnv(xdg)) return (*base / "upmerge").string();
+  if (auto home = AbsoluteFromEnv("HOME")) return (*home / underHome / "upmerge").string();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> DefaultUserDataDir() {
-  if (auto xdg = AbsoluteFromEnv("XDG_DATA_HOME")) return (*xdg / "upmerge").string();
-  if (auto home = AbsoluteFromEnv("HOME")) return (*home / ".local/share/upmerge").string();
-  return std::nullopt;
+  return UserDir("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<std::string> DefaultUserStateDir() {
+  return UserDir("XDG_STATE_HOME", ".local/state");
 }
 
 std::string FindAssetsDir(const std::optional<std::string>& given) {

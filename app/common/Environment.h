@@ -10,6 +10,9 @@ namespace upmerge::app {
 // Where the desktop program keeps its saves: $XDG_DATA_HOME/upmerge, else
 // ~/.local/share/upmerge; none when neither variable gives an absolute folder.
 std::optional<std::string> DefaultUserDataDir();
+// Where the desktop program keeps its log: $XDG_STATE_HOME/upmerge, else ~/.local/state/upmerge;
+// none as above.
+std::optional<std::string> DefaultUserStateDir();
 
 // The game data folder: `given` when set, else assets/ beside the executable, else the one in
 // the source tree.

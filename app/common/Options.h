@@ -21,6 +21,7 @@ struct Options {
   int windowHeight = 800;
   bool noAds = false;
   bool safeArea = false;  // the window simulates a phone's notch and home bar
+  bool verbose = false;   // the window's console shows information lines too
 };
 
 }  // namespace upmerge::app

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/audio/SdlAudio.h"
+#include "app/common/DesktopLog.h"
 #include "app/common/Environment.h"
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopLoop.h"
@@ -66,8 +67,9 @@ int RunDesktop(const Options& given) {
   // Declared in this order so that the world ends (and the store is flushed) before the sound
   // and the font go.
   audio::SdlAudio sound;
+  DesktopLog logFile(DefaultUserStateDir(), options.verbose, std::cerr);
   GameHost host(options, {nullptr, &sound});
-  host.log().AddSink([](engine::LogLevel, const std::string& line) { std::cerr << line << '\n'; });
+  logFile.Attach(host.log());
   sound.Open(host.log());
   if (!host.Start(error)) return FailInBox(error);
   std::unique_ptr<GameWindow> window =

@@ -41,7 +41,7 @@ TEST(Cli, EveryOptionFillsItsField) {
   const auto parsed =
       Parse({"--headless", "--data-dir", dir / "saves", "--seed", "42", "--scene", "GameScene",
              "--system-language", "zh-TW", "--now", "1767225600.5", "--script", dir / "play.script",
-             "--assets", dir.Path().string(), "--window", "360x640", "--no-ads"});
+             "--assets", dir.Path().string(), "--window", "360x640", "--no-ads", "--verbose"});
   ASSERT_FALSE(parsed.status) << parsed.err;
   const Options& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -56,6 +56,7 @@ TEST(Cli, EveryOptionFillsItsField) {
   EXPECT_EQ(o.windowWidth, 360);
   EXPECT_EQ(o.windowHeight, 640);
   EXPECT_TRUE(o.noAds);
+  EXPECT_TRUE(o.verbose);
 }
 
 TEST(Cli, WithoutOptionsTheDefaultsHold) {
@@ -100,7 +101,7 @@ TEST(Cli, HelpListsEveryOption) {
   EXPECT_EQ(parsed.status, 0);
   for (const char* option :
        {"--headless", "--data-dir", "--seed", "--scene", "--system-language", "--now", "--script",
-        "--assets", "--window", "--no-ads", "--help", "--version"}) {
+        "--assets", "--window", "--no-ads", "--verbose", "--help", "--version"}) {
     EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
   }
 }
