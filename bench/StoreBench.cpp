@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,10 +21,12 @@ namespace fs = std::filesystem;
 
 // The baseline: every flush rewrites one file of all keys (to a new file, renamed over the old
 // one, so that a killed process leaves either version whole).
-class WholeFilePrefs : public engine::MemoryPrefs {
+class WholeFilePrefs : public engine::PrefsStore {
  public:
   explicit WholeFilePrefs(fs::path file) : file_(std::move(file)) {}
-  void Flush() override {
+
+ protected:
+  std::optional<std::string> Persist(const std::set<std::string>& /*keys*/) override {
     const fs::path next = file_.string() + ".new";
     {
       std::ofstream out(next, std::ios::binary | std::ios::trunc);
@@ -33,6 +37,7 @@ class WholeFilePrefs : public engine::MemoryPrefs {
       }
     }
     fs::rename(next, file_);
+    return std::nullopt;
   }
 
  private:
@@ -87,6 +92,7 @@ void BM_FlushOneValue(benchmark::State& state) {
   for (auto _ : state) {
     store->SetInt("diamondCnt", ++diamonds);
     store->Flush();
+    store->Commit();
   }
 }
 
@@ -97,7 +103,10 @@ void BM_SaveBoard(benchmark::State& state) {
   engine::Log log;
   auto store = Backend::Open(dir, log);
   FillLikeAGame(*store);
-  for (auto _ : state) Utils::Set2DFloatList(*store, kBoard, "blockInfoList");
+  for (auto _ : state) {
+    Utils::Set2DFloatList(*store, kBoard, "blockInfoList");
+    store->Commit();
+  }
 }
 
 BENCHMARK_TEMPLATE(BM_FlushOneValue, SqliteBackend)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "engine/Prefs.h"
 
+#include "engine/Log.h"
+
 namespace engine {
 
 const char* TypeName(PrefType type) {
@@ -14,10 +16,41 @@ const char* TypeName(PrefType type) {
   return "?";
 }
 
-std::optional<PrefValue> MemoryPrefs::Find(const std::string& key) const {
+std::optional<PrefValue> PrefsStore::Find(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+void PrefsStore::Set(const std::string& key, PrefValue value) {
+  values_[key] = std::move(value);
+  dirty_.insert(key);
+}
+
+void PrefsStore::Delete(const std::string& key) {
+  values_.erase(key);
+  dirty_.insert(key);
+}
+
+bool PrefsStore::Commit() {
+  if (dirty_.empty()) return true;
+  ++commitCount_;
+  std::optional<std::string> failure = Persist(dirty_);
+  Report(failure);
+  commitError_ = std::move(failure);
+  if (commitError_) return false;
+  dirty_.clear();
+  return true;
+}
+
+void PrefsStore::Report(const std::optional<std::string>& failure) {
+  if (!log_ || failure == commitError_) return;
+  if (failure) {
+    log_->Error("saved-value store: cannot save (" + *failure +
+                "); the game goes on and tries again every frame");
+  } else {
+    log_->Info("saved-value store: saving again");
+  }
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+class Log;
 
 // One stored value: a 32-bit int, a 32-bit float or a text.
 using PrefValue = std::variant<int32_t, float, std::string>;
@@ -19,18 +22,37 @@ inline PrefType TypeOf(const PrefValue& v) {
 }
 const char* TypeName(PrefType type);
 
-// The key-value preferences store. Writes are visible at once to reads; Flush makes every write
-// so far durable. A key read with another type than it was stored with reads as absent.
+// The key-value preferences store. Reads and writes work on the values in memory at once; a
+// write leaves its key dirty, and Commit hands every dirty key to the backend in one go, all or
+// nothing. The runtime commits at the end of every frame, after a screen switch's teardown and
+// at a background notification, and the frontends commit at quit: so a frame's writes are
+// atomic, and what the game showed at the end of a frame is what a restart finds.
+//
+// A commit that fails keeps its keys dirty for the next one, and its reason (CommitError) until
+// a commit succeeds; the game plays on with the values in memory meanwhile. A key read with
+// another type than it was stored with reads as absent.
 class PrefsStore {
  public:
+  using Values = std::map<std::string, PrefValue>;
+
   virtual ~PrefsStore() = default;
 
-  virtual std::optional<PrefValue> Find(const std::string& key) const = 0;
-  virtual void Set(const std::string& key, PrefValue value) = 0;
-  virtual void Delete(const std::string& key) = 0;
-  virtual void Flush() = 0;
+  virtual std::optional<PrefValue> Find(const std::string& key) const;
+  void Set(const std::string& key, PrefValue value);
+  void Delete(const std::string& key);
+  // The game's word that its writes so far are to be kept: they are, by the next commit.
+  void Flush() { ++flushCount_; }
+  // Hands every dirty key to the backend; true when nothing is left dirty.
+  bool Commit();
   // Every stored key with its value, ordered by key.
-  virtual std::map<std::string, PrefValue> All() const = 0;
+  Values All() const { return values_; }
+
+  bool Dirty() const { return !dirty_.empty(); }
+  // Why the last commit failed, while writes fail; none once a commit has succeeded.
+  const std::optional<std::string>& CommitError() const { return commitError_; }
+  int FlushCount() const { return flushCount_; }
+  // Commits that went to the backend, failed ones included.
+  int CommitCount() const { return commitCount_; }
 
   bool HasKey(const std::string& key) const { return Find(key).has_value(); }
   void SetInt(const std::string& key, int32_t v) { Set(key, PrefValue{v}); }
@@ -42,6 +64,16 @@ class PrefsStore {
     return Get<std::string>(key, def);
   }
 
+ protected:
+  // `values`: what the backend holds. `log`, when given, hears when commits start failing and
+  // when they succeed again, once each, not at every retry.
+  explicit PrefsStore(Values values = {}, Log* log = nullptr)
+      : values_(std::move(values)), log_(log) {}
+
+  // Makes the current values of `keys` durable, all or nothing; a key without a value is
+  // removed. Returns the reason of a failure, none on success.
+  virtual std::optional<std::string> Persist(const std::set<std::string>& keys) = 0;
+
  private:
   template <class T>
   T Get(const std::string& key, T def) const {
@@ -50,22 +82,23 @@ class PrefsStore {
     if (const T* typed = std::get_if<T>(&*v)) return *typed;
     return def;
   }
+  void Report(const std::optional<std::string>& failure);
+
+  Values values_;
+  std::set<std::string> dirty_;
+  std::optional<std::string> commitError_;
+  Log* log_ = nullptr;
+  int flushCount_ = 0;
+  int commitCount_ = 0;
 };
 
-// A store that lives in memory only: tests, and headless runs without a data directory.
+// A store that lives in memory only: tests, and headless runs without a data directory. Its
+// commits always succeed.
 class MemoryPrefs : public PrefsStore {
- public:
-  std::optional<PrefValue> Find(const std::string& key) const override;
-  void Set(const std::string& key, PrefValue value) override { values_[key] = std::move(value); }
-  void Delete(const std::string& key) override { values_.erase(key); }
-  void Flush() override { ++flushCount_; }
-  std::map<std::string, PrefValue> All() const override { return values_; }
-
-  int FlushCount() const { return flushCount_; }
-
- private:
-  std::map<std::string, PrefValue> values_;
-  int flushCount_ = 0;
+ protected:
+  std::optional<std::string> Persist(const std::set<std::string>& /*keys*/) override {
+    return std::nullopt;
+  }
 };
 
 }  // namespace engine

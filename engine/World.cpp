@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 
 namespace engine {
 namespace {
@@ -182,6 +183,7 @@ void World::SwitchScene() {
     if (!root->keepAcrossScenes_) DestroyNow(root.get());
   }
   EndOfFrame();
+  CommitPrefs();
   sceneName_ = name;
   const size_t firstNew = roots_.size();
   ++building_;
@@ -233,6 +235,11 @@ void World::Tick(float dt) {
   tweens_.Advance();
   scheduler_.RunDue(time_);
   EndOfFrame();
+  CommitPrefs();
+}
+
+void World::CommitPrefs() {
+  if (services_.prefs) services_.prefs->Commit();
 }
 
 void World::SetApplicationPaused(bool paused) {
@@ -240,6 +247,7 @@ void World::SetApplicationPaused(bool paused) {
   for (Component* c : list) {
     if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
   }
+  CommitPrefs();
 }
 
 bool World::SendMessage(const std::string& objectName, const std::string& method,

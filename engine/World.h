@@ -37,7 +37,9 @@ struct ScreenInfo {
 //   4. Update of every active and enabled component (in creation order);
 //   5. tweens: values advance, and the tweens whose time is up complete, in start order;
 //   6. delayed calls and timed invocations that are due, in the order they were arranged;
-//   7. objects destroyed "at the end of the frame" are destroyed.
+//   7. objects destroyed "at the end of the frame" are destroyed;
+//   8. the preferences store commits what the frame wrote, in one go (also right after a screen
+//      switch has torn the old screen down, and at each background or foreground notification).
 // So when a tween and a delayed call both fall due in one frame, the tween completes first: a
 // step that starts moves of duration d and arranges its next step after d sees those moves as
 // ended. Calls and tweens started during a frame are not due before the next one.
@@ -116,6 +118,7 @@ class World {
   void RunStarts();
   void RunUpdates(float dt);
   void EndOfFrame();
+  void CommitPrefs();
   friend class GameObject;
   std::vector<std::shared_ptr<GameObject>>& SiblingsOf(const GameObject* obj);
 

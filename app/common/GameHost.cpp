@@ -82,7 +82,13 @@ void GameHost::AdvanceClock(double seconds) {
 }
 
 void GameHost::DiscardLaterWrites() {
+  if (store_) store_->Commit();
   if (world_) world_->services().prefs = &scratch_;
+}
+
+bool GameHost::Stop() {
+  world_.reset();
+  return !store_ || store_->Commit();
 }
 
 }  // namespace upmerge::app

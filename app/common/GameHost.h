@@ -56,12 +56,14 @@ class GameHost {
   void Tick(float dt);
   // Moves the wall clock without running frames (the player was away).
   void AdvanceClock(double seconds);
-  // From now on store writes go to a scratch store that is thrown away, so that a run that
-  // stopped on an error leaves the saves as they were, even while the world is torn down.
+  // Commits what was written so far; from then on store writes go to a scratch store that is
+  // thrown away, so that a run that stopped on an error leaves the saves as they were, even
+  // while the world is torn down.
   void DiscardLaterWrites();
-  // Destroys the world, so that the components' last calls still reach log sinks that do not
-  // outlive the host. Nothing may use the world afterwards.
-  void Stop() { world_.reset(); }
+  // Destroys the world and commits what its last calls wrote, while log sinks that do not
+  // outlive the host still listen. False when the store could not keep it (the store's log
+  // line says why). Nothing may use the world afterwards.
+  bool Stop();
 
  private:
   Options options_;

@@ -76,7 +76,7 @@ int RunDesktop(const Options& given) {
       GameWindow::Open(options.windowWidth, options.windowHeight, *font, options.safeArea, error);
   if (!window) return Fail(error);
   DesktopLoop(host, *window).Run();
-  return 0;
+  return host.Stop() ? 0 : 1;
 }
 
 }  // namespace upmerge::app

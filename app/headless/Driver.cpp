@@ -42,7 +42,11 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   }
   Session session{host, logLines, out, shots};
   const int status = RunLines(session, script, err);
-  host.Stop();
+  if (!host.Stop() && status == 0) {
+    err << "upmerge: the last moves could not be saved: " << host.prefs().CommitError().value_or("")
+        << '\n';
+    return 1;
+  }
   return status;
 }
 

@@ -21,6 +21,12 @@ void Usage(const char* usage) {
   throw ScriptError(std::string("usage: ") + usage);
 }
 
+// A pref command's write is committed at once: it fails, as a line error, when it cannot be.
+void Commit(Session& session) {
+  engine::PrefsStore& store = Store(session);
+  if (!store.Commit()) throw ScriptError("cannot save: " + store.CommitError().value_or(""));
+}
+
 // pref set int|float|string KEY VALUE; a text value runs to the end of the line.
 void Set(Session& session, const ScriptLine& line) {
   const char* usage = "pref set int|float|string KEY VALUE";
@@ -39,12 +45,14 @@ void Set(Session& session, const ScriptLine& line) {
     throw ScriptError("unknown value type: " + type);
   }
   Store(session).Flush();
+  Commit(session);
 }
 
 void Delete(Session& session, const ScriptLine& line) {
   if (line.ArgCount() != 2) Usage("pref del KEY");
   Store(session).Delete(line.Arg(1));
   Store(session).Flush();
+  Commit(session);
 }
 
 // One road of the stored board: comma-separated values from row 0 down, or "-" for an empty
@@ -69,6 +77,7 @@ void Board(Session& session, const ScriptLine& line) {
     board.push_back(ParseRoad(line.Arg(static_cast<size_t>(road) + 1)));
   }
   Utils::Set2DFloatList(Store(session), board, "blockInfoList");
+  Commit(session);
 }
 
 nlohmann::ordered_json ValueJson(const engine::PrefValue& value) {

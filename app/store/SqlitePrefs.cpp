@@ -4,8 +4,6 @@
 
 #include <variant>
 
-#include "engine/Log.h"
-
 namespace upmerge::app {
 namespace {
 
@@ -23,52 +21,43 @@ void BindValue(SqliteStatement& statement, int index, const engine::PrefValue& v
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log)
-    : lock_(std::move(lock)),
+    : PrefsStore(std::move(values), &log),
+      lock_(std::move(lock)),
       db_(std::move(db)),
       upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"),
       erase_(db_.get(), "DELETE FROM prefs WHERE key = ?1"),
-      begin_(db_.get(), "BEGIN"),
+      begin_(db_.get(), "BEGIN IMMEDIATE"),
       commit_(db_.get(), "COMMIT"),
-      values_(std::move(values)),
-      log_(log) {}
+      rollback_(db_.get(), "ROLLBACK") {}
 
 SqlitePrefs::~SqlitePrefs() {
-  Flush();
+  Commit();
 }
 
-std::optional<engine::PrefValue> SqlitePrefs::Find(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  return it->second;
+std::optional<std::string> SqlitePrefs::Persist(const std::set<std::string>& keys) {
+  int result = begin_.Run();
+  for (auto key = keys.begin(); result == SQLITE_DONE && key != keys.end(); ++key) {
+    result = WriteRow(*key);
+  }
+  if (result == SQLITE_DONE) result = commit_.Run();
+  if (result == SQLITE_DONE) return std::nullopt;
+  std::string reason = sqlite3_errmsg(db_.get());
+  // A failed statement may leave the transaction open (a failed COMMIT always does): it must
+  // not carry its writes into the next try.
+  if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();
+  return reason;
 }
 
-void SqlitePrefs::Set(const std::string& key, engine::PrefValue value) {
+int SqlitePrefs::WriteRow(const std::string& key) {
+  const std::optional<engine::PrefValue> value = PrefsStore::Find(key);
+  if (!value) {
+    erase_.BindText(1, key);
+    return erase_.Run();
+  }
   upsert_.BindText(1, key);
-  upsert_.BindText(2, engine::TypeName(engine::TypeOf(value)));
-  BindValue(upsert_, 3, value);
-  Write(upsert_, "write");
-  values_[key] = std::move(value);
-}
-
-void SqlitePrefs::Delete(const std::string& key) {
-  erase_.BindText(1, key);
-  Write(erase_, "delete");
-  values_.erase(key);
-}
-
-void SqlitePrefs::Flush() {
-  if (!sqlite3_get_autocommit(db_.get())) Check(commit_.Run(), "commit");
-}
-
-// Every write joins the transaction that the next Flush commits.
-void SqlitePrefs::Write(SqliteStatement& statement, const char* what) {
-  if (sqlite3_get_autocommit(db_.get())) Check(begin_.Run(), "begin");
-  Check(statement.Run(), what);
-}
-
-void SqlitePrefs::Check(int result, const char* what) {
-  if (result == SQLITE_DONE) return;
-  log_.Error(std::string("saved-value store: ") + what + " failed: " + sqlite3_errmsg(db_.get()));
+  upsert_.BindText(2, engine::TypeName(engine::TypeOf(*value)));
+  BindValue(upsert_, 3, *value);
+  return upsert_.Run();
 }
 
 }  // namespace upmerge::app

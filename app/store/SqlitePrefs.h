@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/store/DataDirLock.h"
@@ -15,26 +15,21 @@ class Log;
 namespace upmerge::app {
 
 // The preferences store on disk: one SQLite database in WAL mode, one row per key with its type
-// and value. Reads come from an in-memory copy loaded at open. Writes go into an open
-// transaction at once, and Flush commits it: a committed write survives the death of the process
-// (WAL with synchronous=NORMAL; only a power cut may lose the last commits, never consistency).
+// and value. Reads come from the values in memory, loaded at open. A commit writes the dirty
+// rows in one transaction: once it returns, it survives the death of the process (WAL with
+// synchronous=NORMAL; only a power cut may lose the last commits, never consistency), and one
+// that fails is rolled back whole.
 class SqlitePrefs : public engine::PrefsStore {
  public:
-  using Values = std::map<std::string, engine::PrefValue>;
-
   SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log);
-  // Commits what is not yet flushed.
+  // Commits what is still dirty.
   ~SqlitePrefs() override;
 
-  std::optional<engine::PrefValue> Find(const std::string& key) const override;
-  void Set(const std::string& key, engine::PrefValue value) override;
-  void Delete(const std::string& key) override;
-  void Flush() override;
-  Values All() const override { return values_; }
+ protected:
+  std::optional<std::string> Persist(const std::set<std::string>& keys) override;
 
  private:
-  void Write(SqliteStatement& statement, const char* what);
-  void Check(int result, const char* what);
+  int WriteRow(const std::string& key);
 
   DataDirLock lock_;  // first in, last out: held until the database is closed
   SqliteDb db_;
@@ -42,17 +37,16 @@ class SqlitePrefs : public engine::PrefsStore {
   SqliteStatement erase_;
   SqliteStatement begin_;
   SqliteStatement commit_;
-  Values values_;
-  engine::Log& log_;
+  SqliteStatement rollback_;
 };
 
 // Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed, and holds the
 // folder's lock while it is open: when another process holds it, returns null with `error`
-// starting with kAlreadyRunning, and no file of the folder is touched. A file that is
-// not a readable database is moved aside untouched (one error line in `log`) and an empty store
+// starting with kAlreadyRunning, and no file of the folder is touched. A file that is not a
+// readable database is moved aside untouched (one error line in `log`) and an empty store
 // starts in its place. When the directory or the file cannot be created, opened or written,
-// returns null with `error` set to one line. The store logs its write failures to `log`, which
-// must outlive it.
+// returns null with `error` set to one line. The store tells `log`, which must outlive it, when
+// its commits start failing and when they succeed again.
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error);
 

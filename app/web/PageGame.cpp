@@ -29,7 +29,8 @@ void ToConsole(engine::LogLevel level, const std::string& line) {
 }  // namespace
 
 PageGame::PageGame()
-    : text_(kAssets),
+    : store_(log_),
+      text_(kAssets),
       random_(SeedFromClock()),
       android_(log_, device_, {true, false, std::nullopt}),
       world_(engine::Services{&log_, &store_, &text_, &device_, &android_, &audio_, &random_}) {

@@ -15,49 +15,41 @@ std::string Entry(const std::string& key) {
   return kPrefix + key;
 }
 
-}  // namespace
-
-PageStore::PageStore() {
-  Load();
-}
-
-void PageStore::Load() {
+// The values of the page's entries; none when the storage cannot be reached.
+std::optional<engine::PrefsStore::Values> ReadEntries() {
   char* entries = upmerge_storage_entries(kPrefix);
-  if (!entries) {
-    Lose();
-    return;
-  }
+  if (!entries) return std::nullopt;
   const nlohmann::json all = nlohmann::json::parse(entries, nullptr, false);
   std::free(entries);
-  if (!all.is_object()) return;
+  engine::PrefsStore::Values values;
+  if (!all.is_object()) return values;
   for (const auto& [key, text] : all.items()) {
     if (!text.is_string()) continue;
-    if (auto value = DecodeStoredValue(text.get<std::string>())) values_[key] = std::move(*value);
+    if (auto value = DecodeStoredValue(text.get<std::string>())) values[key] = std::move(*value);
   }
+  return values;
 }
 
-void PageStore::Lose() {
-  if (!kept_) return;
-  kept_ = false;
-  upmerge_page_notice("storage");
-}
+}  // namespace
 
-std::optional<engine::PrefValue> PageStore::Find(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  return it->second;
-}
+PageStore::PageStore(engine::Log& log) : PageStore(ReadEntries(), log) {}
 
-void PageStore::Set(const std::string& key, engine::PrefValue value) {
-  if (kept_ && !upmerge_storage_write(Entry(key).c_str(), EncodeStoredValue(value).c_str())) {
-    Lose();
+PageStore::PageStore(std::optional<Values> stored, engine::Log& log)
+    : PrefsStore(stored.value_or(Values{}), &log), reachable_(stored.has_value()) {}
+
+std::optional<std::string> PageStore::Persist(const std::set<std::string>& keys) {
+  std::optional<std::string> failure;
+  if (!reachable_) failure = "the page storage cannot be reached";
+  for (auto key = keys.begin(); !failure && key != keys.end(); ++key) {
+    const std::optional<engine::PrefValue> value = Find(*key);
+    const bool written =
+        value ? upmerge_storage_write(Entry(*key).c_str(), EncodeStoredValue(*value).c_str())
+              : upmerge_storage_remove(Entry(*key).c_str());
+    if (!written) failure = "the page storage refused a write";
   }
-  values_[key] = std::move(value);
-}
-
-void PageStore::Delete(const std::string& key) {
-  if (kept_ && !upmerge_storage_remove(Entry(key).c_str())) Lose();
-  values_.erase(key);
+  if (failure && !noticeShown_) upmerge_page_notice("storage");
+  noticeShown_ = noticeShown_ || failure;
+  return failure;
 }
 
 }  // namespace upmerge::web

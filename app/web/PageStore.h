@@ -1,40 +1,37 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Prefs.h"
 
+namespace engine {
+class Log;
+}
+
 namespace upmerge::web {
 
 // The saved-value store on the page's local storage: one entry a key, under "upmerge:" + key,
-// holding the value with its type (StoredValue.h). Every write goes to the storage before the
-// call returns, so Flush has nothing left to do; reads come from the copy read at the start.
+// holding the value with its type (StoredValue.h). The values are read from the storage at the
+// start; a commit writes the dirty keys' entries. An entry that does not decode reads as absent
+// and is left as it is until the game writes that key.
 //
 // When the storage cannot be reached at the start (blocked, a private window that has none) or
-// refuses a write (full), the game goes on with its values in memory only, and the page shows
-// once that progress will not be kept. An entry that does not decode reads as absent and is left
-// as it is until the game writes that key.
+// refuses a write (full), the commit fails: the game goes on with its values in memory, the
+// keys stay dirty and every later commit tries again.
 class PageStore : public engine::PrefsStore {
  public:
-  PageStore();
+  explicit PageStore(engine::Log& log);
 
-  std::optional<engine::PrefValue> Find(const std::string& key) const override;
-  void Set(const std::string& key, engine::PrefValue value) override;
-  void Delete(const std::string& key) override;
-  void Flush() override {}
-  std::map<std::string, engine::PrefValue> All() const override { return values_; }
-
-  // Whether the values still reach the storage.
-  bool Kept() const { return kept_; }
+ protected:
+  std::optional<std::string> Persist(const std::set<std::string>& keys) override;
 
  private:
-  void Load();
-  void Lose();
+  PageStore(std::optional<Values> stored, engine::Log& log);
 
-  std::map<std::string, engine::PrefValue> values_;
-  bool kept_ = true;
+  bool reachable_;
+  bool noticeShown_ = false;
 };
 
 }  // namespace upmerge::web

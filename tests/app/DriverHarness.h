@@ -59,12 +59,12 @@ inline Run RunScript(const std::string& script,
 // A driver session over a started host whose world a test furnishes with its own objects;
 // nothing runs a frame unless the test does, so the first screen stays pending.
 struct SessionFixture {
-  upmerge::app::GameHost host{TestOptions()};
+  upmerge::app::GameHost host;
   engine::LogRecorder logLines{host.log()};
   std::ostringstream out;
   upmerge::app::Session session{host, logLines, out};
 
-  SessionFixture() {
+  explicit SessionFixture(const upmerge::app::Options& options = TestOptions()) : host(options) {
     std::string error;
     host.Start(error);
   }

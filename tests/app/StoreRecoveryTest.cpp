@@ -114,8 +114,9 @@ TEST_F(StoreRecoveryTest, PlaceThatCannotHoldTheStoreGivesOneLineAndNoStore) {
   EXPECT_TRUE(AsideFiles().empty());
 }
 
-// The child flushes, reports through the pipe, and is killed while it waits.
-[[noreturn]] void RunChildThatFlushes(const std::string& dataDir, int reportFd) {
+// The child plays two frames that commit and writes a third that does not, reports through the
+// pipe, and is killed while it waits.
+[[noreturn]] void RunChildThatCommits(const std::string& dataDir, int reportFd) {
   engine::Log childLog;
   std::string childError;
   auto store = upmerge::app::OpenSqliteStore(dataDir, childLog, childError);
@@ -123,22 +124,28 @@ TEST_F(StoreRecoveryTest, PlaceThatCannotHoldTheStoreGivesOneLineAndNoStore) {
   if (store) {
     store->SetInt("diamondCnt", 470);
     store->Flush();
+    const bool first = store->Commit();
     store->SetString("lastLoginTime", "1767225600");
+    store->SetInt("diamondCnt", 480);
     store->Flush();
-    report = '1';
+    const bool second = store->Commit();
+    store->SetInt("diamondCnt", 490);
+    store->SetFloat("curScore", 64);
+    store->Flush();
+    report = first && second ? '1' : '0';
   }
   if (write(reportFd, &report, 1) != 1) _exit(1);
   for (;;) pause();
 }
 
-TEST_F(StoreRecoveryTest, FlushedValuesSurviveAKilledProcess) {
+TEST_F(StoreRecoveryTest, ACommitSurvivesAKilledProcessAndAFrameNotCommittedIsLostWhole) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(fds[0]);
-    RunChildThatFlushes(dir.Path().string(), fds[1]);
+    RunChildThatCommits(dir.Path().string(), fds[1]);
   }
   close(fds[1]);
   char report = 0;
@@ -152,8 +159,9 @@ TEST_F(StoreRecoveryTest, FlushedValuesSurviveAKilledProcess) {
 
   auto store = Open();
   ASSERT_NE(store, nullptr) << error;
-  EXPECT_EQ(store->GetInt("diamondCnt"), 470);
+  EXPECT_EQ(store->GetInt("diamondCnt"), 480);
   EXPECT_EQ(store->GetString("lastLoginTime"), "1767225600");
+  EXPECT_FALSE(store->HasKey("curScore"));
 }
 
 }  // namespace
