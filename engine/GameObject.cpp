@@ -6,17 +6,18 @@
 
 namespace engine {
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_ || o->destroyed_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (destroyed_ || activeSelf_ == active) return;
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was && !now) world_->OnDeactivated(this);
   if (!was && now) world_->OnActivated(this);
@@ -32,16 +33,11 @@ void GameObject::SetParent(GameObject* parent) {
   oldSiblings.erase(it);
   parent_ = parent;
   world_->SiblingsOf(this).push_back(std::move(self));
+  layoutMemo_.placed = false;
+  RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was && !now) world_->OnDeactivated(this);
   if (!was && now) world_->OnActivated(this);
-}
-
-std::vector<GameObject*> GameObject::Children() const {
-  std::vector<GameObject*> out;
-  out.reserve(children_.size());
-  for (auto& c : children_) out.push_back(c.get());
-  return out;
 }
 
 int GameObject::SiblingIndex() const {
@@ -62,14 +58,6 @@ GameObject* GameObject::FindChild(const std::string& name) const {
 
 std::string GameObject::Path() const {
   return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
-
-std::vector<Component*> GameObject::Components() const {
-  std::vector<Component*> out;
-  for (auto& c : components_) {
-    if (!c->IsDestroyed()) out.push_back(c.get());
-  }
-  return out;
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +9,23 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/PtrView.h"
 
 namespace engine {
 
 class World;
+
+// Where the interface layout (engine/ui/Layout) last placed an object and from which inputs: it
+// is recomputed only when one of them changed. `version` grows whenever the placement changes,
+// so that a child can tell whether its parent moved since the child was placed.
+struct LayoutMemo {
+  bool placed = false;
+  std::array<float, 16> inputs{};
+  uint64_t parentVersion = 0;
+  uint64_t version = 0;
+  Affine toCanvas;
+  Rect rect;
+};
 
 // A scene object: name, active flag, place in the tree, transform, interface rectangle and
 // components. Created through World::CreateObject or World::Instantiate.
@@ -37,7 +52,8 @@ class GameObject : public Object {
   int layer = 0;
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date as objects are activated, moved and destroyed.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   GameObject* Parent() const { return parent_; }
@@ -45,7 +61,7 @@ class GameObject : public Object {
   void SetParent(GameObject* parent);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject* Child(int index) const { return children_.at(index).get(); }
-  std::vector<GameObject*> Children() const;
+  PtrView<GameObject> Children() const { return PtrView<GameObject>(children_); }
   int SiblingIndex() const;
   // The first descendant (depth first) with this name, or null.
   GameObject* FindChild(const std::string& name) const;
@@ -54,15 +70,18 @@ class GameObject : public Object {
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
+    static_assert(kNamesItsKind<T>,
+                  "a class derived from a component class other than Component names its Kind");
     auto component = std::make_shared<T>(std::forward<A>(args)...);
     T* raw = component.get();
+    component->type_ = &kComponentType<T>;
     Attach(std::move(component));
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) return typed;
+      if (c->Is<T>() && !c->IsDestroyed()) return static_cast<T*>(c.get());
     }
     return nullptr;
   }
@@ -74,7 +93,10 @@ class GameObject : public Object {
     }
     return nullptr;
   }
-  std::vector<Component*> Components() const;
+  // The components, none once the object is destroyed.
+  PtrView<Component> Components() const {
+    return destroyed_ ? PtrView<Component>() : PtrView<Component>(components_);
+  }
 
   // Destroys the object and its children at the end of the frame.
   void Destroy();
@@ -82,18 +104,25 @@ class GameObject : public Object {
   void DestroyImmediate();
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
+  // For the interface layout.
+  LayoutMemo& layoutMemo() const { return layoutMemo_; }
+
  private:
   friend class World;
   void Attach(std::shared_ptr<Component> component);
+  // Sets activeInHierarchy_ from the own flag and the parent's, and passes a change down.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   bool keepAcrossScenes_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  mutable LayoutMemo layoutMemo_;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ World::World(Services services) : services_(services) {}
 World::~World() {
   for (auto& root : std::vector<std::shared_ptr<GameObject>>(roots_)) DestroyNow(root.get());
   components_.clear();
+  unstarted_.clear();
+  updaters_.clear();
   graveyard_.clear();
 }
 
@@ -43,6 +45,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(*this, name);
   GameObject* raw = obj.get();
   raw->parent_ = parent;
+  raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
   SiblingsOf(raw).push_back(std::move(obj));
   return raw;
 }
@@ -65,21 +68,28 @@ void World::KeepAcrossScenes(GameObject* obj) {
   obj->keepAcrossScenes_ = true;
 }
 
-std::vector<GameObject*> World::Roots() const {
-  std::vector<GameObject*> out;
-  for (auto& r : roots_) out.push_back(r.get());
-  return out;
-}
-
 std::vector<GameObject*> World::AllObjects() const {
   std::vector<GameObject*> out;
   for (auto& r : roots_) CollectSubtree(r.get(), out);
   return out;
 }
 
+namespace {
+
+GameObject* FindActive(GameObject* obj, const std::string& name) {
+  if (!obj->ActiveInHierarchy()) return nullptr;
+  if (obj->Name() == name) return obj;
+  for (GameObject* child : obj->Children()) {
+    if (GameObject* found = FindActive(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* World::Find(const std::string& name) const {
-  for (GameObject* obj : AllObjects()) {
-    if (obj->Name() == name && obj->ActiveInHierarchy()) return obj;
+  for (GameObject* root : Roots()) {
+    if (GameObject* found = FindActive(root, name)) return found;
   }
   return nullptr;
 }
@@ -89,7 +99,9 @@ std::vector<std::shared_ptr<GameObject>>& World::SiblingsOf(const GameObject* ob
 }
 
 void World::OnComponentAdded(Component* component) {
+  component->serial_ = nextSerial_++;
   components_.push_back(component);
+  unstarted_.push_back(component);
   if (building_ > 0 || !component->gameObject()->ActiveInHierarchy()) return;
   AwakeAndEnable({component->gameObject()});
 }
@@ -107,6 +119,7 @@ void World::AwakeAndEnable(const std::vector<GameObject*>& objects) {
   for (Component* c : list) {
     if (c->enableCalled_ || !c->IsActiveAndEnabled()) continue;
     c->enableCalled_ = true;
+    startsDue_ = startsDue_ || !c->started_;
     c->OnEnable();
   }
 }
@@ -139,6 +152,7 @@ void World::EnableComponent(Component* c) {
   }
   if (!c->enableCalled_ && c->IsActiveAndEnabled()) {
     c->enableCalled_ = true;
+    startsDue_ = startsDue_ || !c->started_;
     c->OnEnable();
   }
 }
@@ -166,6 +180,7 @@ void World::DestroyNow(GameObject* obj) {
       c->destroyed_ = true;
     }
     o->destroyed_ = true;
+    o->activeInHierarchy_ = false;
   }
   auto& siblings = SiblingsOf(obj);
   auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -195,20 +210,40 @@ void World::SwitchScene() {
   AwakeAndEnable(built);
 }
 
+// Both walk their list by index up to its length at the start: a component added meanwhile waits
+// for the next frame, as the list grows only at its end.
 void World::RunStarts() {
-  const std::vector<Component*> list = components_;
-  for (Component* c : list) {
+  if (!startsDue_) return;
+  startsDue_ = false;
+  const size_t count = unstarted_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = unstarted_[i];
     if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
+    if (!c->IsDestroyed()) JoinUpdates(c);
   }
+  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->IsDestroyed(); });
+}
+
+// A started component takes its place among those that are updated, in creation order.
+void World::JoinUpdates(Component* c) {
+  const auto at = std::lower_bound(
+      updaters_.begin(), updaters_.end(), c,
+      [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+  updaters_.insert(at, c);
 }
 
 void World::RunUpdates(float dt) {
-  const std::vector<Component*> list = components_;
-  for (Component* c : list) {
-    if (c->started_ && c->IsActiveAndEnabled()) c->Update(dt);
+  const size_t count = updaters_.size();
+  bool dropped = false;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = updaters_[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    c->Update(dt);
+    dropped = dropped || !c->updates_;
   }
+  if (dropped) std::erase_if(updaters_, [](Component* c) { return !c->updates_; });
 }
 
 void World::EndOfFrame() {
@@ -221,7 +256,11 @@ void World::EndOfFrame() {
       }
     }
   }
-  std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+  if (graveyard_.empty()) return;
+  const auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+  std::erase_if(components_, destroyed);
+  std::erase_if(unstarted_, destroyed);
+  std::erase_if(updaters_, destroyed);
   graveyard_.clear();
 }
 
@@ -255,7 +294,7 @@ bool World::SendMessage(const std::string& objectName, const std::string& method
   GameObject* obj = Find(objectName);
   if (!obj) return false;
   bool handled = false;
-  for (Component* c : obj->Components()) handled = c->OnMessage(method, arg) || handled;
+  for (Component* c : obj->Components().ToVector()) handled = c->OnMessage(method, arg) || handled;
   return handled;
 }
 

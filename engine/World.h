@@ -69,7 +69,7 @@ class World {
   // Copies a template under `parent`; its components are awoken and enabled once it is built.
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent);
   void KeepAcrossScenes(GameObject* obj);
-  std::vector<GameObject*> Roots() const;
+  PtrView<GameObject> Roots() const { return PtrView<GameObject>(roots_); }
   // Every live object, depth first in tree order.
   std::vector<GameObject*> AllObjects() const;
   // The first active object with this name, depth first.
@@ -84,9 +84,15 @@ class World {
   // Screen size and safe area, set by the frontend.
   const ScreenInfo& Screen() const { return screen_; }
   void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
-  // The pointer (mouse or touch) position in screen pixels, set by the frontend.
+  // The pointer (mouse or touch) position in screen pixels, set by the frontend, and how many
+  // times it has moved: work that follows the pointer runs only when that count changes.
   Vec2 PointerPosition() const { return pointer_; }
-  void SetPointerPosition(Vec2 pixel) { pointer_ = pixel; }
+  uint64_t PointerMoves() const { return pointerMoves_; }
+  void SetPointerPosition(Vec2 pixel) {
+    if (pixel == pointer_) return;
+    pointer_ = pixel;
+    ++pointerMoves_;
+  }
 
   // The one object of type T that lives as long as this world, made on first use: state that
   // belongs to the whole run rather than to a scene object (a cache, a table).
@@ -116,6 +122,7 @@ class World {
   void SwitchScene();
   void AwakeAndEnable(const std::vector<GameObject*>& objects);
   void RunStarts();
+  void JoinUpdates(Component* c);
   void RunUpdates(float dt);
   void EndOfFrame();
   void CommitPrefs();
@@ -128,6 +135,7 @@ class World {
   int64_t frameCount_ = 0;
   ScreenInfo screen_;
   Vec2 pointer_;
+  uint64_t pointerMoves_ = 0;
   mutable std::map<std::type_index, std::shared_ptr<void>> states_;
   TweenEngine tweens_{time_};
   Scheduler scheduler_;
@@ -136,7 +144,12 @@ class World {
   std::string pendingScene_;
   int building_ = 0;  // while > 0, new components wait for the build to finish
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<Component*> components_;  // creation order; destroyed ones removed at frame end
+  // In creation order; destroyed ones are removed at the end of the frame.
+  std::vector<Component*> components_;
+  std::vector<Component*> unstarted_;  // not yet started
+  std::vector<Component*> updaters_;   // started, and not yet known to lack an Update
+  uint64_t nextSerial_ = 0;
+  bool startsDue_ = false;  // a component was enabled that has not yet started
   std::vector<std::weak_ptr<Object>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
 };

@@ -30,7 +30,7 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const {
 Camera* Camera::Main(const World& world) {
   for (GameObject* obj : world.AllObjects()) {
     for (Component* c : obj->Components()) {
-      auto* camera = dynamic_cast<Camera*>(c);
+      auto* camera = As<Camera>(c);
       if (camera && camera->IsActiveAndEnabled()) return camera;
     }
   }

@@ -18,7 +18,7 @@ template <class T>
 T* FindCollider(const World& world, const std::function<bool(T&)>& visit) {
   for (GameObject* obj : world.AllObjects()) {
     for (Component* c : obj->Components()) {
-      auto* collider = dynamic_cast<T*>(c);
+      auto* collider = As<T>(c);
       if (collider && collider->IsActiveAndEnabled() && visit(*collider)) return collider;
     }
   }

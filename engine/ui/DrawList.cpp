@@ -11,9 +11,9 @@ std::vector<DrawCommand> BuildDrawList(const World& world) {
   ForEachPlaced(world, [&](GameObject* obj, const Placement& placement) {
     for (Component* c : obj->Components()) {
       if (!c->IsEnabled()) continue;
-      if (auto* image = dynamic_cast<const Image*>(c)) {
+      if (auto* image = As<Image>(c)) {
         list.push_back({placement.toCanvas, placement.rect, image, nullptr, nullptr});
-      } else if (auto* text = dynamic_cast<const Text*>(c)) {
+      } else if (auto* text = As<Text>(c)) {
         auto* outline = obj->GetComponent<Outline>();
         if (outline && !outline->IsEnabled()) outline = nullptr;
         list.push_back({placement.toCanvas, placement.rect, nullptr, text, outline});

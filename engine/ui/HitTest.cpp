@@ -10,7 +10,7 @@ GameObject* HitTest(const World& world, Vec2 canvasPoint) {
   GameObject* hit = nullptr;
   ForEachPlaced(world, [&](GameObject* obj, const Placement& placement) {
     for (Component* c : obj->Components()) {
-      auto* graphic = dynamic_cast<Graphic*>(c);
+      auto* graphic = As<Graphic>(c);
       if (!graphic || !graphic->raycastTarget || !graphic->IsEnabled()) continue;
       if (placement.rect.Contains(placement.toCanvas.Inverse().Apply(canvasPoint))) hit = obj;
     }
@@ -21,7 +21,7 @@ GameObject* HitTest(const World& world, Vec2 canvasPoint) {
 PointerClickHandler* ClickTarget(GameObject* hit) {
   for (GameObject* obj = hit; obj; obj = obj->Parent()) {
     for (Component* c : obj->Components()) {
-      auto* handler = dynamic_cast<PointerClickHandler*>(c);
+      auto* handler = As<PointerClickHandler>(c);
       if (handler && handler->IsActiveAndEnabled()) return handler;
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/World.h"
@@ -33,7 +34,9 @@ Vec2 FitAspect(const AspectRatioFitter& fitter, Vec2 size, Vec2 parentSize) {
 }
 
 Affine OwnTransform(const GameObject& obj, Vec2 pivotPos) {
-  return Affine::Translate(pivotPos.x, pivotPos.y) * Affine::Rotate(obj.localEulerAngles.z) *
+  const Affine turn =
+      obj.localEulerAngles.z == 0 ? Affine{} : Affine::Rotate(obj.localEulerAngles.z);
+  return Affine::Translate(pivotPos.x, pivotPos.y) * turn *
          Affine::Scale(obj.localScale.x, obj.localScale.y);
 }
 
@@ -60,11 +63,69 @@ Placement PlaceChild(const GameObject& obj, const Placement& parent) {
   return {parent.toCanvas * OwnTransform(obj, pivotPos), LocalRect(size, obj.pivot)};
 }
 
-void Visit(GameObject* obj, const Placement& placement,
+// Everything the placement of an object depends on besides its parent's placement.
+std::array<float, 16> LayoutInputs(const GameObject& obj, const World& world) {
+  std::array<float, 16> in{obj.localPosition.x, obj.localPosition.y, obj.localEulerAngles.z,
+                           obj.localScale.x,    obj.localScale.y,    obj.sizeDelta.x,
+                           obj.sizeDelta.y,     obj.pivot.x,         obj.pivot.y};
+  if (!obj.Parent()) {
+    if (auto* scaler = obj.GetComponent<CanvasScaler>()) {
+      in[9] = 1;
+      in[10] = scaler->referenceResolution.x;
+      in[11] = scaler->referenceResolution.y;
+      in[12] = scaler->matchWidthOrHeight;
+    }
+    in[13] = world.Screen().width;
+    in[14] = world.Screen().height;
+    return in;
+  }
+  in[9] = obj.anchorMin.x;
+  in[10] = obj.anchorMin.y;
+  in[11] = obj.anchorMax.x;
+  in[12] = obj.anchorMax.y;
+  if (auto* fitter = obj.GetComponent<AspectRatioFitter>()) {
+    in[13] = 1 + static_cast<float>(fitter->aspectMode);
+    in[14] = fitter->aspectRatio;
+  }
+  return in;
+}
+
+bool SamePlace(const LayoutMemo& memo, const Placement& p) {
+  const Affine& a = memo.toCanvas;
+  const Affine& b = p.toCanvas;
+  const Rect& r = memo.rect;
+  const Rect& q = p.rect;
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty &&
+         r.xMin == q.xMin && r.yMin == q.yMin && r.xMax == q.xMax && r.yMax == q.yMax;
+}
+
+// The object's placement under its parent's (null for a root), recomputed only when something it
+// depends on changed since the last time.
+const LayoutMemo& Refresh(const GameObject& obj, const LayoutMemo* parent, const World& world) {
+  LayoutMemo& memo = obj.layoutMemo();
+  const std::array<float, 16> inputs = LayoutInputs(obj, world);
+  const uint64_t parentVersion = parent ? parent->version : 0;
+  if (memo.placed && memo.inputs == inputs && memo.parentVersion == parentVersion) return memo;
+  const Placement p =
+      parent ? PlaceChild(obj, {parent->toCanvas, parent->rect}) : PlaceRoot(obj, world);
+  if (!memo.placed || !SamePlace(memo, p)) ++memo.version;
+  memo.placed = true;
+  memo.inputs = inputs;
+  memo.parentVersion = parentVersion;
+  memo.toCanvas = p.toCanvas;
+  memo.rect = p.rect;
+  return memo;
+}
+
+const LayoutMemo& RefreshUp(const GameObject& obj, const World& world) {
+  return Refresh(obj, obj.Parent() ? &RefreshUp(*obj.Parent(), world) : nullptr, world);
+}
+
+void Visit(GameObject* obj, const LayoutMemo& memo, const World& world,
            const std::function<void(GameObject*, const Placement&)>& visit) {
-  visit(obj, placement);
+  visit(obj, {memo.toCanvas, memo.rect});
   for (GameObject* child : obj->Children()) {
-    if (child->ActiveInHierarchy()) Visit(child, PlaceChild(*child, placement), visit);
+    if (child->ActiveInHierarchy()) Visit(child, Refresh(*child, &memo, world), world, visit);
   }
 }
 
@@ -104,13 +165,13 @@ Vec2 CanvasToScreen(const World& world, Vec2 p) {
 void ForEachPlaced(const World& world,
                    const std::function<void(GameObject*, const Placement&)>& visit) {
   for (GameObject* root : world.Roots()) {
-    if (root->ActiveInHierarchy()) Visit(root, PlaceRoot(*root, world), visit);
+    if (root->ActiveInHierarchy()) Visit(root, Refresh(*root, nullptr, world), world, visit);
   }
 }
 
 Placement Place(const GameObject* obj, const World& world) {
-  if (!obj->Parent()) return PlaceRoot(*obj, world);
-  return PlaceChild(*obj, Place(obj->Parent(), world));
+  const LayoutMemo& memo = RefreshUp(*obj, world);
+  return {memo.toCanvas, memo.rect};
 }
 
 }  // namespace engine::ui

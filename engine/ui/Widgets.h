@@ -20,6 +20,7 @@ class Graphic : public Component {
 // A text label: UTF-8 text with colour, size and alignment.
 class Text : public Graphic {
  public:
+  using Kind = ComponentKind<Text, Graphic>;
   Text() { raycastTarget = false; }
   std::string text;
   float fontSize = 32;
@@ -40,6 +41,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 // filled only up to fillAmount (0..1).
 class Image : public Graphic {
  public:
+  using Kind = ComponentKind<Image, Graphic>;
   std::string sprite;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;
@@ -54,6 +56,7 @@ class PointerClickHandler : public Component {
 // A button: a click on its object's graphic raises onClick.
 class Button : public PointerClickHandler {
  public:
+  using Kind = ComponentKind<Button, PointerClickHandler>;
   Event<> onClick;
   bool interactable = true;
   void OnPointerClick() override {

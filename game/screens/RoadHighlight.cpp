@@ -23,8 +23,12 @@ const engine::GameObject* RoadUnderPointer(const engine::World& world) {
 void RoadHighlight::Update(float /*dt*/) {
   if (!overlay) return;
   const GameManager* board = GameManager::Ins;
-  const engine::GameObject* road =
-      board && board->curUsingItemId == 0 ? RoadUnderPointer(world()) : nullptr;
+  const int32_t itemId = board ? board->curUsingItemId : 0;
+  const uint64_t moves = world().PointerMoves();
+  if (moves == seenPointerMoves_ && itemId == seenItemId_) return;
+  seenPointerMoves_ = moves;
+  seenItemId_ = itemId;
+  const engine::GameObject* road = board && itemId == 0 ? RoadUnderPointer(world()) : nullptr;
   overlay->SetEnabled(road != nullptr);
   if (!road) return;
   engine::GameObject* obj = overlay->gameObject();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/DrawList.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Layout.h"
@@ -70,6 +73,90 @@ TEST_F(HitTestTest, DrawListIsBackToFrontWithTextAfterItsParents) {
   EXPECT_NE(list[1].image, nullptr);
   ASSERT_NE(list[2].text, nullptr);
   EXPECT_EQ(list[2].text->text, "hi");
+}
+
+// The layout keeps what it placed until something it depends on changes: after each change the
+// kept placement of every object equals one computed afresh.
+TEST_F(HitTestTest, LayoutFollowsEveryChangeItDependsOn) {
+  GameObject* back = tw->Find("back");
+  GameObject* front = tw->Find("front");
+  GameObject* label = tw->Find("label");
+  GameObject* side = tw->CreateObject("side", canvas);
+  side->localPosition = {-200, 0, 0};
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"grandparent moved",
+       [&] {
+         back->localPosition = {30, -20, 0};
+       }},
+      {"grandparent scaled",
+       [&] {
+         back->localScale = {2, 0.5f, 1};
+       }},
+      {"parent turned",
+       [&] {
+         front->localEulerAngles = {0, 0, 30};
+       }},
+      {"own anchors",
+       [&] {
+         label->anchorMin = {0, 0}, label->anchorMax = {1, 0.5f};
+       }},
+      {"own size and pivot",
+       [&] {
+         label->sizeDelta = {-10, 4}, label->pivot = {0, 1};
+       }},
+      {"aspect fitter added",
+       [&] {
+         auto* fitter = label->AddComponent<engine::AspectRatioFitter>();
+         fitter->aspectMode = engine::AspectMode::WidthControlsHeight;
+         fitter->aspectRatio = 4;
+       }},
+      {"aspect ratio changed",
+       [&] { label->GetComponent<engine::AspectRatioFitter>()->aspectRatio = 0.5f; }},
+      {"screen resized",
+       [&] {
+         tw->SetScreen({1000, 700, {0, 0, 1000, 700}});
+       }},
+      {"canvas matches height",
+       [&] { canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1; }},
+      {"moved under another parent", [&] { front->SetParent(side); }},
+      {"parent moved while hidden",
+       [&] {
+         front->SetActive(false);
+         engine::ui::BuildDrawList(*tw);
+         side->localPosition = {50, 60, 0};
+         engine::ui::BuildDrawList(*tw);
+         front->SetActive(true);
+       }},
+  };
+  const auto placements = [&] {
+    std::vector<engine::ui::Placement> out;
+    engine::ui::ForEachPlaced(
+        *tw, [&](GameObject*, const engine::ui::Placement& p) { out.push_back(p); });
+    return out;
+  };
+  placements();
+  for (const Change& change : changes) {
+    change.apply();
+    const std::vector<engine::ui::Placement> kept = placements();
+    for (GameObject* o : tw->AllObjects()) o->layoutMemo().placed = false;
+    const std::vector<engine::ui::Placement> fresh = placements();
+    ASSERT_EQ(kept.size(), fresh.size()) << change.what;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      const engine::Affine& a = kept[i].toCanvas;
+      const engine::Affine& b = fresh[i].toCanvas;
+      EXPECT_TRUE(a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
+                  a.ty == b.ty)
+          << change.what << ", object " << i;
+      const engine::Rect& r = kept[i].rect;
+      const engine::Rect& q = fresh[i].rect;
+      EXPECT_TRUE(r.xMin == q.xMin && r.yMin == q.yMin && r.xMax == q.xMax && r.yMax == q.yMax)
+          << change.what << ", object " << i;
+    }
+  }
 }
 
 TEST(CanvasFitTest, MatchWeightBlendsWidthAndHeight) {

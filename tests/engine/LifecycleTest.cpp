@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Widgets.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -120,6 +122,75 @@ TEST_F(LifecycleTest, InstantiateBuildsTemplateBeforeWakingIt) {
             (std::vector<std::string>{"p1.Awake", "p2.Awake", "p1.OnEnable", "p2.OnEnable"}));
   EXPECT_EQ(block->Parent(), tw->Find("board"));
   EXPECT_EQ(block->Path(), "board/block");
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderWhicheverStartsFirst) {
+  tw->RegisterScene("S", [this](engine::World& w) {
+    GameObject* early = w.CreateObject("early");
+    early->AddComponent<Probe>(journal, "e");
+    early->SetActive(false);
+    w.CreateObject("plain")->AddComponent<Component>();  // no Update of its own
+    w.CreateObject("late")->AddComponent<Probe>(journal, "l");
+  });
+  tw->LoadScene("S");
+  tw->Tick(0.016f);
+  journal.clear();
+  tw->Find("late")->SetActive(false);
+  for (GameObject* o : tw->AllObjects()) o->SetActive(true);
+  tw->Tick(0.016f);
+  tw->Tick(0.016f);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"l.OnDisable", "e.Awake", "e.OnEnable", "l.OnEnable",
+                                      "e.Start", "e.Update", "l.Update", "e.Update", "l.Update"}));
+}
+
+// After each change every object's flag equals what its ancestors say.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsActivationMovesAndDestruction) {
+  GameObject* root = tw->CreateObject("root");
+  GameObject* mid = tw->CreateObject("mid", root);
+  GameObject* leaf = tw->CreateObject("leaf", mid);
+  GameObject* other = tw->CreateObject("other");
+  std::vector<GameObject*> all{root, mid, leaf, other};
+  const auto walked = [](const GameObject* o) {
+    for (; o; o = o->Parent()) {
+      if (!o->ActiveSelf() || o->IsDestroyed()) return false;
+    }
+    return true;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"root hidden", [&] { root->SetActive(false); }},
+      {"leaf moved to an active root", [&] { leaf->SetParent(other); }},
+      {"leaf moved back under the hidden root", [&] { leaf->SetParent(mid); }},
+      {"mid hidden, root shown", [&] { mid->SetActive(false), root->SetActive(true); }},
+      {"mid shown", [&] { mid->SetActive(true); }},
+      {"created under a hidden parent",
+       [&] { other->SetActive(false), all.push_back(tw->CreateObject("x", other)); }},
+      {"mid destroyed", [&] { mid->DestroyImmediate(); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (const GameObject* o : all) {
+      EXPECT_EQ(o->ActiveInHierarchy(), walked(o)) << step.what << ": " << o->Name();
+    }
+  }
+}
+
+TEST(ComponentLookupTest, FindsAComponentByItsClassOrABaseClass) {
+  testing_support::TestWorld tw;
+  GameObject* obj = tw->CreateObject("o");
+  auto* text = obj->AddComponent<engine::Text>();
+  auto* button = obj->AddComponent<engine::Button>();
+  EXPECT_EQ(obj->GetComponent<engine::Text>(), text);
+  EXPECT_EQ(obj->GetComponent<engine::Graphic>(), text);
+  EXPECT_EQ(obj->GetComponent<engine::PointerClickHandler>(), button);
+  EXPECT_EQ(obj->GetComponent<engine::Component>(), text);
+  EXPECT_EQ(obj->GetComponent<engine::Image>(), nullptr);
+  EXPECT_EQ(engine::As<engine::Button>(text), nullptr);
+  EXPECT_EQ(engine::As<engine::Graphic>(button), nullptr);
 }
 
 }  // namespace

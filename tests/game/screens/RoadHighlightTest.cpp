@@ -44,4 +44,16 @@ TEST_F(RoadHighlightTest, TheRoadUnderThePointerLightsUpWhileATapThereWouldSend)
   EXPECT_FALSE(Lit()) << "off the board";
 }
 
+TEST_F(RoadHighlightTest, LightGoesOffWhileAnItemIsInUseUnderARestingPointer) {
+  OpenScreen({{8}}, 8);
+  PointAt("Road1");
+  ASSERT_TRUE(Lit());
+  board->UseItem(1);
+  tw.Advance(board_testing::kFrame);
+  EXPECT_FALSE(Lit()) << "a tap on the road would not send now";
+  board->UseItemOver(1, false);
+  tw.Advance(board_testing::kFrame);
+  EXPECT_TRUE(Lit());
+}
+
 }  // namespace
