@@ -54,14 +54,16 @@ nlohmann::ordered_json BoardValues(const GameManager& board) {
   return roads;
 }
 
-// The board and the state of play; gameOver tells whether every send would be refused.
+// The board and the state of play; gameOver tells whether every send would be refused, settling
+// whether a chain is still under way (also while nothing moves between its steps).
 void AddBoard(nlohmann::ordered_json& state) {
-  static constexpr const char* kKeys[] = {"board", "moving", "usingItem", "comboCnt", "gameOver"};
+  static constexpr const char* kKeys[] = {"board",    "moving",   "usingItem",
+                                          "comboCnt", "gameOver", "settling"};
   const GameManager* board = GameManager::Ins;
   if (!board || !UserManager::Ins) return Put(state, kKeys, {});
   Put(state, kKeys,
       {BoardValues(*board), !board->CanSendBlock(), board->curUsingItemId, board->comboCnt,
-       board->IsGameOver()});
+       board->IsGameOver(), board->Settling()});
 }
 
 // The profile's language where a profile runs, else the stored choice (read without storing one).

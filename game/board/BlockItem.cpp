@@ -147,9 +147,7 @@ void BlockItem::SetTakesTaps(bool takesTaps) {
 
 void BlockItem::OnChangeBlockAreaEvent() {
   if (numberCnt >= std::ldexp(1.0f, UserManager::Ins->baseNumberPowCnt)) return;
-  DelayCall(kBelowAreaRemoveDelay, [this] {
-    if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
-  });
+  if (GameManager::Ins) GameManager::Ins->DestroyOneBlockLater(gameObject(), kBelowAreaRemoveDelay);
 }
 
 // Items act only on blocks at rest: a block that flies, shifts, is being absorbed or is struck

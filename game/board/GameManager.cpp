@@ -52,6 +52,14 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
   });
 }
 
+void GameManager::DelayChainStep(float seconds, std::function<void()> step) {
+  ++chainStepsDue_;
+  DelayInThisGame(seconds, [this, step = std::move(step)] {
+    --chainStepsDue_;
+    step();
+  });
+}
+
 bool GameManager::CanSendBlock() const {
   const engine::GameObject* board = chessBorad.Get();
   if (!board) return true;
@@ -66,14 +74,14 @@ void GameManager::SendBlock(int32_t roadID, bool needMove) {
   if (!CanSendBlock() || roadID < 0 || roadID >= kRoadCount) return;
   UserManager& user = *UserManager::Ins;
   const auto& road = chessBlockObjList[static_cast<size_t>(roadID)];
+  BlockItem* doubled = nullptr;
   if (road.size() < static_cast<size_t>(kRowCount)) {
     SendOneBlock(roadID, needMove, user.curBlockNumber);
   } else {
-    BlockItem* lowest = BlockAt(roadID, kRowCount - 1);
-    if (!lowest || lowest->numberCnt != user.curBlockNumber) return;
-    lowest->ChangeNumber(lowest->numberCnt * 2);
-    lowest->mergePriority = 10;
-    CheckAllBlock();
+    doubled = BlockAt(roadID, kRowCount - 1);
+    if (!doubled || doubled->numberCnt != user.curBlockNumber) return;
+    doubled->ChangeNumber(doubled->numberCnt * 2);
+    doubled->mergePriority = 10;
   }
   if (needMove && ++sendBlockCnt >= kSendsPerInterstitial) {
     sendBlockCnt = 0;
@@ -85,6 +93,12 @@ void GameManager::SendBlock(int32_t roadID, bool needMove) {
   user.nextBlockNumber = user.GenBlockNumber();
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
+  // A doubled lowest block merges at once, after the roll: its chain, like any send's, ends with
+  // the game-over test on the block the player now holds.
+  if (doubled) {
+    CheckAllBlock();
+    return;
+  }
   // The block is dealt: the saved board holds it from now on, even before it lands.
   user.SaveBlockInfo(BoardSnapshot());
 }

@@ -69,6 +69,15 @@ class GameManager : public engine::Component {
   void ShowCombo(int32_t cnt) { OnComboEvent.Raise(cnt); }
   void ShowCombo();
   void CountAllBlockNumber();
+  // A restored board settles as a chain would, without a combo: every restored block that
+  // touches an equal one counts as just moved (priority 3), and the chain starts at once.
+  void SettleRestoredBoard();
+  // Removes a block after `seconds`, as a step of the board's chain (nothing if it is gone by
+  // then).
+  void DestroyOneBlockLater(engine::GameObject* block, float seconds);
+  // From a send until its chain has fully ended: while a block moves and while a step of a
+  // chain is still due, the waits between steps included.
+  bool Settling() const { return !CanSendBlock() || chainStepsDue_ > 0; }
 
   // Board items.
   void UseItem(int32_t itemID);
@@ -86,7 +95,7 @@ class GameManager : public engine::Component {
 
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
-  // the current one, and nothing moving.
+  // the current one, and no chain under way (nothing moving, no step of a chain due).
   bool IsGameOver() const;
   bool CheckGameOver();
   void GameOver() { OnGameOverEvent.Raise(); }
@@ -128,10 +137,14 @@ class GameManager : public engine::Component {
   float SettledValue(const BlockItem& block) const;
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
+  // The same for a step of a chain, counted while it is due.
+  void DelayChainStep(float seconds, std::function<void()> step);
 
   const std::vector<engine::Vec2> offsetPosList{{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
   // The merges whose value step is still to come: the absorbing block and its rate.
   std::vector<std::pair<BlockRef, int32_t>> valueSteps_;
   // Bumped by every new game: delayed steps of an earlier game's chain are dropped.
   uint32_t gameGeneration_ = 0;
+  int32_t chainStepsDue_ = 0;
+  bool quietCombo_ = false;  // the chain that settles a restored board shows no combo
 };

@@ -11,8 +11,10 @@ constexpr float kGameOverClearDelay = 0.5f;
 
 }  // namespace
 
+// Never while a chain is under way: its steps still change the board (a swap's merges, the gap
+// a hammer leaves), so only the count that ends it may find the board dead.
 bool GameManager::IsGameOver() const {
-  if (!CanSendBlock()) return false;
+  if (Settling()) return false;
   const float current = UserManager::Ins->curBlockNumber;
   for (auto& road : chessBlockObjList) {
     for (auto& entry : road) {
@@ -50,6 +52,8 @@ void GameManager::PlayNewGame() {
 
 void GameManager::ClearNewGame() {
   ++gameGeneration_;
+  chainStepsDue_ = 0;
+  quietCombo_ = false;
   UserManager& user = *UserManager::Ins;
   user.curGameHammerCnt = 0;
   Utils::StoreInt(Store(), "curGameHammerCnt", 0);

@@ -96,9 +96,11 @@ void GameManager::Switch2Block() {
   const engine::Vec3 posA = a->gameObject()->localPosition;
   const engine::Vec3 posB = b->gameObject()->localPosition;
   a->Move2Pos({posB.x, posB.y}, kSwapPriority, megreMoveTime);
+  // The chain's first step is arranged before the count, so that the count's game-over test
+  // knows the swapped blocks may still merge.
   b->Move2Pos({posA.x, posA.y}, kSwapPriority, megreMoveTime, [this] {
-    CountAllBlockNumber();
     CheckAutoMoveAndAllBlock();
+    CountAllBlockNumber();
   });
   a->HideStarAni();
   b->HideStarAni();

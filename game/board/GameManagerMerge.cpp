@@ -16,9 +16,11 @@ constexpr int32_t kAutoMovePriority = 3;
 
 }  // namespace
 
+// Every block of priority 10 heads the candidates, in walk order: besides a sent block there is
+// one only when a full road's lowest block doubled, and that one must be looked at too.
 void GameManager::CheckAllBlock() {
-  std::vector<BlockItem*> candidates{nullptr};  // the head slot comes first
-  std::vector<BlockItem*> second, first;
+  std::vector<BlockItem*> candidates;
+  std::vector<BlockItem*> moved, second, first;
   for (auto& road : chessBlockObjList) {
     for (auto& entry : road) {
       BlockItem* block = BlockItem::Of(entry.Get());
@@ -27,13 +29,13 @@ void GameManager::CheckAllBlock() {
       if (p != 10 && p != 3 && p != 2 && p != 1) continue;
       block->canMegreCnt = static_cast<int32_t>(
           GeyMergeList({block->blockInfo.x, block->blockInfo.y, 0}, block->gameObject()).size());
-      if (p == 10) candidates[0] = block;
-      if (p == 3) candidates.push_back(block);
+      if (p == 10) candidates.push_back(block);
+      if (p == 3) moved.push_back(block);
       if (p == 2) second.push_back(block);
       if (p == 1) first.push_back(block);
     }
   }
-  if (!candidates[0]) candidates.erase(candidates.begin());
+  candidates.insert(candidates.end(), moved.begin(), moved.end());
   candidates.insert(candidates.end(), second.begin(), second.end());
   candidates.insert(candidates.end(), first.begin(), first.end());
   std::stable_sort(
@@ -47,9 +49,22 @@ void GameManager::CheckAllBlock() {
   if (merged) {
     ++comboCnt;
     CheckAutoMoveAndAllBlock();
-  } else if (comboCnt >= 2) {
-    ShowCombo(comboCnt);
+    return;
   }
+  if (comboCnt >= 2 && !quietCombo_) ShowCombo(comboCnt);
+  quietCombo_ = false;
+}
+
+void GameManager::SettleRestoredBoard() {
+  for (auto& road : chessBlockObjList) {
+    for (auto& entry : road) {
+      BlockItem* block = BlockItem::Of(entry.Get());
+      if (block && !GeyMergeList({block->blockInfo.x, block->blockInfo.y, 0}, entry.Get()).empty())
+        block->mergePriority = kAutoMovePriority;
+    }
+  }
+  quietCombo_ = true;
+  CheckAllBlock();
 }
 
 std::vector<engine::GameObject*> GameManager::GeyMergeList(engine::Vec3 blockInfo,
@@ -99,7 +114,7 @@ bool GameManager::CheckBlock(engine::Vec3 blockInfo, engine::GameObject* block) 
   const int32_t rate = 1 << static_cast<int32_t>(list.size());
   const BlockRef absorber(block);
   valueSteps_.emplace_back(absorber, rate);
-  DelayInThisGame(megreMoveTime, [this, absorber, rate] {
+  DelayChainStep(megreMoveTime, [this, absorber, rate] {
     CountAllBlockNumber();
     const auto step = std::find(valueSteps_.begin(), valueSteps_.end(), std::pair{absorber, rate});
     if (step != valueSteps_.end()) valueSteps_.erase(step);
@@ -109,7 +124,7 @@ bool GameManager::CheckBlock(engine::Vec3 blockInfo, engine::GameObject* block) 
 }
 
 void GameManager::CheckAutoMoveAndAllBlock() {
-  DelayInThisGame(megreMoveTime, [this] {
+  DelayChainStep(megreMoveTime, [this] {
     if (CheckAutoMove()) {
       CheckAutoMoveAndAllBlock();
     } else {
@@ -165,6 +180,10 @@ void GameManager::DestroyOneBlock(engine::GameObject* block) {
   }
   UserManager::Ins->SendChangeCurGameHighestNumberMsg(highest);
   CheckAutoMoveAndAllBlock();
+}
+
+void GameManager::DestroyOneBlockLater(engine::GameObject* block, float seconds) {
+  DelayChainStep(seconds, [this, ref = BlockRef(block)] { DestroyOneBlock(ref.Get()); });
 }
 
 void GameManager::ShowCombo() {

@@ -128,7 +128,7 @@ void GameScene::RefreshBlockInfo() {
       placed = true;
     }
   }
-  if (placed) board->CheckAllBlock();
+  if (placed) board->SettleRestoredBoard();
 }
 
 void GameScene::RefreshStartFromBox() {

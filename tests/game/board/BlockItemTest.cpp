@@ -39,15 +39,15 @@ TEST(BlockItemFaceTest, FacesFollowTheValueAndRepeatOnceUsedUp) {
 }
 
 TEST_F(BoardFixture, EveryBlockWithTheGameHighestWearsTheCrown) {
-  Open({{16}, {16}, {8}});
+  Open({{16}, {8}, {16}});
   auto crowned = [this](int road) { return At(road, 0)->crown->ActiveSelf(); };
   EXPECT_TRUE(crowned(0));
-  EXPECT_TRUE(crowned(1));
-  EXPECT_FALSE(crowned(2));
+  EXPECT_FALSE(crowned(1));
+  EXPECT_TRUE(crowned(2));
   Send(3, 32);
   tw.Advance(1);
   EXPECT_FALSE(crowned(0));
-  EXPECT_FALSE(crowned(1));
+  EXPECT_FALSE(crowned(2));
   EXPECT_TRUE(crowned(3));
 }
 
@@ -96,15 +96,17 @@ TEST_F(BoardFixture, PreviewBlocksShowTheValuesAndIgnoreTheBoard) {
 }
 
 TEST_F(BoardFixture, BlocksBelowARisenAreaLeaveHalfASecondLaterAndGapsClose) {
-  Open({{2, 4, 2048}, {2, 8}});
+  Open({{2, 4, 2048}, {8, 2}});
   Send(0, 2048);    // merges into 4096: the dealt values now start at 4
   tw.Advance(0.9);  // the pass after the value step counts the 4096
   EXPECT_EQ(user->baseNumberPowCnt, 2);
-  EXPECT_EQ(Board(), (Layout{{2, 4, 4096}, {2, 8}, {}, {}, {}}));
+  EXPECT_EQ(Board(), (Layout{{2, 4, 4096}, {8, 2}, {}, {}, {}}));
   tw.Advance(0.5);
-  EXPECT_EQ(Board(), (Layout{{0, 4, 4096}, {0, 8}, {}, {}, {}}));
+  EXPECT_EQ(Board(), (Layout{{0, 4, 4096}, {8, 0}, {}, {}, {}}));
+  EXPECT_TRUE(board->Settling()) << "the gaps are still to close";
   tw.Advance(2);
   EXPECT_EQ(Board(), (Layout{{4, 4096}, {8}, {}, {}, {}}));
+  EXPECT_FALSE(board->Settling());
 }
 
 }  // namespace

@@ -13,6 +13,22 @@ struct ChainFixture : BoardFixture {
   }
   // Makes a restored block a candidate of the next pass, as if it had just moved.
   void Stir(int road, int row) { At(road, row)->mergePriority = 3; }
+  // The board as saved, before it settles: it is restored with values that never merge (odd,
+  // distinct), which then take the given values, all at priority 0.
+  void OpenUnsettled(const Layout& saved) {
+    Layout odd = saved;
+    float next = 3;
+    for (auto& road : odd) {
+      for (float& v : road) v = v != 0 ? (next += 2) : 0;
+    }
+    Open(odd);
+    for (size_t road = 0; road < saved.size(); ++road) {
+      for (size_t row = 0; row < saved[road].size(); ++row) {
+        At(static_cast<int>(road), static_cast<int>(row))->ChangeNumber(saved[road][row]);
+      }
+    }
+    board->CountAllBlockNumber();
+  }
 };
 
 TEST_F(ChainFixture, TheWorkedChainStepByStep) {
@@ -64,7 +80,7 @@ TEST_F(ChainFixture, ABlockBetweenTwoEqualsTakesFourTimesItsValueInOnePass) {
 }
 
 TEST_F(ChainFixture, ANeighbourTakenEarlierInThePassIsNotTakenAgain) {
-  Open({{8}, {8}, {8}});
+  OpenUnsettled({{8}, {8}, {8}});
   Stir(0, 0);
   Stir(2, 0);
   board->CheckAllBlock();
@@ -80,16 +96,34 @@ TEST_F(ChainFixture, CandidatesWithMoreAbsorbableNeighboursActFirst) {
   EXPECT_EQ(Board(), (Layout{{4}, {16}, {}, {}, {}}));
 }
 
+// The middle 4 could take both its neighbours, but at priority 0 it starts nothing: the sent 4
+// takes the one above it.
 TEST_F(ChainFixture, ARestoredBlockNeverStartsAMergeButCanBeAbsorbed) {
-  Open({{4}, {4}});
-  EXPECT_EQ(Board(), (Layout{{4}, {4}, {}, {}, {}}));
+  OpenUnsettled({{4}, {4}, {4}});
   Send(0, 4);
   tw.Advance(3);
-  EXPECT_EQ(Board(), (Layout{{8}, {4}, {}, {}, {}}));
+  EXPECT_EQ(Board(), (Layout{{8}, {4}, {4}, {}, {}}));
+}
+
+// A board saved in the middle of a chain comes back and settles as the chain would, with the
+// score recounted and no combo banner.
+TEST_F(ChainFixture, ARestoredBoardSettlesWithoutACombo) {
+  Open({{8, 8}, {}, {8, 4, 4}});
+  EXPECT_TRUE(board->Settling());
+  tw.Advance(3);
+  EXPECT_EQ(Board(), (Layout{{16}, {}, {16}, {}, {}}));
+  EXPECT_EQ(user->curScore, 32);
+  EXPECT_EQ(board->comboCnt, 2);
+  EXPECT_TRUE(combos.empty());
+  EXPECT_FALSE(board->Settling());
+  Send(1, 16);
+  tw.Advance(3);
+  EXPECT_EQ(Board(), (Layout{{}, {64}, {}, {}, {}}));
+  EXPECT_TRUE(combos.empty()) << "one merging pass";
 }
 
 TEST_F(ChainFixture, TwoGapsInARoadCloseInTwoSteps) {
-  Open({{4, 4, 4, 2}});
+  OpenUnsettled({{4, 4, 4, 2}});
   engine::GameObject* two = At(0, 3)->gameObject();
   Stir(0, 1);  // absorbs the 4 below and the 4 above
   board->CheckAllBlock();
@@ -104,7 +138,7 @@ TEST_F(ChainFixture, TwoGapsInARoadCloseInTwoSteps) {
 }
 
 TEST_F(ChainFixture, ATrailingEmptyEntryIsDroppedWithoutAStep) {
-  Open({{2, 4, 4}});
+  OpenUnsettled({{2, 4, 4}});
   Stir(0, 1);
   int counts = 0;
   user->OnChangeCurScoreEvent.Subscribe(nullptr, [&] { ++counts; });

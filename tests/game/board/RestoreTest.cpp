@@ -85,8 +85,8 @@ TEST_F(BoardFixture, AProfileWithValuesNoGameWritesLoadsAndPlays) {
   tw.prefs.SetInt("baseNumber", 1000000);
   tw.prefs.SetInt("curGameHammerCnt", std::numeric_limits<int32_t>::max());
   tw.prefs.SetInt("signUpDayCnt", 3);
-  Open({{3e38f, 3e38f}, {-1}, {5, 5}});
-  EXPECT_EQ(Board(), (Layout{{3e38f, 3e38f}, {}, {5, 5}, {}, {}}));
+  Open({{3e38f, 5}, {-1}, {5, 3e38f}});
+  EXPECT_EQ(Board(), (Layout{{3e38f, 5}, {}, {5, 3e38f}, {}, {}}));
   TapRoad(1);  // deals the stored 3
   tw.Advance(1);
   TapRoad(3);  // deals the stored NaN

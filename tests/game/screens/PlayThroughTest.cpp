@@ -104,6 +104,7 @@ TEST_F(PlayThroughTest, FastTapsEverywhereDuringChainsNeverLoseValueOrDiamonds) 
   }
 }
 
+// The saved board keeps every value, and when it comes back it settles as the chain would have.
 TEST_F(PlayThroughTest, LeavingInTheMiddleOfAChainKeepsEveryValueOfTheBoard) {
   // Road 2 holds 8 and 4; a 4 sent into it merges twice into a 16.
   for (double leaveAt : {0.05, 0.2, 0.45, 0.55, 0.7, 0.85, 1.0, 1.1, 1.3}) {
@@ -114,12 +115,15 @@ TEST_F(PlayThroughTest, LeavingInTheMiddleOfAChainKeepsEveryValueOfTheBoard) {
     tw.Advance(leaveAt);
     tw->LoadScene("MainScene");
     tw.Advance(0.1);
-    const Layout saved = Saved();
+    float savedSum = 0;
+    for (const auto& road : Saved()) savedSum = std::accumulate(road.begin(), road.end(), savedSum);
+    EXPECT_EQ(savedSum, 16) << when;
     tw.Reset();
     OpenScreen({}, 16);
-    EXPECT_EQ(Closed(), saved) << when;
-    EXPECT_EQ(Sum(), 16) << when;
+    Settle();
+    EXPECT_EQ(Closed(), (Layout{{0}, {0}, {16}, {0}, {0}})) << when;
     EXPECT_EQ(user->curScore, 16) << when;
+    EXPECT_EQ(Saved(), Closed()) << when;
   }
 }
 
