@@ -44,11 +44,11 @@ std::optional<std::string> DefaultUserStateDir() {
 
 std::string FindAssetsDir(const std::optional<std::string>& given) {
   if (given) return *given;
-  if (auto dir = ExecutableDir()) {
-    std::error_code ec;
-    if (fs::is_directory(*dir / "assets", ec)) return (*dir / "assets").string();
-  }
-  return UPMERGE_SOURCE_ASSETS;
+  const std::optional<fs::path> dir = ExecutableDir();
+  if (!dir) return "assets";
+  std::error_code ec;
+  if (fs::is_directory(*dir / "assets", ec)) return (*dir / "assets").string();
+  return (*dir / UPMERGE_ASSETS_FROM_PROGRAM).lexically_normal().string();
 }
 
 std::string LanguageFromEnvironment() {

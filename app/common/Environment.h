@@ -14,8 +14,8 @@ std::optional<std::string> DefaultUserDataDir();
 // none as above.
 std::optional<std::string> DefaultUserStateDir();
 
-// The game data folder: `given` when set, else assets/ beside the executable, else the one in
-// the source tree.
+// The game data folder: `given` when set, else assets/ beside the executable (the build tree),
+// else the installed data folder relative to the executable (../share/upmerge/assets).
 std::string FindAssetsDir(const std::optional<std::string>& given);
 
 // The user's language from LC_ALL, LC_MESSAGES or LANG, the first that is set and not empty;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "app/common/Environment.h"
 #include "app/store/SqlitePrefs.h"
@@ -52,6 +54,11 @@ GameHost::GameHost(const Options& options, HostBackends backends)
 }
 
 bool GameHost::Start(std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(AssetsDir(), ec)) {
+    error = "the game data is missing: no folder " + AssetsDir() + " (give --assets DIR)";
+    return false;
+  }
   store_ = OpenStore(options_, log_, error);
   if (!store_) return false;
   engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &android_;

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -125,6 +127,32 @@ TEST(CliProgram, ExitStatusesOfTheRealProgram) {
   EXPECT_EQ(script.status, 2);
   EXPECT_EQ(script.err, "line 3: unknown command: fly\n");
   EXPECT_EQ(nlohmann::json::parse(script.out)["scene"], "GameScene");
+}
+
+// The program finds its data from its own place: beside it, or where an install lays it out
+// (share/upmerge/assets beside the program's folder); without either it says so.
+TEST(CliProgram, FindsItsDataFromItsOwnPlace) {
+  if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
+  namespace fs = std::filesystem;
+  const fs::path built = std::getenv("UPMERGE_BIN");
+  store_test::TempDir dir;
+  const fs::path program = dir.Path() / "root/games/upmerge";
+  fs::create_directories(program.parent_path());
+  fs::copy_file(built, program);
+  const std::string args = "--headless --scene GameScene --seed 1 --system-language ja";
+  const std::string script = "frames 1\ndump\n";
+
+  const auto alone = program_test::RunProgramAt(program, args, script);
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_EQ(alone.err, "upmerge: the game data is missing: no folder " +
+                           (dir / "root/share/upmerge/assets") + " (give --assets DIR)\n");
+
+  fs::create_directories(dir.Path() / "root/share/upmerge");
+  fs::copy(built.parent_path() / "assets", dir.Path() / "root/share/upmerge/assets",
+           fs::copy_options::recursive);
+  const auto installed = program_test::RunProgramAt(program, args, script);
+  EXPECT_EQ(installed.status, 0) << installed.err;
+  EXPECT_EQ(installed.out.find("no text resource"), std::string::npos) << installed.out;
 }
 
 }  // namespace

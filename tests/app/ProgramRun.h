@@ -20,9 +20,9 @@ inline bool HaveProgram() {
   return std::getenv("UPMERGE_BIN") != nullptr;
 }
 
-inline Program RunProgram(const std::string& args, const std::string& input = "") {
-  const char* bin = std::getenv("UPMERGE_BIN");
-  if (!bin) return {};
+// Runs the program file `bin`.
+inline Program RunProgramAt(const std::string& bin, const std::string& args,
+                            const std::string& input = "") {
   store_test::TempDir dir;
   store_test::WriteBytes(dir.Path() / "in", input);
   const std::string command = std::string("'") + bin + "' " + args + " <'" + (dir / "in") + "' >'" +
@@ -33,6 +33,11 @@ inline Program RunProgram(const std::string& args, const std::string& input = ""
   program.out = store_test::ReadBytes(dir.Path() / "out");
   program.err = store_test::ReadBytes(dir.Path() / "err");
   return program;
+}
+
+inline Program RunProgram(const std::string& args, const std::string& input = "") {
+  const char* bin = std::getenv("UPMERGE_BIN");
+  return bin ? RunProgramAt(bin, args, input) : Program{};
 }
 
 }  // namespace program_test
