@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+echo "Configuring build/release"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DUPMERGE_TESTS=OFF \
   -DUPMERGE_BENCH=OFF >/dev/null
 cmake --build build/release --target upmerge

@@ -40,6 +40,12 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+std::vector<std::string> CommandNames() {
+  std::vector<std::string> names;
+  for (const Command& command : kCommands) names.emplace_back(command.name);
+  return names;
+}
+
 void RunScriptLine(Session& session, const ScriptLine& line) {
   if (line.Ignored()) return;
   const Command* command = FindCommand(line.Command());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace upmerge::app {
 
@@ -20,6 +21,8 @@ struct Command {
 
 // The command of that name, or null.
 const Command* FindCommand(const std::string& name);
+// The names of every command, in the table's order (for the documents' test).
+std::vector<std::string> CommandNames();
 
 // Runs one script line (blank and comment lines do nothing). Throws ScriptError.
 void RunScriptLine(Session& session, const ScriptLine& line);
