@@ -13,6 +13,36 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
+// Whether an OpenGL renderer draws with a software rasteriser (Mesa's llvmpipe and its kin, on
+// a machine without a graphics processor). SDL's own software renderer then costs far less: it
+// copies only what changed.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !SDL_strstr(info.name, "opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  return SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+         SDL_strstr(name, "Software Rasterizer");
+}
+
+// The window's renderer: the graphics processor's with vsync, else SDL's software one. A
+// renderer asked for by name (SDL_RENDER_DRIVER) is taken as it comes.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  if (renderer && !(asked && *asked) && OnSoftwareGl(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    // The window's pixels then go straight to the display, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, render::Font& font, bool notch,
@@ -24,9 +54,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, render::Font
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = CreateRenderer(window);
   if (!renderer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);
