@@ -63,6 +63,12 @@ GameObject* World::Instantiate(const Prefab& prefab, GameObject* parent) {
   return obj;
 }
 
+void World::BuildInert(const SceneBuilder& builder) {
+  ++building_;
+  builder(*this);
+  --building_;
+}
+
 void World::KeepAcrossScenes(GameObject* obj) {
   while (obj->Parent()) obj = obj->Parent();
   obj->keepAcrossScenes_ = true;

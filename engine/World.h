@@ -68,6 +68,11 @@ class World {
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
   // Copies a template under `parent`; its components are awoken and enabled once it is built.
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent);
+  // Builds objects with `builder` (a screen's, or a template copied under a parent) without
+  // waking any component: none of theirs is ever awoken, enabled, started or updated, and none
+  // is destroyed with a call. A still picture of what the data lays out, for a frontend that
+  // prepares the drawing of a screen before it shows; its objects must not be activated later.
+  void BuildInert(const SceneBuilder& builder);
   void KeepAcrossScenes(GameObject* obj);
   PtrView<GameObject> Roots() const { return PtrView<GameObject>(roots_); }
   // Every live object, depth first in tree order.

@@ -16,6 +16,10 @@ namespace {
 constexpr engine::Vec2 kBarSize{520, 48};
 constexpr float kBarY = -380;
 constexpr float kTextLeft = -78;  // where "LOADING" starts, so that the word alone is centred
+// The countdown leaves the Android layer time to show its app-open advert. Where no such advert
+// can show while the game loads (the desktop and the browser), it need not wait that long; the
+// frontends paint the next screens' sprites meanwhile.
+constexpr float kLoadingTime = 2;
 
 // The bar's backing with the fill inside it, empty at first.
 engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* canvas) {
@@ -35,6 +39,7 @@ void BuildLoadingScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   BuildManagers(world, canvas);
   auto* loading = world.CreateObject("LoadingScene", canvas)->AddComponent<LoadingScene>();
+  loading->loadingTime = kLoadingTime;
   BuildWordmark(world, canvas, {0, 220, 0}, 92);
   ui::WordLabel(world, canvas, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);
   loading->progressbar = BuildProgressBar(world, canvas);

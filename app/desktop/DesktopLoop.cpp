@@ -57,6 +57,7 @@ void DesktopLoop::Frame() {
   const int shakeX =
       shaking ? (host_.world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels) : 0;
   window_.Present(host_.world(), redraw_, shakeX);
+  window_.PaintAhead(host_.world());
   redraw_ = false;
 }
 

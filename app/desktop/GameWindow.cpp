@@ -111,6 +111,10 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
   SDL_RenderPresent(sdl_);
 }
 
+void GameWindow::PaintAhead(const engine::World& world) {
+  ahead_.Frame(world, View(), [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); });
+}
+
 // The simulated phone: a notch at the top centre and a home bar at the bottom.
 void GameWindow::DrawNotch(const render::Viewport& view) {
   const float top = render::NotchInset(view.height);

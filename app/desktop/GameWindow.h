@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/render/Letterbox.h"
+#include "app/render/PaintAhead.h"
 #include "app/render/Renderer.h"
 #include "engine/Math.h"
 
@@ -35,6 +36,8 @@ class GameWindow {
   // Draws the world's frame `shakeX` pixels to the side and shows it, unless it looks exactly
   // like the frame on screen and `force` is not set (after the window was uncovered or resized).
   void Present(const engine::World& world, bool force, int shakeX = 0);
+  // While the loading screen shows, paints some of the next screens' sprites (PaintAhead).
+  void PaintAhead(const engine::World& world);
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch);
@@ -44,6 +47,7 @@ class GameWindow {
   SDL_Renderer* sdl_;
   bool notch_;
   std::unique_ptr<render::Renderer> renderer_;
+  render::PaintAhead ahead_;
   uint64_t shown_ = 0;  // signature of the frame on screen
 };
 

@@ -24,8 +24,8 @@ class OffscreenRenderer {
   // Draws the frame at the world's screen size; the surface stays valid until the next call.
   // Null with `error` set when the surface cannot be made.
   SDL_Surface* Render(const engine::World& world, std::string& error);
-  // How many commands of the last frame were shown through the composed back layer.
-  size_t LayeredCommands() const { return renderer_ ? renderer_->LayeredCommands() : 0; }
+  // The renderer of the current size; null before the first frame.
+  Renderer* renderer() { return renderer_.get(); }
 
  private:
   bool Resize(int width, int height, std::string& error);

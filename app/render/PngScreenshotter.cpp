@@ -1,5 +1,7 @@
 #include "app/render/PngScreenshotter.h"
 
+#include <SDL.h>
+
 namespace upmerge::render {
 
 SDL_Surface* PngScreenshotter::Frame(engine::World& world, std::string& error) {
@@ -17,7 +19,12 @@ bool PngScreenshotter::Write(engine::World& world, const std::string& path, std:
 }
 
 bool PngScreenshotter::Draw(engine::World& world, std::string& error) {
-  return Frame(world, error) != nullptr;
+  SDL_Surface* frame = Frame(world, error);
+  if (!frame) return false;
+  // Drawn frames are a window's: the loading screen paints the next screens' sprites meanwhile.
+  ahead_.Frame(world, {0, 0, frame->w, frame->h},
+               [this](const SpriteRequest& r) { offscreen_->renderer()->Prepaint(r); });
+  return true;
 }
 
 }  // namespace upmerge::render

@@ -6,6 +6,7 @@
 #include "app/headless/Screenshot.h"
 #include "app/render/Font.h"
 #include "app/render/Offscreen.h"
+#include "app/render/PaintAhead.h"
 
 namespace upmerge::render {
 
@@ -21,6 +22,7 @@ class PngScreenshotter : public app::Screenshotter {
   SDL_Surface* Frame(engine::World& world, std::string& error);
   std::unique_ptr<Font> font_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
+  PaintAhead ahead_;
 };
 
 }  // namespace upmerge::render

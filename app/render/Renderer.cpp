@@ -82,12 +82,16 @@ std::optional<Renderer::Sprite> Renderer::SpriteOf(const engine::ui::DrawCommand
   const PixelSize size = SpriteSizeFor(command, toPixel);
   if (size.width == 0 || image.color.a <= 0) return std::nullopt;
   if (image.sprite.empty()) return Sprite{};
-  Sprite sprite{image.sprite + '@' + std::to_string(size.width) + 'x' +
-                std::to_string(size.height)};
+  Sprite sprite{SpriteKey(image.sprite, size.width, size.height)};
   sprite.texture = &sprites_.Get(
       sprite.key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_); });
   if (!sprite.texture->texture) return std::nullopt;
   return sprite;
+}
+
+void Renderer::Prepaint(const SpriteRequest& request) {
+  sprites_.Keep(SpriteKey(request.sprite, request.width, request.height),
+                [&] { return DrawSprite(request.sprite, request.width, request.height, font_); });
 }
 
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {

@@ -9,6 +9,7 @@
 #include "app/render/BackLayer.h"
 #include "app/render/Letterbox.h"
 #include "app/render/Lettering.h"
+#include "app/render/PaintAhead.h"
 #include "app/render/TextureCache.h"
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
@@ -45,8 +46,12 @@ class Renderer {
   // The same with a draw list the caller has built for this frame.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const Viewport& viewport);
+  // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
+  void Prepaint(const SpriteRequest& request);
   // How many commands of the last frame were shown through the composed back layer.
   size_t LayeredCommands() const { return layered_; }
+  // How many sprites the last frame had to paint.
+  size_t SpritesPaintedLastFrame() const { return sprites_.MadeLastFrame(); }
 
  private:
   struct Sprite {

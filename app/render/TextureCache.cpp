@@ -42,40 +42,24 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, int maxIdleFrames)
-    : renderer_(renderer), maxIdleFrames_(maxIdleFrames) {}
+    : renderer_(renderer), entries_(maxIdleFrames, [](CachedTexture& made) {
+        if (made.texture) SDL_DestroyTexture(made.texture);
+      }) {}
 
-TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-  }
+std::function<CachedTexture()> TextureCache::Maker(const std::function<SDL_Surface*()>& make) {
+  return [this, &make]() -> CachedTexture {
+    SDL_Surface* surface = make();
+    return surface ? MakeTexture(renderer_, surface) : CachedTexture{};
+  };
 }
 
 const CachedTexture& TextureCache::Get(const std::string& key,
                                        const std::function<SDL_Surface*()>& make) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    Entry entry;
-    if (SDL_Surface* surface = make()) entry.texture = MakeTexture(renderer_, surface);
-    it = entries_.emplace(key, entry).first;
-  }
-  it->second.lastUsed = frame_;
-  return it->second.texture;
+  return entries_.Get(key, Maker(make));
 }
 
-void TextureCache::Touch(const std::string& key) {
-  if (auto it = entries_.find(key); it != entries_.end()) it->second.lastUsed = frame_;
-}
-
-void TextureCache::EndFrame() {
-  ++frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > maxIdleFrames_) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void TextureCache::Keep(const std::string& key, const std::function<SDL_Surface*()>& make) {
+  entries_.Keep(key, Maker(make));
 }
 
 }  // namespace upmerge::render

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+
+#include "app/render/IdleCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,7 +23,6 @@ struct CachedTexture {
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, int maxIdleFrames);
-  ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -31,21 +30,21 @@ class TextureCache {
   // becomes the texture, blended by alpha, in the pixel format of the software renderer's
   // surfaces, so that copies need no conversion.
   const CachedTexture& Get(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // Makes the texture under `key` ahead of its first use, kept until a frame uses it.
+  void Keep(const std::string& key, const std::function<SDL_Surface*()>& make);
   // Keeps an entry as if a frame had used it (its texture is shown through a composed layer).
-  void Touch(const std::string& key);
+  void Touch(const std::string& key) { entries_.Touch(key); }
   // Ends a frame and drops the entries left idle too long.
-  void EndFrame();
-  size_t Size() const { return entries_.size(); }
+  void EndFrame() { entries_.EndFrame(); }
+  size_t Size() const { return entries_.Size(); }
+  // How many textures the last ended frame had to make.
+  size_t MadeLastFrame() const { return entries_.MadeLastFrame(); }
 
  private:
-  struct Entry {
-    CachedTexture texture;
-    int64_t lastUsed = 0;
-  };
+  std::function<CachedTexture()> Maker(const std::function<SDL_Surface*()>& make);
+
   SDL_Renderer* renderer_;
-  int maxIdleFrames_;
-  int64_t frame_ = 0;
-  std::unordered_map<std::string, Entry> entries_;
+  IdleCache<CachedTexture> entries_;
 };
 
 }  // namespace upmerge::render

@@ -82,8 +82,7 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
   }
   int id = 0;
   if (!image.sprite.empty()) {
-    const std::string key =
-        image.sprite + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+    const std::string key = render::SpriteKey(image.sprite, size.width, size.height);
     id = sprites_.Get(key, [&] {
       return render::PaintSprite(image.sprite, size.width, size.height, &lettering_);
     });
@@ -92,6 +91,12 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
   const engine::Color c = image.color;
   upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, clip.data(),
                      static_cast<int>(clip.size() / 2));
+}
+
+void CanvasRenderer::Prepaint(const render::SpriteRequest& request) {
+  sprites_.Keep(render::SpriteKey(request.sprite, request.width, request.height), [&] {
+    return render::PaintSprite(request.sprite, request.width, request.height, &lettering_);
+  });
 }
 
 void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,

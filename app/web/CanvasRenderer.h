@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/render/Letterbox.h"
+#include "app/render/PaintAhead.h"
 #include "app/web/CanvasLettering.h"
 #include "app/web/SpriteCanvases.h"
 #include "engine/Math.h"
@@ -25,6 +26,8 @@ class CanvasRenderer {
   // over the rest of the canvas.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const render::Viewport& viewport);
+  // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
+  void Prepaint(const render::SpriteRequest& request);
 
  private:
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);

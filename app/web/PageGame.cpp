@@ -56,6 +56,7 @@ bool PageGame::Frame(double nowMs) {
     android_.Frame(static_cast<float>(dt));
   }
   const bool drew = Present();
+  ahead_.Frame(world_, view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
   stats_.Add(emscripten_get_now() - started, drew);
   if (!device_.QuitRequested()) return true;
   upmerge_page_notice("ended");

@@ -60,6 +60,7 @@ class PageGame {
   PageAudio audio_;
   engine::World world_;
   CanvasRenderer renderer_;
+  render::PaintAhead ahead_;
   app::PointerInput pointer_;
   render::Viewport view_;
   float cssScale_ = 1;  // canvas pixels per CSS pixel

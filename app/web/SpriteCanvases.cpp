@@ -6,33 +6,25 @@
 
 namespace upmerge::web {
 
-SpriteCanvases::~SpriteCanvases() {
-  for (const auto& [key, entry] : entries_) upmerge_sprite_delete(entry.id);
-}
+SpriteCanvases::SpriteCanvases(int maxIdleFrames)
+    : canvases_(maxIdleFrames, [](int& id) { upmerge_sprite_delete(id); }) {}
 
-int SpriteCanvases::Get(const std::string& key, const std::function<render::Painter()>& paint) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
+std::function<int()> SpriteCanvases::Maker(const std::function<render::Painter()>& paint) {
+  return [this, &paint] {
     const render::Painter painter = paint();
     const std::vector<uint8_t> rgba = painter.ToRgba();
     const int id = nextId_++;
     upmerge_sprite_create(id, painter.Width(), painter.Height(), rgba.data());
-    it = entries_.emplace(key, Entry{id, frame_}).first;
-  }
-  it->second.lastUsed = frame_;
-  return it->second.id;
+    return id;
+  };
 }
 
-void SpriteCanvases::EndFrame() {
-  ++frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > maxIdleFrames_) {
-      upmerge_sprite_delete(it->second.id);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+int SpriteCanvases::Get(const std::string& key, const std::function<render::Painter()>& paint) {
+  return canvases_.Get(key, Maker(paint));
+}
+
+void SpriteCanvases::Keep(const std::string& key, const std::function<render::Painter()>& paint) {
+  canvases_.Keep(key, Maker(paint));
 }
 
 }  // namespace upmerge::web

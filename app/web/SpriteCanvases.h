@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
+#include "app/render/IdleCache.h"
 #include "app/render/Painter.h"
 
 namespace upmerge::web {
@@ -13,25 +12,22 @@ namespace upmerge::web {
 // use them; one that no frame has used for `maxIdleFrames` frames is dropped.
 class SpriteCanvases {
  public:
-  explicit SpriteCanvases(int maxIdleFrames) : maxIdleFrames_(maxIdleFrames) {}
-  ~SpriteCanvases();
+  explicit SpriteCanvases(int maxIdleFrames);
   SpriteCanvases(const SpriteCanvases&) = delete;
   SpriteCanvases& operator=(const SpriteCanvases&) = delete;
 
   // The canvas id under `key`; on a miss `paint` paints it, once.
   int Get(const std::string& key, const std::function<render::Painter()>& paint);
+  // Paints the canvas under `key` ahead of its first use, kept until a frame uses it.
+  void Keep(const std::string& key, const std::function<render::Painter()>& paint);
   // Ends a frame and drops the canvases left idle too long.
-  void EndFrame();
+  void EndFrame() { canvases_.EndFrame(); }
 
  private:
-  struct Entry {
-    int id = 0;
-    int64_t lastUsed = 0;
-  };
-  int maxIdleFrames_;
+  std::function<int()> Maker(const std::function<render::Painter()>& paint);
+
   int nextId_ = 1;
-  int64_t frame_ = 0;
-  std::unordered_map<std::string, Entry> entries_;
+  render::IdleCache<int> canvases_;
 };
 
 }  // namespace upmerge::web

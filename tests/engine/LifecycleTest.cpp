@@ -193,4 +193,18 @@ TEST(ComponentLookupTest, FindsAComponentByItsClassOrABaseClass) {
   EXPECT_EQ(engine::As<engine::Graphic>(button), nullptr);
 }
 
+TEST_F(LifecycleTest, AnInertBuildNeverWakesItsComponents) {
+  tw->BuildInert([this](engine::World& w) {
+    GameObject* root = w.CreateObject("screen");
+    root->AddComponent<Probe>(journal, "r");
+    w.CreateObject("child", root)->AddComponent<Probe>(journal, "c");
+  });
+  ASSERT_NE(tw->Find("child"), nullptr);
+  EXPECT_EQ(tw->Find("child")->Path(), "screen/child");
+  tw->Tick(0.016f);
+  tw->Tick(0.016f);
+  tw.Reset();  // the world's end calls nothing either
+  EXPECT_TRUE(journal.empty());
+}
+
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(FastPathTest, FramesShownThroughTheLayerLookExactlyAsFreshlyDrawnOnes) {
   for (int i = 0; i < 30; ++i) {
     Step(screen_, i);
     const Pixels shown = Frame(kept);
-    layeredFrames += kept.LayeredCommands() > 0 ? 1 : 0;
+    layeredFrames += kept.renderer()->LayeredCommands() > 0 ? 1 : 0;
     ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
   }
   EXPECT_GT(layeredFrames, 20);
@@ -135,12 +135,12 @@ TEST_F(FastPathTest, AStillFrameIsCopiedWholeFromTheLayer) {
   OffscreenRenderer kept(font_.get());
   Frame(kept);
   Frame(kept);
-  const size_t still = kept.LayeredCommands();
+  const size_t still = kept.renderer()->LayeredCommands();
   EXPECT_GE(still, 10u);
   screen_.under->localPosition.x += 5;
   Frame(kept);
-  EXPECT_LT(kept.LayeredCommands(), still);
-  EXPECT_GT(kept.LayeredCommands(), 0u);
+  EXPECT_LT(kept.renderer()->LayeredCommands(), still);
+  EXPECT_GT(kept.renderer()->LayeredCommands(), 0u);
 }
 
 // Copies of unturned pictures and the triangles of the plain path put the same pictures in the

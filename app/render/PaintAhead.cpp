@@ -1,0 +1,119 @@
+#include "app/render/PaintAhead.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/render/Geometry.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
+#include "scenes/BlockPiece.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/SpriteNames.h"
+
+namespace upmerge::render {
+namespace {
+
+constexpr double kBudgetMs = 4;  // a frame's painting
+
+// Block faces painted ahead: the values 2 to 131072, those of a usual game.
+constexpr int kFacesAhead = 17;
+
+// Whether a sprite is one of the block faces, all named alike but for their number.
+bool IsBlockFace(const std::string& sprite) {
+  const std::string face = sprites::BlockFace(0);
+  const std::string family = face.substr(0, face.rfind('/') + 1);
+  return sprite.compare(0, family.size(), family) == 0;
+}
+
+void Add(std::vector<SpriteRequest>& out, SpriteRequest request) {
+  if (std::find(out.begin(), out.end(), request) == out.end()) out.push_back(std::move(request));
+}
+
+void Subtree(engine::GameObject* obj, std::vector<engine::GameObject*>& out) {
+  out.push_back(obj);
+  for (engine::GameObject* child : obj->Children()) Subtree(child, out);
+}
+
+}  // namespace
+
+std::string SpriteKey(const std::string& sprite, int width, int height) {
+  return sprite + '@' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
+                                     const std::vector<engine::GameObject*>& objects,
+                                     bool hiddenToo) {
+  std::vector<SpriteRequest> out;
+  const engine::Affine toPixels = CanvasToViewport(world, viewport);
+  for (engine::GameObject* obj : objects) {
+    const auto* image = obj->GetComponent<engine::Image>();
+    if (!image || !image->IsEnabled() || image->sprite.empty()) continue;
+    // A hidden block shows up later with a value: its face counts as shown.
+    const bool face = IsBlockFace(image->sprite);
+    if (!obj->ActiveInHierarchy() && !hiddenToo && !face) continue;
+    const engine::ui::Placement at = engine::ui::Place(obj, world);
+    const engine::ui::DrawCommand command{at.toCanvas, at.rect, image};
+    const PixelSize size = SpriteSizeFor(command, toPixels * at.toCanvas);
+    if (size.width == 0) continue;
+    if (!face) {
+      Add(out, {image->sprite, size.width, size.height});
+      continue;
+    }
+    for (int k = 0; k < kFacesAhead; ++k) {
+      Add(out, {sprites::BlockFace(k), size.width, size.height});
+    }
+  }
+  return out;
+}
+
+std::vector<SpriteRequest> NextScreensSprites(const engine::World& world,
+                                              const Viewport& viewport) {
+  engine::World menu{engine::Services{}};
+  menu.SetScreen(world.Screen());
+  menu.BuildInert(scenes::BuildMainScene);
+  std::vector<SpriteRequest> out = SpritesOf(menu, viewport, menu.AllObjects(), false);
+  engine::World game{engine::Services{}};
+  game.SetScreen(world.Screen());
+  game.BuildInert(scenes::BuildGameScene);
+  std::vector<SpriteRequest> more = SpritesOf(game, viewport, game.AllObjects(), false);
+  // The board's blocks are made as they are dealt: one on the board stands for all of them,
+  // with every part it may show (the crown of the highest).
+  if (engine::GameObject* board = game.Find("chessBorad")) {
+    engine::GameObject* block = nullptr;
+    game.BuildInert([&](engine::World& w) { block = scenes::BuildBlockPiece(w, board, false); });
+    std::vector<engine::GameObject*> parts;
+    Subtree(block, parts);
+    const std::vector<SpriteRequest> shown = SpritesOf(game, viewport, parts, true);
+    more.insert(more.end(), shown.begin(), shown.end());
+  }
+  for (SpriteRequest& request : more) Add(out, std::move(request));
+  return out;
+}
+
+void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint) {
+  if (world.SceneName() != scenes::kLoadingScene) {
+    pending_.clear();
+    next_ = 0;
+    return;
+  }
+  if (!listed_ || !(viewport == view_)) {
+    pending_ = NextScreensSprites(world, viewport);
+    next_ = 0;
+    listed_ = true;
+    view_ = viewport;
+  }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  while (next_ < pending_.size()) {
+    paint(pending_[next_++]);
+    if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= kBudgetMs) {
+      break;
+    }
+  }
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/render/Letterbox.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace upmerge::render {
+
+// A sprite at the pixel size it is drawn at.
+struct SpriteRequest {
+  std::string sprite;
+  int width = 0;
+  int height = 0;
+  bool operator==(const SpriteRequest&) const = default;
+};
+
+// The key under which the renderers keep a sprite painted at a size.
+std::string SpriteKey(const std::string& sprite, int width, int height);
+
+// The sprites that `objects` of `world` draw while shown (hidden ones too with `hiddenToo`), at
+// their sizes in `viewport`, each once. A block face stands for the faces of a usual game, on a
+// block shown or hidden: a hidden one shows up later with a value.
+std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
+                                     const std::vector<engine::GameObject*>& objects,
+                                     bool hiddenToo);
+
+// The sprites of the screens that follow the loading screen, at their sizes in `viewport` for a
+// screen like `world`'s: the main menu, and the game screen with its board's blocks for the
+// values of a usual game. Each screen is built inert in a world of its own: none of its
+// components runs.
+std::vector<SpriteRequest> NextScreensSprites(const engine::World& world, const Viewport& viewport);
+
+// Paints the next screens' sprites while the loading screen shows, a few a frame, so that the
+// first frames of those screens need not stop to paint them.
+class PaintAhead {
+ public:
+  using Paint = std::function<void(const SpriteRequest&)>;
+  // Call once a frame, after drawing it: while `world` shows the loading screen, paints the next
+  // sprites through `paint` for about a quarter of a 60 Hz frame (at least one a frame).
+  void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint);
+  // How many sprites are still to paint.
+  size_t Left() const { return pending_.size() - next_; }
+
+ private:
+  std::vector<SpriteRequest> pending_;
+  size_t next_ = 0;
+  bool listed_ = false;
+  Viewport view_;
+};
+
+}  // namespace upmerge::render

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/render/Font.h"
+#include "app/render/Offscreen.h"
+#include "app/render/PaintAhead.h"
+#include "engine/GameObject.h"
+#include "game/profile/UserManager.h"
+#include "game/profile/UtilsLists.h"
+#include "game/screens/LoadingScene.h"
+#include "scenes/Scenes.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using upmerge::render::OffscreenRenderer;
+using upmerge::render::PaintAhead;
+
+// The real screens drawn offscreen on a small phone, frame by frame as a window draws them, with
+// the next screens' sprites painted ahead while the loading screen shows.
+class PaintAheadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    font_ = upmerge::render::Font::OpenDefault(error);
+    ASSERT_TRUE(font_) << error;
+    offscreen_ = std::make_unique<OffscreenRenderer>(font_.get());
+    tw_->SetScreen({300, 534, {0, 0, 300, 534}});
+    scenes::RegisterAllScenes(*tw_);
+  }
+  // One frame drawn; returns how many sprites it had to paint.
+  size_t Frame() {
+    tw_->Tick(1.0f / 60);
+    std::string error;
+    EXPECT_TRUE(offscreen_->Render(*tw_, error)) << error;
+    ahead_.Frame(*tw_, {0, 0, 300, 534}, [this](const upmerge::render::SpriteRequest& r) {
+      offscreen_->renderer()->Prepaint(r);
+    });
+    return offscreen_->renderer()->SpritesPaintedLastFrame();
+  }
+  // The loading screen, kept up until every sprite ahead is painted.
+  void LoadUntilPaintedAhead() {
+    tw_->LoadScene(scenes::kLoadingScene);
+    Frame();
+    tw_->Find("LoadingScene")->GetComponent<LoadingScene>()->loadingTime = 1000;
+    for (int i = 0; i < 2000 && (i == 0 || ahead_.Left() > 0); ++i) Frame();
+    ASSERT_EQ(ahead_.Left(), 0u);
+  }
+  // The largest number of sprites one frame had to paint in `frames` frames from now on.
+  size_t MostPaintedIn(int frames) {
+    size_t most = 0;
+    for (int i = 0; i < frames; ++i) most = std::max(most, Frame());
+    return most;
+  }
+
+  testing_support::TestWorld tw_;
+  std::unique_ptr<upmerge::render::Font> font_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
+  PaintAhead ahead_;
+};
+
+TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
+  Utils::Set2DFloatList(tw_.prefs, {{2, 8, 64}, {4, 1024}, {}, {16, 32768}, {128}},
+                        "blockInfoList");
+  tw_.prefs.SetFloat("curScore", 33246);  // a game in play: no start-from chooser
+  tw_.prefs.SetFloat("curGameHighestNumber", 32768);
+  LoadUntilPaintedAhead();
+  UserManager* loadingProfile = UserManager::Ins;
+  EXPECT_NE(loadingProfile, nullptr);  // the screens built ahead left the live one alone
+
+  tw_->LoadScene(scenes::kMainScene);
+  EXPECT_EQ(MostPaintedIn(10), 0u);
+  tw_->LoadScene(scenes::kGameScene);
+  // The first frames, and those after the saved board comes back 0.1 s later.
+  EXPECT_EQ(MostPaintedIn(30), 0u);
+  ASSERT_NE(tw_->Find("chessBorad"), nullptr);
+}
+
+TEST_F(PaintAheadTest, NothingIsPaintedAheadOnceTheLoadingScreenIsGone) {
+  tw_->LoadScene(scenes::kMainScene);
+  Frame();
+  Frame();
+  EXPECT_EQ(ahead_.Left(), 0u);
+  EXPECT_EQ(MostPaintedIn(3), 0u);
+}
+
+}  // namespace
