@@ -35,9 +35,8 @@ void BM_SendOnNearlyFullBoard(benchmark::State& state) {
     bench.Send(4, 8);
     benchmark::DoNotOptimize(bench.RunUntilIdle());
     state.PauseTiming();
-    GameManager::Ins->BlockAt(4, 6)->gameObject()->DestroyImmediate();
-    GameManager::Ins->chessBlockObjList[4].pop_back();
-    bench.RunFrames(1);
+    GameManager::Ins->DestroyOneBlock(GameManager::Ins->BlockAt(4, 6)->gameObject());
+    bench.RunUntilIdle();
     state.ResumeTiming();
   }
 }

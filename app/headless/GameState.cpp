@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
@@ -43,11 +42,10 @@ void AddProfile(nlohmann::ordered_json& state) {
 // Per road, row 0 first; an empty entry is null.
 nlohmann::ordered_json BoardValues(const GameManager& board) {
   nlohmann::ordered_json roads = nlohmann::ordered_json::array();
-  for (const auto& road : board.chessBlockObjList) {
+  for (int32_t road = 0; road < GameManager::kRoadCount; ++road) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
-    for (const auto& entry : road) {
-      const BlockItem* block = BlockItem::Of(entry.Get());
-      values.push_back(block ? Value(block->numberCnt) : nullptr);
+    for (const auto& entry : board.Model().Road(road)) {
+      values.push_back(entry ? Value(entry->numberCnt) : nullptr);
     }
     roads.push_back(std::move(values));
   }

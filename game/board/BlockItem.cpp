@@ -41,36 +41,14 @@ void BlockItem::InitInfo(engine::Vec2 info, float cnt) {
   ChangeNumber(cnt);
 }
 
-// A new move replaces one still running, so that the block ends where its latest move sends it.
-void BlockItem::BeginMove(int32_t priority) {
+void BlockItem::Move2Pos(engine::Vec2 pos, float moveTime) {
   world().tweens().Kill(gameObject());
-  isMoving = true;
-  mergePriority = priority;
+  world().tweens().Move(gameObject(), {pos.x, pos.y, 0}, moveTime);
 }
 
-void BlockItem::EndMoveWith(engine::Tween& tween, std::function<void()> callback) {
-  tween.OnComplete([this, callback = std::move(callback)] {
-    isMoving = false;
-    if (callback) callback();
-  });
-}
-
-void BlockItem::Move2Pos(engine::Vec2 pos, int32_t priority, float moveTime,
-                         std::function<void()> callback) {
-  BeginMove(priority);
-  EndMoveWith(world().tweens().Move(gameObject(), {pos.x, pos.y, 0}, moveTime),
-              std::move(callback));
-}
-
-void BlockItem::Move2Pos(float posY, int32_t priority, float moveTime,
-                         std::function<void()> callback) {
-  BeginMove(priority);
-  EndMoveWith(world().tweens().MoveY(gameObject(), posY, moveTime), std::move(callback));
-}
-
-bool BlockItem::CheckBlockInfo() {
-  if (!GameManager::Ins) return false;
-  return GameManager::Ins->CheckBlock({blockInfo.x, blockInfo.y, 0}, gameObject());
+void BlockItem::Move2Pos(float posY, float moveTime) {
+  world().tweens().Kill(gameObject());
+  world().tweens().MoveY(gameObject(), posY, moveTime);
 }
 
 void BlockItem::HideStarAni() {
@@ -91,7 +69,6 @@ void BlockItem::Start() {
 
 void BlockItem::Subscribe() {
   if (GameManager* board = GameManager::Ins) {
-    board->OnSendBlockEvent.Subscribe(this, [this](int32_t, bool, float) { OnSendBlockEvent(); });
     board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnItemChange(itemID, true); });
     board->OnUseItemOverEvent.Subscribe(
         this, [this](int32_t itemID, bool) { OnItemChange(itemID, false); });
@@ -107,7 +84,6 @@ void BlockItem::Subscribe() {
 
 void BlockItem::OnDestroy() {
   if (GameManager* board = GameManager::Ins) {
-    board->OnSendBlockEvent.Unsubscribe(this);
     board->OnUseItemEvent.Unsubscribe(this);
     board->OnUseItemOverEvent.Unsubscribe(this);
     board->OnNewGameEvent.Unsubscribe(this);
@@ -123,22 +99,12 @@ void BlockItem::RefreshCrown() {
   crown->SetActive(numberCnt == UserManager::Ins->curGameHighestNumber);
 }
 
-void BlockItem::OnSendBlockEvent() {
-  if (mergePriority > 2) {
-    mergePriority = 2;
-  } else if (mergePriority == 2) {
-    mergePriority = 1;
-  } else {
-    mergePriority = 0;
-  }
-}
-
 // A new item use starts with no block picked, and an ended one leaves none picked: the star
-// goes, except on a second pick whose swap is still to come (that block is moving).
+// goes, except on a second pick whose swap is still to come (that block is held).
 void BlockItem::OnItemChange(int32_t itemID, bool inUse) {
   if (itemID <= 0) return;
   SetTakesTaps(inUse);
-  if (!isMoving) HideStarAni();
+  if (!GameManager::Ins || !GameManager::Ins->IsMoving(*this)) HideStarAni();
 }
 
 void BlockItem::SetTakesTaps(bool takesTaps) {
@@ -154,7 +120,7 @@ void BlockItem::OnChangeBlockAreaEvent() {
 // cannot be picked, so no item is paid for on a block that is about to change or vanish.
 void BlockItem::OnPointClick() {
   GameManager* board = GameManager::Ins;
-  if (isHintBlock || !board || isMoving) return;
+  if (isHintBlock || !board || board->IsMoving(*this)) return;
   if (board->curUsingItemId == 1) {
     HammerTap(*board);
   } else if (board->curUsingItemId == 2) {
@@ -166,7 +132,6 @@ void BlockItem::HammerTap(GameManager& board) {
   UserManager& user = *UserManager::Ins;
   if (!user.ChangeDiamond(-user.NeedDiamondCnt(1))) return;
   board.UseItemOver(1, true);
-  isMoving = true;
   board.TakeOutStruckBlock(*this);
   auto removeSelf = [this] {
     if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
@@ -197,11 +162,12 @@ void BlockItem::ChangeTap(GameManager& board) {
   picks.push_back(blockInfo);
   const UserManager& user = *UserManager::Ins;
   if (user.diamondCnt < user.NeedDiamondCnt(2)) return;
-  isMoving = true;
-  // The swap moves this block again at once; the flag is handed over to that move.
+  board.HoldBlock(*this, true);
+  // The swap moves this block at once; the hold is handed over to that move.
   auto swap = [this] {
-    isMoving = false;
-    if (!GameManager::Ins || !GameManager::Ins->ApplyChangeItem()) HideStarAni();
+    GameManager* manager = GameManager::Ins;
+    if (manager) manager->HoldBlock(*this, false);
+    if (!manager || !manager->ApplyChangeItem()) HideStarAni();
   };
   if (star) {
     star->ShowNoLoop(swap);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,22 +11,19 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-class Tween;
 }  // namespace engine
 
 class GameManager;
 
-// One block: its value shown as text and face, its cell, the bookkeeping of the merge rules, its
-// moves, and its reactions to the board's and the profile's events. With isHintBlock set it only
-// shows a value.
+// One block as the player sees it: its value shown as text and face, its cell, its moves, and its
+// reactions to the board's and the profile's events; the rules' state of the block is in the
+// board model, under blockId. With isHintBlock set it only shows a value.
 class BlockItem : public engine::Component {
  public:
   engine::Text* numberText = nullptr;
   float numberCnt = 2;
   engine::Vec2 blockInfo;
-  int32_t mergePriority = 0;
-  bool isMoving = false;
-  int32_t canMegreCnt = 0;
+  uint32_t blockId = 0;  // the block of the board model that this object shows
   std::vector<std::string> blockSprList;
   bool isHintBlock = false;
   engine::GameObject* blockAni = nullptr;
@@ -41,10 +37,9 @@ class BlockItem : public engine::Component {
   void ChangeGoldRate(int32_t rate);
   void InitInfo(engine::Vec2 info, float cnt);
   void ChangeBlockInfo(engine::Vec2 posInfo) { blockInfo = posInfo; }
-  void Move2Pos(engine::Vec2 pos, int32_t priority, float moveTime,
-                std::function<void()> callback = {});
-  void Move2Pos(float posY, int32_t priority, float moveTime, std::function<void()> callback = {});
-  bool CheckBlockInfo();
+  // The picture's moves; a new one replaces one still running.
+  void Move2Pos(engine::Vec2 pos, float moveTime);
+  void Move2Pos(float posY, float moveTime);
   void HideStarAni();
   void HideBlockAni();
   void OnPointClick();
@@ -56,12 +51,9 @@ class BlockItem : public engine::Component {
  private:
   void Subscribe();
   void RefreshCrown();
-  void OnSendBlockEvent();
   void OnItemChange(int32_t itemID, bool inUse);
   void SetTakesTaps(bool takesTaps);
   void OnChangeBlockAreaEvent();
   void HammerTap(GameManager& board);
   void ChangeTap(GameManager& board);
-  void BeginMove(int32_t priority);
-  void EndMoveWith(engine::Tween& tween, std::function<void()> callback);
 };

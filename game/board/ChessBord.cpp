@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kSubscribeDelay = 0.1f;
-constexpr int32_t kFlightPriority = 10;
 
 }  // namespace
 
@@ -25,29 +24,30 @@ void ChessBord::OnDisable() {
   if (GameManager::Ins) GameManager::Ins->OnSendBlockEvent.Unsubscribe(this);
 }
 
+// The object of the block the board is placing: it rests in its row at once, or flies there
+// from the bottom of the board.
 void ChessBord::GenOneBlock(int32_t itemID, bool needMove, float number) {
   GameManager& board = *GameManager::Ins;
-  if (itemID < 0 || itemID >= static_cast<int32_t>(board.chessBlockObjList.size()) ||
-      itemID >= static_cast<int32_t>(board.roadObjList.size()) || !blockPrefab) {
+  if (itemID < 0 || itemID >= static_cast<int32_t>(board.roadObjList.size()) || !blockPrefab) {
     return;
   }
   engine::GameObject* parent = board.chessBorad ? board.chessBorad.Get() : gameObject();
   engine::GameObject* obj = world().Instantiate(blockPrefab, parent);
+  const std::optional<BoardCell> cell = board.AdoptBlock(obj);
+  if (!cell) {
+    obj->DestroyImmediate();
+    return;
+  }
   obj->localScale = {1, 1, 0};
   const engine::GameObject* roadObj = board.roadObjList[static_cast<size_t>(itemID)].Get();
   const float x = roadObj ? roadObj->localPosition.x : 0;
-  auto& road = board.chessBlockObjList[static_cast<size_t>(itemID)];
-  const auto row = static_cast<int32_t>(road.size());
   BlockItem& block = *BlockItem::Of(obj);
-  block.InitInfo({static_cast<float>(itemID), static_cast<float>(row)}, number);
-  const float targetY = board.GetItemPosY(row) - board.blockSize + board.offsetSize;
-  road.emplace_back(obj);
+  block.InitInfo({static_cast<float>(cell->road), static_cast<float>(cell->row)}, number);
+  const float targetY = board.RestY(cell->row);
   if (!needMove) {
     obj->localPosition = {x, targetY, 0};
     return;
   }
   obj->localPosition = {x, board.blockSize * 0.5f - chessBlordHeight * 0.5f, 0};
-  block.Move2Pos(targetY, kFlightPriority, board.sendMoveTime, [] {
-    if (GameManager::Ins) GameManager::Ins->CheckAllBlock();
-  });
+  block.Move2Pos(targetY, board.sendMoveTime);
 }

@@ -14,12 +14,13 @@ namespace {
 
 constexpr int32_t kSendsPerInterstitial = 25;
 constexpr int32_t kSendSound = 1;
-constexpr int32_t kFirstBlockChild = 5;  // the five road objects come first
 
 }  // namespace
 
+// The screen data may have set the durations by now.
 void GameManager::Start() {
   topPos.y += blockSize - offsetSize;
+  model_ = BoardModel(sendMoveTime, megreMoveTime);
   Clear();
 }
 
@@ -27,23 +28,51 @@ engine::PrefsStore& GameManager::Store() const {
   return *world().services().prefs;
 }
 
+double GameManager::Now() const {
+  return world().Time();
+}
+
 void GameManager::Clear() {
-  valueSteps_.clear();
-  chessBlockObjList.assign(kRoadCount, {});
-  for (auto& road : chessBlockObjList) road.reserve(kRowCount);
+  model_.Clear();
+  views_.clear();
   curUsingItemId = 0;
 }
 
+std::optional<BoardCell> GameManager::AdoptBlock(engine::GameObject* obj) {
+  BlockItem* block = BlockItem::Of(obj);
+  const std::optional<BoardCell> cell = model_.CellOf(adopting_);
+  if (!block || !cell) return std::nullopt;
+  block->blockId = adopting_;
+  views_[adopting_] = BlockRef(obj);
+  return cell;
+}
+
 GameManager::BlockRef* GameManager::Entry(int32_t road, int32_t row) {
-  if (road < 0 || road >= static_cast<int32_t>(chessBlockObjList.size())) return nullptr;
-  auto& list = chessBlockObjList[static_cast<size_t>(road)];
-  if (row < 0 || row >= static_cast<int32_t>(list.size())) return nullptr;
-  return &list[static_cast<size_t>(row)];
+  const BoardBlock* block = model_.At({road, row});
+  if (!block) return nullptr;
+  const auto view = views_.find(block->id);
+  return view == views_.end() ? nullptr : &view->second;
 }
 
 BlockItem* GameManager::BlockAt(int32_t road, int32_t row) {
   BlockRef* entry = Entry(road, row);
   return entry ? BlockItem::Of(entry->Get()) : nullptr;
+}
+
+BlockItem* GameManager::ViewOf(uint32_t id) {
+  const auto view = views_.find(id);
+  return view == views_.end() ? nullptr : BlockItem::Of(view->second.Get());
+}
+
+void GameManager::DestroyView(uint32_t id) {
+  const auto view = views_.find(id);
+  if (view == views_.end()) return;
+  if (view->second) view->second->DestroyImmediate();
+  views_.erase(view);
+}
+
+bool GameManager::IsMoving(const BlockItem& block) const {
+  return model_.IsMoving(block.blockId);
 }
 
 void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
@@ -52,37 +81,14 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
   });
 }
 
-void GameManager::DelayChainStep(float seconds, std::function<void()> step) {
-  ++chainStepsDue_;
-  DelayInThisGame(seconds, [this, step = std::move(step)] {
-    --chainStepsDue_;
-    step();
-  });
-}
-
-bool GameManager::CanSendBlock() const {
-  const engine::GameObject* board = chessBorad.Get();
-  if (!board) return true;
-  for (int i = kFirstBlockChild; i < board->ChildCount(); ++i) {
-    const BlockItem* block = BlockItem::Of(board->Child(i));
-    if (block && block->isMoving) return false;
-  }
-  return true;
-}
-
+// The player's send. A doubled lowest block merges at once, but what the merge does is played
+// after the roll, so its count tests game over on the block the player now holds.
 void GameManager::SendBlock(int32_t roadID, bool needMove) {
-  if (!CanSendBlock() || roadID < 0 || roadID >= kRoadCount) return;
   UserManager& user = *UserManager::Ins;
-  const auto& road = chessBlockObjList[static_cast<size_t>(roadID)];
-  BlockItem* doubled = nullptr;
-  if (road.size() < static_cast<size_t>(kRowCount)) {
-    SendOneBlock(roadID, needMove, user.curBlockNumber);
-  } else {
-    doubled = BlockAt(roadID, kRowCount - 1);
-    if (!doubled || doubled->numberCnt != user.curBlockNumber) return;
-    doubled->ChangeNumber(doubled->numberCnt * 2);
-    doubled->mergePriority = 10;
-  }
+  BoardHappenings happened;
+  if (!model_.SendBlock(roadID, user.curBlockNumber, Now(), happened)) return;
+  Play({happened.front()});
+  happened.erase(happened.begin());
   if (needMove && ++sendBlockCnt >= kSendsPerInterstitial) {
     sendBlockCnt = 0;
     if (AllSdkManager::Ins) AllSdkManager::Ins->ShowInterstitialAD();
@@ -93,18 +99,20 @@ void GameManager::SendBlock(int32_t roadID, bool needMove) {
   user.nextBlockNumber = user.GenBlockNumber();
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
-  // A doubled lowest block merges at once, after the roll: its chain, like any send's, ends with
-  // the game-over test on the block the player now holds.
-  if (doubled) {
-    CheckAllBlock();
-    return;
-  }
   // The block is dealt: the saved board holds it from now on, even before it lands.
-  user.SaveBlockInfo(BoardSnapshot());
+  user.SaveBlockInfo(model_.Snapshot());
+  Play(happened);
 }
 
+// A block placed at rest (the restore); a moving one is a send.
 void GameManager::SendOneBlock(int32_t roadID, bool needMove, float number) {
-  OnSendBlockEvent.Raise(roadID, needMove, number);
+  BoardHappenings happened;
+  if (needMove) {
+    model_.SendBlock(roadID, number, Now(), happened);
+  } else {
+    model_.SendOneBlock(roadID, number, happened);
+  }
+  Play(happened);
 }
 
 float GameManager::GetItemPosY(int32_t itemIdx) const {

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "game/board/BoardModel.h"
 
 namespace engine {
 class GameObject;
@@ -17,17 +19,17 @@ class PrefsStore;
 
 class BlockItem;
 
-// The board controller: the grid of blocks and its geometry, sending, the merge chain, the
-// board items, game over, and the saved board.
+// The board controller. The rules live in its BoardModel; this component feeds the model the
+// player's moves and the clock, plays back what each step did as moves of the block objects,
+// sounds and events, and keeps the profile (score, saved board, game over) up to date.
 class GameManager : public engine::Component {
  public:
   using BlockRef = engine::Ref<engine::GameObject>;
 
   static GameManager* Ins;
-  static constexpr int32_t kRoadCount = 5;
-  static constexpr int32_t kRowCount = 7;
+  static constexpr int32_t kRoadCount = BoardModel::kRoadCount;
+  static constexpr int32_t kRowCount = BoardModel::kRowCount;
 
-  std::vector<std::vector<BlockRef>> chessBlockObjList;
   std::vector<BlockRef> roadObjList;
   engine::Event<int32_t, bool, float> OnSendBlockEvent;
   engine::Event<> OnRefreshHintBlockInfoEvent;
@@ -49,35 +51,37 @@ class GameManager : public engine::Component {
 
   GameManager() { changeItemPos.reserve(2); }
 
+  // The rules' state of the board.
+  const BoardModel& Model() const { return model_; }
+  BoardModel& Model() { return model_; }
+
   // Sending.
-  bool CanSendBlock() const;
+  bool CanSendBlock() const { return !model_.Moving(); }
   void SendBlock(int32_t roadID, bool needMove);
   void SendOneBlock(int32_t roadID, bool needMove, float number);
   float GetItemPosY(int32_t itemIdx) const;
+  // The resting y of a block in `row`.
+  float RestY(int32_t row) const { return GetItemPosY(row) - blockSize + offsetSize; }
   void SaveBlockNumber();
   void Clear();
+  // The board view hands over the object it made for the block being placed; returns the
+  // block's cell, or none when no block is being placed.
+  std::optional<BoardCell> AdoptBlock(engine::GameObject* obj);
 
   // The merge chain.
   void CheckAllBlock();
-  std::vector<engine::GameObject*> GeyMergeList(engine::Vec3 blockInfo,
-                                                engine::GameObject* block) const;
-  bool CheckBlock(engine::Vec3 blockInfo, engine::GameObject* block);
-  void CheckAutoMoveAndAllBlock();
-  bool CheckAutoMove();
-  void AutoMoveOneItem(int32_t x, int32_t y);
   void DestroyOneBlock(engine::GameObject* block);
+  // The same after `seconds`, as a step of the board's chain (a block below a risen area).
+  void DestroyOneBlockLater(engine::GameObject* block, float seconds);
   void ShowCombo(int32_t cnt) { OnComboEvent.Raise(cnt); }
   void ShowCombo();
   void CountAllBlockNumber();
-  // A restored board settles as a chain would, without a combo: every restored block that
-  // touches an equal one counts as just moved (priority 3), and the chain starts at once.
+  // A restored board settles as a chain would, without a combo banner.
   void SettleRestoredBoard();
-  // Removes a block after `seconds`, as a step of the board's chain (nothing if it is gone by
-  // then).
-  void DestroyOneBlockLater(engine::GameObject* block, float seconds);
-  // From a send until its chain has fully ended: while a block moves and while a step of a
-  // chain is still due, the waits between steps included.
-  bool Settling() const { return !CanSendBlock() || chainStepsDue_ > 0; }
+  // From a send until its chain has fully ended, the waits between its steps included.
+  bool Settling() const { return model_.Settling(); }
+  // Whether the block moves, is being absorbed, or is held by an item's animation.
+  bool IsMoving(const BlockItem& block) const;
 
   // Board items.
   void UseItem(int32_t itemID);
@@ -87,6 +91,8 @@ class GameManager : public engine::Component {
   // leaves the grid at once and the board is counted without it. Its object stays for the hit
   // animation, until DestroyOneBlock removes it and the gap closes.
   void TakeOutStruckBlock(BlockItem& block);
+  // Holds a picked block still while its star plays, or lets it go.
+  void HoldBlock(BlockItem& block, bool held);
   // The change item's effect, once the second pick's star has played. It is paid for only now,
   // and only while the item is still in use and both picked cells hold blocks at rest; then the
   // blocks swap. Otherwise nothing is charged, and an item still in use loses its picks, so the
@@ -95,7 +101,7 @@ class GameManager : public engine::Component {
 
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
-  // the current one, and no chain under way (nothing moving, no step of a chain due).
+  // the current one, and no chain under way.
   bool IsGameOver() const;
   bool CheckGameOver();
   void GameOver() { OnGameOverEvent.Raise(); }
@@ -105,7 +111,7 @@ class GameManager : public engine::Component {
   void GameResumeSave();
   void RefreshHintInfo() { OnRefreshHintBlockInfoEvent.Raise(); }
 
-  // The grid entry of a cell, or null outside the road lists.
+  // The block object of a cell, or null for an empty entry or a cell outside the road lists.
   BlockRef* Entry(int32_t road, int32_t row);
   BlockItem* BlockAt(int32_t road, int32_t row);
   // The same for a cell held as (road, row) floats.
@@ -123,28 +129,29 @@ class GameManager : public engine::Component {
 
  private:
   engine::PrefsStore& Store() const;
+  double Now() const;
   void StoreGameValues();
-  // Empties the entry at the block's cell when it still refers to that block.
-  void TakeFromGrid(const BlockItem& block);
   // Ends an item use (counts and effect of a use, then OnUseItemOverEvent) without the game-over
   // test that a cancel runs.
   void EndItemUse(int32_t itemID, bool isUse);
   bool PickedBlocksAtRest();
-  // The saved board: the values per road, empty entries left out, an empty road as the single
-  // value 0.
-  std::vector<std::vector<float>> BoardSnapshot() const;
-  // A block's value once its pending merge steps have run.
-  float SettledValue(const BlockItem& block) const;
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
-  // The same for a step of a chain, counted while it is due.
-  void DelayChainStep(float seconds, std::function<void()> step);
 
-  const std::vector<engine::Vec2> offsetPosList{{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-  // The merges whose value step is still to come: the absorbing block and its rate.
-  std::vector<std::pair<BlockRef, int32_t>> valueSteps_;
-  // Bumped by every new game: delayed steps of an earlier game's chain are dropped.
+  // Playback of what the model did, then the next step of the model is arranged.
+  void Play(const BoardHappenings& happenings);
+  void PlayOne(const BoardHappening& h);
+  void CountAllBlockNumber(float score, float highest);
+  void ArrangeNextStep();
+  void RunDueSteps();
+  BlockItem* ViewOf(uint32_t id);
+  void DestroyView(uint32_t id);
+
+  BoardModel model_;
+  std::unordered_map<uint32_t, BlockRef> views_;  // the object of each block of the model
+  uint32_t adopting_ = 0;                         // the block being placed
+  std::optional<double> stepArrangedAt_;          // when the model's next step is arranged
+  // Bumped by every new game: a game-over clear arranged in an earlier game is dropped.
   uint32_t gameGeneration_ = 0;
-  int32_t chainStepsDue_ = 0;
   bool quietCombo_ = false;  // the chain that settles a restored board shows no combo
 };

@@ -1,6 +1,5 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
@@ -11,19 +10,8 @@ constexpr float kGameOverClearDelay = 0.5f;
 
 }  // namespace
 
-// Never while a chain is under way: its steps still change the board (a swap's merges, the gap
-// a hammer leaves), so only the count that ends it may find the board dead.
 bool GameManager::IsGameOver() const {
-  if (Settling()) return false;
-  const float current = UserManager::Ins->curBlockNumber;
-  for (auto& road : chessBlockObjList) {
-    for (auto& entry : road) {
-      if (!entry) return false;
-    }
-    if (road.size() < static_cast<size_t>(kRowCount)) return false;
-    if (BlockItem::Of(road[kRowCount - 1].Get())->numberCnt == current) return false;
-  }
-  return true;
+  return model_.IsGameOver(UserManager::Ins->curBlockNumber);
 }
 
 bool GameManager::CheckGameOver() {
@@ -52,7 +40,6 @@ void GameManager::PlayNewGame() {
 
 void GameManager::ClearNewGame() {
   ++gameGeneration_;
-  chainStepsDue_ = 0;
   quietCombo_ = false;
   UserManager& user = *UserManager::Ins;
   user.curGameHammerCnt = 0;

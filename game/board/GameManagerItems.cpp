@@ -13,7 +13,6 @@ constexpr int32_t kChangeItem = 2;
 constexpr int32_t kItemQuest = 1;
 constexpr int32_t kHammerSound = 3;
 constexpr int32_t kChangeSound = 4;
-constexpr int32_t kSwapPriority = 3;
 
 }  // namespace
 
@@ -49,8 +48,13 @@ void GameManager::EndItemUse(int32_t itemID, bool isUse) {
 }
 
 void GameManager::TakeOutStruckBlock(BlockItem& block) {
-  TakeFromGrid(block);
-  CountAllBlockNumber();
+  BoardHappenings happened;
+  model_.Strike(block.blockId, happened);
+  Play(happened);
+}
+
+void GameManager::HoldBlock(BlockItem& block, bool held) {
+  model_.Hold(block.blockId, held);
 }
 
 bool GameManager::ApplyChangeItem() {
@@ -61,52 +65,32 @@ bool GameManager::ApplyChangeItem() {
     return true;
   }
   changeItemPos.clear();
-  for (auto& road : chessBlockObjList) {
-    for (auto& entry : road) {
-      if (BlockItem* block = BlockItem::Of(entry.Get())) block->HideStarAni();
-    }
+  for (auto& [id, view] : views_) {
+    if (BlockItem* block = BlockItem::Of(view.Get())) block->HideStarAni();
   }
   return false;
 }
 
 // A picked block wears its star until the pick ends, so a cell that a chain has emptied, or
-// refilled with the block from below, tells. The second pick has handed its moving flag back by
-// the time this runs.
+// refilled with the block from below, tells. The second pick is no longer held by the time this
+// runs.
 bool GameManager::PickedBlocksAtRest() {
   if (changeItemPos.size() != 2) return false;
   for (const engine::Vec2& cell : changeItemPos) {
     BlockRef* entry = EntryAt(cell);
     const BlockItem* block = entry ? BlockItem::Of(entry->Get()) : nullptr;
-    if (!block || block->isMoving) return false;
+    if (!block || IsMoving(*block)) return false;
     if (block->starAni && !block->starAni->ActiveSelf()) return false;
   }
   return true;
 }
 
+// The swap is in the saved board at once, as paid for, even if the screen is left before the
+// blocks arrive.
 void GameManager::Switch2Block() {
   if (changeItemPos.size() < 2) return;
-  const engine::Vec2 first = changeItemPos[0];
-  const engine::Vec2 second = changeItemPos[1];
-  BlockRef* entryA = EntryAt(first);
-  BlockRef* entryB = EntryAt(second);
-  BlockItem* a = entryA ? BlockItem::Of(entryA->Get()) : nullptr;
-  BlockItem* b = entryB ? BlockItem::Of(entryB->Get()) : nullptr;
-  if (!a || !b) return;
-  std::swap(*entryA, *entryB);
-  const engine::Vec3 posA = a->gameObject()->localPosition;
-  const engine::Vec3 posB = b->gameObject()->localPosition;
-  a->Move2Pos({posB.x, posB.y}, kSwapPriority, megreMoveTime);
-  // The chain's first step is arranged before the count, so that the count's game-over test
-  // knows the swapped blocks may still merge.
-  b->Move2Pos({posA.x, posA.y}, kSwapPriority, megreMoveTime, [this] {
-    CheckAutoMoveAndAllBlock();
-    CountAllBlockNumber();
-  });
-  a->HideStarAni();
-  b->HideStarAni();
-  a->ChangeBlockInfo(second);
-  b->ChangeBlockInfo(first);
-  // The swap is in the saved board at once, as paid for, even if the screen is left before the
-  // blocks arrive.
-  CountAllBlockNumber();
+  const auto cell = [](engine::Vec2 v) { return BoardCell{CellIndex(v.x), CellIndex(v.y)}; };
+  BoardHappenings happened;
+  model_.Switch2Block(cell(changeItemPos[0]), cell(changeItemPos[1]), Now(), happened);
+  Play(happened);
 }

@@ -60,15 +60,14 @@ TEST_F(BoardFixture, RemovingTheOnlyCrownedBlockMovesTheCrown) {
   EXPECT_TRUE(At(0, 0)->crown->ActiveSelf());
 }
 
-TEST_F(BoardFixture, AMoveIsOverBeforeItsCallbackRuns) {
+// A block's picture ends where its latest move sends it.
+TEST_F(BoardFixture, ANewMoveReplacesOneStillRunning) {
   Open({{8}});
-  bool movingInCallback = true;
-  At(0, 0)->Move2Pos(100, 3, 0.2f, [&] { movingInCallback = At(0, 0)->isMoving; });
-  EXPECT_TRUE(At(0, 0)->isMoving);
-  EXPECT_EQ(At(0, 0)->mergePriority, 3);
+  At(0, 0)->Move2Pos(100, 0.2f);
+  tw.Advance(0.1);
+  At(0, 0)->Move2Pos(-100, 0.2f);
   tw.Advance(0.25);
-  EXPECT_FALSE(movingInCallback);
-  EXPECT_EQ(At(0, 0)->gameObject()->localPosition.y, 100);
+  EXPECT_EQ(At(0, 0)->gameObject()->localPosition.y, -100);
 }
 
 TEST_F(BoardFixture, BoardBlocksTakeTapsOnlyWhileAnItemIsInUse) {

@@ -49,16 +49,17 @@ struct BoardFixture : ::testing::Test {
 
   Layout Board() const {
     Layout out;
-    for (auto& road : board->chessBlockObjList) {
+    for (int road = 0; road < GameManager::kRoadCount; ++road) {
       auto& values = out.emplace_back();
-      for (auto& entry : road) {
-        const BlockItem* block = BlockItem::Of(entry.Get());
-        values.push_back(block ? block->numberCnt : 0);
+      for (const auto& entry : board->Model().Road(road)) {
+        values.push_back(entry ? entry->numberCnt : 0);
       }
     }
     return out;
   }
   BlockItem* At(int road, int row) const { return board->BlockAt(road, row); }
+  // The rules' state of the block in a cell.
+  BoardBlock& Rules(int road, int row) const { return *board->Model().At({road, row}); }
   // A finger on a block: outside item use the tap reaches the road behind it.
   void TapCell(int road, int row) {
     engine::ui::Tap(*tw, engine::ui::CentreOf(At(road, row)->gameObject(), *tw));

@@ -21,11 +21,9 @@ struct ItemsFixture : BoardFixture {
   }
   Layout Saved() const { return Utils::Get2DFloatList(tw.prefs, "blockInfoList"); }
   bool AnyStarShown() const {
-    for (auto& road : board->chessBlockObjList) {
-      for (auto& entry : road) {
-        if (BlockItem* block = BlockItem::Of(entry.Get()); block && block->starAni->ActiveSelf()) {
-          return true;
-        }
+    for (int road = 0; road < GameManager::kRoadCount; ++road) {
+      for (int row = 0; row < GameManager::kRowCount; ++row) {
+        if (BlockItem* block = At(road, row); block && block->starAni->ActiveSelf()) return true;
       }
     }
     return false;

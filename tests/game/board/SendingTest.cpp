@@ -26,11 +26,11 @@ TEST_F(BoardFixture, ASentBlockFliesFromTheBottomIntoTheFirstFreeRow) {
     ASSERT_NE(sent, nullptr) << c.road;
     EXPECT_EQ(sent->gameObject()->localPosition.x, c.x);
     EXPECT_EQ(sent->gameObject()->localPosition.y, -505);
-    EXPECT_TRUE(sent->isMoving);
+    EXPECT_TRUE(board->IsMoving(*sent));
     EXPECT_FALSE(board->CanSendBlock());
     tw.Advance(0.45);
     EXPECT_EQ(sent->gameObject()->localPosition.y, c.restY);
-    EXPECT_FALSE(sent->isMoving);
+    EXPECT_FALSE(board->IsMoving(*sent));
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(BoardFixture, AFullRoadWithAnEqualLowestBlockDoublesItInPlace) {
   Send(0, 128);
   EXPECT_EQ(board->chessBorad->ChildCount(), children);  // no new block
   EXPECT_EQ(At(0, 6)->numberCnt, 256);
-  EXPECT_EQ(At(0, 6)->mergePriority, 10);
+  EXPECT_EQ(Rules(0, 6).mergePriority, 10);
   EXPECT_EQ(user->curBlockNumber, next);
   EXPECT_EQ(SoundCount("sfx/1"), 1);
   EXPECT_EQ(board->sendBlockCnt, 0);  // the 25th counted send
@@ -74,7 +74,7 @@ TEST_F(BoardFixture, NoSendWhileABlockMovesOrAnItemIsInUse) {
   };
   const Case cases[] = {
       {"item in use", [](GameManager& b, bool on) { b.curUsingItemId = on ? 1 : 0; }},
-      {"a block moving", [](GameManager& b, bool on) { b.BlockAt(0, 0)->isMoving = on; }},
+      {"a block moving", [](GameManager& b, bool on) { b.HoldBlock(*b.BlockAt(0, 0), on); }},
   };
   for (const Case& c : cases) {
     c.set(*board, true);
@@ -112,8 +112,8 @@ TEST_F(BoardFixture, PlacingWithoutAMoveRestsAtOnceWithoutPassRollOrCount) {
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->gameObject()->localPosition.y, 556);
   EXPECT_EQ(placed->gameObject()->localPosition.x, 185);
-  EXPECT_FALSE(placed->isMoving);
-  EXPECT_EQ(placed->mergePriority, 0);
+  EXPECT_FALSE(board->IsMoving(*placed));
+  EXPECT_EQ(Rules(3, 0).mergePriority, 0);
   EXPECT_EQ(user->curBlockNumber, cur);
   EXPECT_EQ(board->sendBlockCnt, 0);
   EXPECT_EQ(tw.prefs.FlushCount(), flushes);
@@ -125,10 +125,10 @@ TEST_F(BoardFixture, LaterSendsAgeTheMergePriorities) {
   tw.Advance(0.5);
   std::vector<int32_t> ages;
   for (int i = 0; i < 3; ++i) {
-    ages.push_back(At(0, 0)->mergePriority);
+    ages.push_back(Rules(0, 0).mergePriority);
     board->SendOneBlock(4, false, 2);
   }
-  ages.push_back(At(0, 0)->mergePriority);
+  ages.push_back(Rules(0, 0).mergePriority);
   EXPECT_EQ(ages, (std::vector<int32_t>{10, 2, 1, 0}));
 }
 

@@ -87,11 +87,13 @@ TEST_F(PlayThroughTest, FastTapsEverywhereDuringChainsNeverLoseValueOrDiamonds) 
     }
     for (int frame = 0; frame < 40; ++frame) {
       const int pick = static_cast<int>(random() % 20);
-      const auto& road = board->chessBlockObjList[static_cast<size_t>(pick % 5)];
+      const auto& road = board->Model().Road(pick % 5);
       if (pick < 12) {
         TapRoad(pick % 5);
       } else if (pick < 16) {
-        if (!road.empty() && road.back()) TapCell(pick % 5, static_cast<int>(road.size()) - 1);
+        if (!road.empty() && road.back() && At(pick % 5, static_cast<int>(road.size()) - 1)) {
+          TapCell(pick % 5, static_cast<int>(road.size()) - 1);
+        }
       } else if (pick < 18) {
         Tap("ItemBar/OnItemBtn" + std::to_string(pick - 15));
       }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "game/board/ModelPlayer.h"
 #include "game/screens/GameOverBox.h"
 
 namespace {
@@ -9,20 +10,15 @@ namespace {
 using screen_testing::GameScreenFixture;
 using screen_testing::Layout;
 
-enum class Policy { Random, Greedy };
+using model_player::Plan;
+using model_player::Policy;
 
-struct Plan {
-  const char* name;
-  Policy policy;
-  unsigned seed;
-  int games;
-};
-
-// Whole games on the real screen, many of them: sends by a policy, now and then a hammer or a
-// swap, and a new game (or a hammer) at every game over. After each action has settled, the
-// board must be at rest: the score is its sum, no two equal blocks touch, no road has a gap,
-// the saved game is the game on screen, and the game-over dialog is up exactly when every send
-// would be refused.
+// Whole games on the real screen: sends by a policy (random, or greedy: the best score once the
+// chain has settled), now and then a hammer or a swap, and a new game (or a hammer) at every
+// game over. After each action has settled, the board must be at rest (the score is its sum, no
+// two equal blocks touch, no road has a gap), the saved game must be the game on screen, and the
+// game-over dialog must be up exactly when every send would be refused. The rules themselves
+// are played far more often on the board model alone.
 struct WholeGamesTest : GameScreenFixture, ::testing::WithParamInterface<Plan> {
   std::mt19937 random;
 
@@ -33,42 +29,12 @@ struct WholeGamesTest : GameScreenFixture, ::testing::WithParamInterface<Plan> {
     for (int frames = 0; board->Settling() && frames < 1000; ++frames) tw.Advance(0.2, 5);
   }
   bool EverySendRefused() const {
-    for (const auto& road : board->chessBlockObjList) {
-      if (road.size() < GameManager::kRowCount) return false;
-      if (BlockItem::Of(road.back().Get())->numberCnt == user->curBlockNumber) return false;
-    }
-    return true;
-  }
-  // The cells where the current block would merge at once if sent into `road`.
-  int EqualNeighboursOfSend(int road) const {
-    const Layout b = Board();
-    const auto row = static_cast<int>(b[static_cast<size_t>(road)].size());
-    const float v = user->curBlockNumber;
-    if (row == GameManager::kRowCount) return b[static_cast<size_t>(road)].back() == v ? 4 : -1;
-    int equal = row > 0 && b[static_cast<size_t>(road)][static_cast<size_t>(row - 1)] == v;
-    for (int side : {road - 1, road + 1}) {
-      if (side < 0 || side >= GameManager::kRoadCount) continue;
-      const auto& other = b[static_cast<size_t>(side)];
-      equal += static_cast<int>(other.size()) > row && other[static_cast<size_t>(row)] == v;
-    }
-    return equal;
-  }
-  // The greedy player sends where most blocks merge at once, else into the emptiest road.
-  int GreedyRoad() const {
-    int best = 0;
-    int bestScore = -1000;
-    for (int road = 0; road < GameManager::kRoadCount; ++road) {
-      const int merges = EqualNeighboursOfSend(road);
-      const int score = merges > 0 ? 100 * merges : merges < 0 ? -100 : -Board()[road].size();
-      if (score > bestScore) best = road, bestScore = score;
-    }
-    return best;
+    return model_player::EverySendRefused(board->Model(), user->curBlockNumber);
   }
   BlockItem* RandomBlock() {
     const int road = Pick(GameManager::kRoadCount);
-    const auto& list = board->chessBlockObjList[static_cast<size_t>(road)];
-    if (list.empty()) return nullptr;
-    return BlockItem::Of(list[static_cast<size_t>(Pick(static_cast<int>(list.size())))].Get());
+    const auto rows = static_cast<int>(board->Model().Road(road).size());
+    return rows > 0 ? At(road, Pick(rows)) : nullptr;
   }
   void Hammer() {
     if (BlockItem* block = RandomBlock()) {
@@ -92,7 +58,10 @@ struct WholeGamesTest : GameScreenFixture, ::testing::WithParamInterface<Plan> {
     const int roll = Pick(100);
     if (roll < 4) return Hammer();
     if (roll < 8) return Swap();
-    board->SendBlock(policy == Policy::Greedy && roll < 90 ? GreedyRoad() : Pick(5), true);
+    const int32_t road = policy == Policy::Greedy
+                             ? model_player::GreedyRoad(board->Model(), user->curBlockNumber)
+                             : Pick(5);
+    board->SendBlock(road, true);
   }
   void ExpectAtRest(const std::string& when) {
     const Layout b = Board();
@@ -149,10 +118,8 @@ TEST_P(WholeGamesTest, EverySettledActionLeavesTheBoardAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, WholeGamesTest,
-                         ::testing::Values(Plan{"random1", Policy::Random, 1, 60},
-                                           Plan{"random2", Policy::Random, 2, 60},
-                                           Plan{"greedy1", Policy::Greedy, 1, 40},
-                                           Plan{"greedy2", Policy::Greedy, 2, 40}),
+                         ::testing::Values(Plan{"random", Policy::Random, 1, 60},
+                                           Plan{"greedy", Policy::Greedy, 2, 30}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,0 +1,447 @@
+#include "game/board/BoardModel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kSentPriority = 10;
+constexpr int32_t kMovedPriority = 3;
+// Neighbour offsets as (road, row), in search order: left, right, below, above.
+constexpr BoardCell offsetPosList[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+
+bool IsCandidate(int32_t priority) {
+  return priority == 10 || priority == 3 || priority == 2 || priority == 1;
+}
+
+BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
+  BoardHappening h;
+  h.kind = kind;
+  h.block = block.id;
+  h.value = block.numberCnt;
+  return h;
+}
+
+}  // namespace
+
+BoardModel::BoardModel(float sendMoveTime, float megreMoveTime)
+    : sendMoveTime_(sendMoveTime), megreMoveTime_(megreMoveTime), roads_(kRoadCount) {}
+
+const std::vector<std::optional<BoardBlock>>& BoardModel::Road(int32_t road) const {
+  return roads_[static_cast<size_t>(road)];
+}
+
+const BoardBlock* BoardModel::At(BoardCell cell) const {
+  if (cell.road < 0 || cell.road >= kRoadCount || cell.row < 0) return nullptr;
+  const auto& road = roads_[static_cast<size_t>(cell.road)];
+  if (cell.row >= static_cast<int32_t>(road.size())) return nullptr;
+  const auto& entry = road[static_cast<size_t>(cell.row)];
+  return entry ? &*entry : nullptr;
+}
+
+BoardBlock* BoardModel::At(BoardCell cell) {
+  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).At(cell));
+}
+
+std::optional<BoardCell> BoardModel::CellOf(uint32_t id) const {
+  for (int32_t road = 0; road < kRoadCount; ++road) {
+    const auto& list = roads_[static_cast<size_t>(road)];
+    for (size_t row = 0; row < list.size(); ++row) {
+      if (list[row] && list[row]->id == id) return BoardCell{road, static_cast<int32_t>(row)};
+    }
+  }
+  return std::nullopt;
+}
+
+const BoardBlock* BoardModel::Find(uint32_t id) const {
+  if (const auto cell = CellOf(id)) return At(*cell);
+  for (const BoardBlock& block : leaving_) {
+    if (block.id == id) return &block;
+  }
+  return nullptr;
+}
+
+BoardBlock* BoardModel::Find(uint32_t id) {
+  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).Find(id));
+}
+
+std::vector<std::vector<float>> BoardModel::Snapshot() const {
+  std::vector<std::vector<float>> snapshot;
+  for (const auto& road : roads_) {
+    std::vector<float>& values = snapshot.emplace_back();
+    for (const auto& entry : road) {
+      if (entry) values.push_back(entry->numberCnt * entry->pendingRate);
+    }
+    if (values.empty()) values.push_back(0);
+  }
+  return snapshot;
+}
+
+float BoardModel::Score() const {
+  float score = 0;
+  for (const auto& road : roads_) {
+    for (const auto& entry : road) {
+      if (entry) score += entry->numberCnt;
+    }
+  }
+  return score;
+}
+
+float BoardModel::Highest() const {
+  float highest = 2;
+  for (const auto& road : roads_) {
+    for (const auto& entry : road) {
+      if (entry && entry->numberCnt > highest) highest = entry->numberCnt;
+    }
+  }
+  return highest;
+}
+
+bool BoardModel::Moving() const {
+  if (!leaving_.empty()) return true;
+  for (const auto& road : roads_) {
+    for (const auto& entry : road) {
+      if (entry && entry->isMoving) return true;
+    }
+  }
+  return false;
+}
+
+bool BoardModel::IsMoving(uint32_t id) const {
+  const BoardBlock* block = Find(id);
+  return block && block->isMoving;
+}
+
+bool BoardModel::IsGameOver(float current) const {
+  if (Settling()) return false;
+  for (const auto& road : roads_) {
+    if (road.size() < static_cast<size_t>(kRowCount)) return false;
+    for (const auto& entry : road) {
+      if (!entry) return false;
+    }
+    if (road.back()->numberCnt == current) return false;
+  }
+  return true;
+}
+
+// Every block already on the board ages: above 2 becomes 2, 2 becomes 1, the rest 0.
+void BoardModel::AgePriorities() {
+  auto age = [](BoardBlock& block) {
+    block.mergePriority = block.mergePriority > 2 ? 2 : block.mergePriority == 2 ? 1 : 0;
+  };
+  for (auto& road : roads_) {
+    for (auto& entry : road) {
+      if (entry) age(*entry);
+    }
+  }
+  for (BoardBlock& block : leaving_) age(block);
+}
+
+void BoardModel::Arrange(DueKind kind, double at, uint32_t block, uint32_t move, int32_t rate) {
+  dues_.push_back({at, nextOrder_++, kind, block, move, rate});
+}
+
+void BoardModel::Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds) {
+  block.isMoving = true;
+  block.mergePriority = priority;
+  ++block.move;
+  Arrange(end, now + static_cast<double>(seconds), block.id, block.move);
+}
+
+bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappenings& out) {
+  if (Moving() || road < 0 || road >= kRoadCount) return false;
+  auto& list = roads_[static_cast<size_t>(road)];
+  if (list.size() < static_cast<size_t>(kRowCount)) {
+    AgePriorities();
+    BoardBlock block;
+    block.id = nextId_++;
+    block.numberCnt = value;
+    Move(block, kSentPriority, DueKind::Landing, now, sendMoveTime_);
+    list.emplace_back(block);
+    BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
+    placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
+    placed.flying = true;
+    out.push_back(placed);
+    return true;
+  }
+  std::optional<BoardBlock>& lowest = list.back();
+  if (!lowest || lowest->numberCnt != value) return false;
+  lowest->numberCnt *= 2;
+  lowest->mergePriority = kSentPriority;
+  out.push_back(Happening(BoardHappening::Kind::Doubled, *lowest));
+  CheckAllBlock(now, out);
+  return true;
+}
+
+void BoardModel::SendOneBlock(int32_t road, float value, BoardHappenings& out) {
+  if (road < 0 || road >= kRoadCount) return;
+  auto& list = roads_[static_cast<size_t>(road)];
+  AgePriorities();
+  BoardBlock block;
+  block.id = nextId_++;
+  block.numberCnt = value;
+  list.emplace_back(block);
+  BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
+  placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
+  out.push_back(placed);
+}
+
+void BoardModel::SettleRestored(double now, BoardHappenings& out) {
+  for (int32_t road = 0; road < kRoadCount; ++road) {
+    const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
+    for (int32_t row = 0; row < rows; ++row) {
+      BoardBlock* block = At({road, row});
+      if (block && !GeyMergeList({road, row}).empty()) block->mergePriority = kMovedPriority;
+    }
+  }
+  CheckAllBlock(now, out);
+}
+
+std::vector<BoardCell> BoardModel::GeyMergeList(BoardCell cell) const {
+  std::vector<BoardCell> list;
+  const BoardBlock* self = At(cell);
+  if (!self) return list;
+  for (const BoardCell& offset : offsetPosList) {
+    const BoardCell next{cell.road + offset.road, cell.row + offset.row};
+    if (next.row >= kRowCount) continue;
+    const BoardBlock* other = At(next);
+    if (other && !other->isMoving && other->numberCnt == self->numberCnt) list.push_back(next);
+  }
+  return list;
+}
+
+// Every block of priority 10 heads the candidates, in walk order (besides a sent block there is
+// one only when a full road's lowest block doubled); then those of priority 3, 2 and 1. Those
+// with more neighbours to absorb act first; a candidate absorbed earlier in the pass is gone.
+void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
+  std::vector<BoardCell> lists[4];  // priority 10, 3, 2, 1
+  for (int32_t road = 0; road < kRoadCount; ++road) {
+    const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
+    for (int32_t row = 0; row < rows; ++row) {
+      BoardBlock* block = At({road, row});
+      if (!block || !IsCandidate(block->mergePriority)) continue;
+      block->canMegreCnt = static_cast<int32_t>(GeyMergeList({road, row}).size());
+      const int32_t p = block->mergePriority;
+      lists[p == 10 ? 0 : p == 3 ? 1 : p == 2 ? 2 : 3].push_back({road, row});
+    }
+  }
+  std::vector<std::pair<BoardCell, uint32_t>> candidates;
+  for (const auto& list : lists) {
+    for (const BoardCell& cell : list) candidates.emplace_back(cell, At(cell)->id);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [this](const auto& a, const auto& b) {
+    return At(a.first)->canMegreCnt > At(b.first)->canMegreCnt;
+  });
+  bool merged = false;
+  for (const auto& [cell, id] : candidates) {
+    const BoardBlock* block = At(cell);
+    if (block && block->id == id && !block->isMoving && CheckBlock(cell, now, out)) merged = true;
+  }
+  Count(out);
+  BoardHappening ended;
+  ended.kind = BoardHappening::Kind::PassEnded;
+  ended.flying = merged;
+  out.push_back(ended);
+  if (merged) CheckAutoMoveAndAllBlock(now);
+}
+
+bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
+  const std::vector<BoardCell> list = GeyMergeList(cell);
+  if (list.empty()) return false;
+  BoardBlock& absorber = *At(cell);
+  for (const BoardCell& taken : list) {
+    std::optional<BoardBlock>& entry =
+        roads_[static_cast<size_t>(taken.road)][static_cast<size_t>(taken.row)];
+    BoardBlock& gone = leaving_.emplace_back(*entry);
+    entry.reset();
+    gone.isMoving = true;
+    ++gone.move;
+    Arrange(DueKind::Arrival, now + static_cast<double>(megreMoveTime_), gone.id, gone.move);
+    BoardHappening absorbed = Happening(BoardHappening::Kind::Absorbed, gone);
+    absorbed.other = absorber.id;
+    absorbed.cell = taken;
+    out.push_back(absorbed);
+  }
+  const int32_t rate = 1 << static_cast<int32_t>(list.size());
+  absorber.pendingRate *= static_cast<float>(rate);
+  BoardHappening merged = Happening(BoardHappening::Kind::Merged, absorber);
+  merged.cell = cell;
+  merged.rate = rate;
+  out.push_back(merged);
+  Arrange(DueKind::ValueStep, now + static_cast<double>(megreMoveTime_), absorber.id, 0, rate);
+  return true;
+}
+
+void BoardModel::CheckAutoMoveAndAllBlock(double now) {
+  Arrange(DueKind::GapStep, now + static_cast<double>(megreMoveTime_));
+}
+
+// Each road closes its first gap: every block below it moves one row up, and the trailing
+// entry goes; a gap at the end of a road is dropped without a move.
+bool BoardModel::CheckAutoMove(double now, BoardHappenings& out) {
+  bool shifted = false;
+  for (int32_t road = 0; road < kRoadCount; ++road) {
+    auto& list = roads_[static_cast<size_t>(road)];
+    const auto gap = std::find_if(list.begin(), list.end(), [](const auto& e) { return !e; });
+    if (gap == list.end()) continue;
+    const auto gapRow = static_cast<int32_t>(gap - list.begin());
+    const auto rows = static_cast<int32_t>(list.size());
+    for (int32_t row = gapRow + 1; row < rows; ++row) AutoMoveOneItem(road, row, now, out);
+    shifted = shifted || gapRow + 1 < rows;
+    list.pop_back();
+  }
+  return shifted;
+}
+
+void BoardModel::AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out) {
+  auto& list = roads_[static_cast<size_t>(road)];
+  std::optional<BoardBlock>& from = list[static_cast<size_t>(row)];
+  std::optional<BoardBlock>& to = list[static_cast<size_t>(row - 1)];
+  to = from;
+  from.reset();
+  if (!to) return;
+  Move(*to, kMovedPriority, DueKind::MoveEnd, now, megreMoveTime_);
+  BoardHappening shifted = Happening(BoardHappening::Kind::Shifted, *to);
+  shifted.cell = {road, row - 1};
+  out.push_back(shifted);
+}
+
+void BoardModel::Strike(uint32_t id, BoardHappenings& out) {
+  const auto cell = CellOf(id);
+  if (!cell) return;
+  std::optional<BoardBlock>& entry =
+      roads_[static_cast<size_t>(cell->road)][static_cast<size_t>(cell->row)];
+  BoardBlock& struck = leaving_.emplace_back(*entry);
+  entry.reset();
+  struck.isMoving = true;
+  Count(out);
+}
+
+void BoardModel::DestroyOneBlock(uint32_t id, double now, BoardHappenings& out) {
+  if (const auto cell = CellOf(id)) {
+    roads_[static_cast<size_t>(cell->road)][static_cast<size_t>(cell->row)].reset();
+  } else {
+    const auto held = std::find_if(leaving_.begin(), leaving_.end(),
+                                   [id](const BoardBlock& b) { return b.id == id; });
+    if (held == leaving_.end()) return;
+    leaving_.erase(held);
+  }
+  BoardHappening removed;
+  removed.kind = BoardHappening::Kind::Removed;
+  removed.block = id;
+  removed.highest = Highest();
+  out.push_back(removed);
+  CheckAutoMoveAndAllBlock(now);
+}
+
+void BoardModel::DestroyOneBlockLater(uint32_t id, double now, float seconds) {
+  Arrange(DueKind::Removal, now + static_cast<double>(seconds), id);
+}
+
+void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out) {
+  if (!At(a) || !At(b) || a == b) return;
+  std::optional<BoardBlock>& entryA =
+      roads_[static_cast<size_t>(a.road)][static_cast<size_t>(a.row)];
+  std::optional<BoardBlock>& entryB =
+      roads_[static_cast<size_t>(b.road)][static_cast<size_t>(b.row)];
+  std::swap(entryA, entryB);
+  Move(*entryB, kMovedPriority, DueKind::MoveEnd, now, megreMoveTime_);
+  Move(*entryA, kMovedPriority, DueKind::SwapEnd, now, megreMoveTime_);
+  BoardHappening swapped = Happening(BoardHappening::Kind::Swapped, *entryB);
+  swapped.cell = b;
+  swapped.other = entryA->id;
+  out.push_back(swapped);
+  Count(out);
+}
+
+void BoardModel::Hold(uint32_t id, bool held) {
+  if (BoardBlock* block = Find(id)) block->isMoving = held;
+}
+
+void BoardModel::Clear() {
+  roads_.assign(kRoadCount, {});
+  leaving_.clear();
+  dues_.clear();
+}
+
+void BoardModel::Count(BoardHappenings& out) const {
+  BoardHappening counted;
+  counted.kind = BoardHappening::Kind::Counted;
+  counted.value = Score();
+  counted.highest = Highest();
+  out.push_back(counted);
+}
+
+std::optional<double> BoardModel::NextDue() const {
+  std::optional<double> next;
+  for (const Due& due : dues_) {
+    if (!next || due.at < *next) next = due.at;
+  }
+  return next;
+}
+
+bool BoardModel::RunNext(double now, BoardHappenings& out) {
+  auto pick = dues_.end();
+  for (auto it = dues_.begin(); it != dues_.end(); ++it) {
+    if (it->at > now) continue;
+    if (pick == dues_.end() || (IsMoveEnd(it->kind) && !IsMoveEnd(pick->kind)) ||
+        (IsMoveEnd(it->kind) == IsMoveEnd(pick->kind) && it->order < pick->order)) {
+      pick = it;
+    }
+  }
+  if (pick == dues_.end()) return false;
+  const Due due = *pick;
+  dues_.erase(pick);
+  Run(due, now, out);
+  return true;
+}
+
+void BoardModel::Settle(BoardHappenings& out) {
+  while (const auto next = NextDue()) {
+    while (RunNext(*next, out)) {
+    }
+  }
+}
+
+void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
+  BoardBlock* block = Find(due.block);
+  if (IsMoveEnd(due.kind)) {
+    if (!block || block->move != due.move) return;  // the block left this move for another
+    block->isMoving = false;
+  }
+  switch (due.kind) {
+    case DueKind::Landing:
+      CheckAllBlock(now, out);
+      break;
+    case DueKind::MoveEnd:
+      break;
+    case DueKind::SwapEnd:
+      // The next step is arranged before the count: its game-over test must know the swapped
+      // blocks may still merge.
+      CheckAutoMoveAndAllBlock(now);
+      Count(out);
+      break;
+    case DueKind::Arrival: {
+      out.push_back(Happening(BoardHappening::Kind::Gone, *block));
+      std::erase_if(leaving_, [&due](const BoardBlock& b) { return b.id == due.block; });
+      break;
+    }
+    case DueKind::ValueStep:
+      Count(out);
+      if (block && CellOf(due.block)) {
+        block->numberCnt *= static_cast<float>(due.rate);
+        block->pendingRate /= static_cast<float>(due.rate);
+        out.push_back(Happening(BoardHappening::Kind::ValueStep, *block));
+      }
+      break;
+    case DueKind::GapStep:
+      if (CheckAutoMove(now, out)) {
+        CheckAutoMoveAndAllBlock(now);
+      } else {
+        CheckAllBlock(now, out);
+      }
+      break;
+    case DueKind::Removal:
+      DestroyOneBlock(due.block, now, out);
+      break;
+  }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A cell of the board: road 0..4 across, row 0..6 down from the top.
+struct BoardCell {
+  int32_t road = 0;
+  int32_t row = 0;
+  bool operator==(const BoardCell&) const = default;
+};
+
+// One block of the board, in the rules' own terms.
+struct BoardBlock {
+  uint32_t id = 0;      // its identity while it is on the board
+  float numberCnt = 2;  // its value as the board counts it now
+  int32_t mergePriority = 0;
+  int32_t canMegreCnt = 0;  // as the last pass that looked at it counted
+  bool isMoving = false;    // moving, being absorbed, or held by an item's animation
+  float pendingRate = 1;    // the value steps still to come, multiplied: saved with the block
+  uint32_t move = 0;        // its latest move; the end of a move it left for another is dropped
+};
+
+// What a step of the board did, in order, for the screen to play back. A count carries the
+// board's score and highest value at that moment.
+struct BoardHappening {
+  enum class Kind {
+    Placed,     // `block` entered `cell` with `value`; `flying`: sent, else placed at rest
+    Doubled,    // a full road's lowest `block` doubled in place to `value`
+    Absorbed,   // `block` left the grid, sliding into `other`, which absorbs it
+    Merged,     // `block` absorbed neighbours; it becomes `rate` times its value a step later
+    Counted,    // the board was counted: `value` the score, `highest` the highest value
+    PassEnded,  // a merge pass ended; `flying` tells whether it merged
+    ValueStep,  // `block` took its value step: now `value`
+    Shifted,    // `block` moved one row up into `cell` (a gap closed)
+    Swapped,    // `block` (now in `cell`) and `other` exchanged their cells
+    Gone,       // `block`, absorbed, has arrived and leaves the board
+    Removed,    // `block` was taken off the board; `highest` the highest value left
+  };
+  Kind kind = Kind::Placed;
+  uint32_t block = 0, other = 0;
+  BoardCell cell;
+  float value = 0, highest = 0;
+  int32_t rate = 1;
+  bool flying = false;
+};
+using BoardHappenings = std::vector<BoardHappening>;
+
+// The board's rules as a plain value: the blocks of each road, a send, the merge pass with its
+// candidate order, the closing of gaps, the hammer, the swap, the game-over test, and the chain
+// that ties them together in time. Time is the game clock in seconds, passed in by the caller;
+// the moves and pauses of the chain last the rules' durations. Each operation appends what it
+// did to a list, which the game screen plays back as animation. Copy a model to try a move.
+class BoardModel {
+ public:
+  static constexpr int32_t kRoadCount = 5;
+  static constexpr int32_t kRowCount = 7;
+
+  // sendMoveTime: a sent block's flight; megreMoveTime: a merge's slide, a gap-closing step, a
+  // swap, and the pause between the steps of a chain.
+  explicit BoardModel(float sendMoveTime = 0.4f, float megreMoveTime = 0.2f);
+
+  // The grid: per road the entries from row 0 down; an entry may be empty for a while.
+  const std::vector<std::optional<BoardBlock>>& Road(int32_t road) const;
+  const BoardBlock* At(BoardCell cell) const;
+  BoardBlock* At(BoardCell cell);
+  std::optional<BoardCell> CellOf(uint32_t id) const;
+  // The saved board: values per road (with their pending steps), empty entries left out, an
+  // empty road as the single value 0.
+  std::vector<std::vector<float>> Snapshot() const;
+  float Score() const;
+  float Highest() const;  // at least 2
+
+  // Whether a block moves (or is held), so that no send is accepted.
+  bool Moving() const;
+  bool IsMoving(uint32_t id) const;
+  // From a send until its chain has fully ended: a block moves, or a step is still due.
+  bool Settling() const { return Moving() || !dues_.empty(); }
+  // Every send would be refused: every road full without gaps, no lowest block equal to
+  // `current`, and the board settled.
+  bool IsGameOver(float current) const;
+
+  // The player's send of `value` into `road` at time `now`: a block flies into the first free
+  // row and merges when it lands, or a full road's equal lowest block doubles and merges at
+  // once. Returns false when refused (a block moves, or the road is full with another lowest
+  // value); then nothing happens.
+  bool SendBlock(int32_t road, float value, double now, BoardHappenings& out);
+  // A block of `value` placed at rest in the next row of `road` (the restore), priority 0.
+  void SendOneBlock(int32_t road, float value, BoardHappenings& out);
+  // A restored board settles as a chain would: every block that touches an equal one counts as
+  // just moved, and the chain starts.
+  void SettleRestored(double now, BoardHappenings& out);
+  // One merge pass now; when it merges, the chain goes on.
+  void CheckAllBlock(double now, BoardHappenings& out);
+  // The equal, resting neighbours of the block in `cell`, in search order.
+  std::vector<BoardCell> GeyMergeList(BoardCell cell) const;
+  // The gap-closing loop: a step after the pause, and more until no road shifts, then a pass.
+  void CheckAutoMoveAndAllBlock(double now);
+  // The hammer's blow: the block leaves the grid at once (the board is counted without it) and
+  // stays held for the hit animation, until DestroyOneBlock.
+  void Strike(uint32_t id, BoardHappenings& out);
+  // Takes a block off the board (from the grid, or a struck one), then the gaps close.
+  void DestroyOneBlock(uint32_t id, double now, BoardHappenings& out);
+  // The same after `seconds` (a block below a risen block area).
+  void DestroyOneBlockLater(uint32_t id, double now, float seconds);
+  // The change item: the blocks of two cells exchange places and merge after the move.
+  void Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out);
+  // Holds a block still (an item's animation plays on it), or lets it go.
+  void Hold(uint32_t id, bool held);
+  // Empties the board and drops every step still due.
+  void Clear();
+
+  // The time of the next step due, if any.
+  std::optional<double> NextDue() const;
+  // Runs the next step due at `now` (the ends of moves first, in the order they started, then
+  // the other steps in the order they were arranged). Returns false when none is due.
+  bool RunNext(double now, BoardHappenings& out);
+  // Runs every step to the end of the chains, each at its own time.
+  void Settle(BoardHappenings& out);
+
+ private:
+  enum class DueKind { Landing, MoveEnd, SwapEnd, Arrival, ValueStep, GapStep, Removal };
+  struct Due {
+    double at = 0;
+    uint64_t order = 0;
+    DueKind kind = DueKind::GapStep;
+    uint32_t block = 0;
+    uint32_t move = 0;
+    int32_t rate = 1;
+  };
+  static bool IsMoveEnd(DueKind kind) { return kind <= DueKind::Arrival; }
+
+  BoardBlock* Find(uint32_t id);
+  const BoardBlock* Find(uint32_t id) const;
+  void AgePriorities();
+  void Arrange(DueKind kind, double at, uint32_t block = 0, uint32_t move = 0, int32_t rate = 1);
+  // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
+  void Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds);
+  bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
+  bool CheckAutoMove(double now, BoardHappenings& out);
+  void AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out);
+  void Count(BoardHappenings& out) const;
+  void Run(const Due& due, double now, BoardHappenings& out);
+
+  float sendMoveTime_;
+  float megreMoveTime_;
+  std::vector<std::vector<std::optional<BoardBlock>>> roads_;
+  std::vector<BoardBlock> leaving_;  // absorbed blocks on their way, struck blocks
+  std::vector<Due> dues_;
+  uint32_t nextId_ = 1;
+  uint64_t nextOrder_ = 0;
+};
