@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds the game for the browser (build/web) and runs its tests in a real headless Chromium,
-# installing what is missing first: the Debian packages, then playwright-core in tests/web (no
-# browser download: the tests drive the machine's chromium). The last line reads
-# "N passed, N failed". With --measure it then also measures the page (load, frames, sizes).
+# Builds the game for the browser (the test page in build/web, the release page in
+# build/web-release) and runs its tests in a real headless Chromium, installing what is missing
+# first: the Debian packages, then playwright-core in tests/web (no browser download: the tests
+# drive the machine's chromium). The last line reads "N passed, N failed". With --measure it
+# then also measures the page (load, frames, sizes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # A failure before the tests run still ends with the line that CI reads.
 trap 'echo "0 passed, 1 failed"' ERR
 
-# Node and npm may come from elsewhere than Debian (they need not be its packages).
-packages=(cmake ninja-build nlohmann-json3-dev emscripten chromium fonts-wqy-microhei)
+# The browser and the test packages; the page's build installs its own. Node and npm may come
+# from elsewhere than Debian (they need not be its packages).
+packages=(chromium fonts-wqy-microhei)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 scripts/install-missing.sh "${packages[@]}"
@@ -20,11 +22,8 @@ if [ ! "$stamp" -nt tests/web/package-lock.json ]; then
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
   touch "$stamp"
 fi
-
-# Emscripten's tools run on node and need its Debian modules.
-export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DUPMERGE_WERROR=ON >/dev/null
-cmake --build build/web
+# Warnings are errors in the tests' build.
+scripts/build-web.sh -DUPMERGE_WERROR=ON
 
 trap - ERR
 status=0

@@ -370,7 +370,9 @@ mergeInto(LibraryManager.library, {
   upmerge_page_notice__deps: ['$Page'],
   upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },
 
+  // The page marks the moment (for its measurements) and hands over from its loading picture.
   upmerge_page_first_frame: function() {
-    if (window.upmergeFirstFrameMs === undefined) window.upmergeFirstFrameMs = performance.now();
+    performance.mark('upmerge-first-frame');
+    if (Module.onFirstFrame) Module.onFirstFrame();
   },
 });

@@ -66,12 +66,25 @@ async function withBrowser(options, init, body) {
   }
 }
 
+// Waits for the page's first frame shown with the game taking input (the page marks it, test
+// hooks or none); returns its page time in milliseconds.
+async function firstFrame(page) {
+  const mark = await page.waitForFunction(() => {
+    const first = performance.getEntriesByName('upmerge-first-frame')[0];
+    return first && first.startTime;
+  }, null, {timeout: 15000});
+  return mark.jsonValue();
+}
+
 // Loads the page and waits for its first frame.
 async function load(page, url) {
   await page.goto(url);
-  await page.waitForFunction(
-      () => window.upmergeFirstFrameMs !== undefined, null, {timeout: 15000});
+  await firstFrame(page);
 }
+
+// Waits until the page's service worker has kept its files and serves the page.
+const keptOffline = (page) =>
+    page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
 
 const state = (page) => page.evaluate(() => window.upmergeState());
 
@@ -179,7 +192,9 @@ const setHidden = (page, hidden) => page.evaluate((h) => {
 module.exports = {
   open,
   withBrowser,
+  firstFrame,
   load,
+  keptOffline,
   state,
   until,
   tap,

@@ -1,17 +1,19 @@
-// Measures the built page in headless Chromium: its size over the wire (gzip), the time from
-// page load to the first frame shown with the game taking input, the frames that open the game
-// screen, and the cost of frames on a busy board with blocks flying and merging, every frame
-// drawn. With --shot FILE it also writes a picture of a game in progress.
+// Measures the built pages in headless Chromium: the release page's size over the wire (gzip and
+// brotli) and its time from page load to the first frame shown with the game taking input; on
+// the test page, the frames that open the game screen and the cost of frames on a busy board
+// with blocks flying and merging, every frame drawn. With --shot FILE it also writes a picture
+// of a game in progress.
 //   node measure.js [--shot docs/web.png]
 'use strict';
 
-const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const b = require('./browser');
+const {visitFiles, wireBytes} = require('./release');
 const {serve} = require('./server');
 
-const dir = process.env.UPMERGE_WEB_DIR || path.join(__dirname, '..', '..', 'build', 'web');
+const build = path.join(__dirname, '..', '..', 'build');
+const dir = process.env.UPMERGE_WEB_DIR || path.join(build, 'web');
+const releaseDir = process.env.UPMERGE_WEB_RELEASE_DIR || path.join(build, 'web-release');
 
 const screens = [
   {name: 'phone 390x844 at 3x', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
@@ -31,25 +33,31 @@ const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.l
 const ms = (v) => `${v.toFixed(1)} ms`;
 
 function sizes() {
-  let total = 0;
-  for (const file of ['upmerge.wasm', 'upmerge.js', 'upmerge.data', 'index.html']) {
-    const body = fs.readFileSync(path.join(dir, file));
-    const packed = zlib.gzipSync(body, {level: 9}).length;
-    total += packed;
-    console.log(`  ${file.padEnd(13)} ${(body.length / 1024).toFixed(1).padStart(7)} KiB, gzip ${
-        (packed / 1024).toFixed(1).padStart(6)} KiB`);
+  const kib = (bytes) => (bytes / 1024).toFixed(1).padStart(7);
+  const total = {raw: 0, gz: 0, br: 0};
+  for (const name of visitFiles(releaseDir)) {
+    const bytes = {
+      raw: wireBytes(releaseDir, name, ''),
+      gz: wireBytes(releaseDir, name, 'gz'),
+      br: wireBytes(releaseDir, name, 'br')
+    };
+    for (const k of Object.keys(total)) total[k] += bytes[k];
+    console.log(`  ${name.padEnd(26)} ${kib(bytes.raw)} KiB, gzip ${kib(bytes.gz)} KiB, brotli ${
+        kib(bytes.br)} KiB`);
   }
-  console.log(`  all           gzip ${(total / 1024).toFixed(1)} KiB`);
+  console.log(`  ${'all'.padEnd(26)} ${kib(total.raw)} KiB, gzip ${kib(total.gz)} KiB, brotli ${
+      kib(total.br)} KiB`);
 }
 
+// The release page's first frame shown, from the start of its load.
 async function firstFrames(url, screen) {
   const times = [];
   for (let i = 0; i < 3; ++i) {
     const browser =
         await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
     try {
-      await b.load(browser.page, url);
-      times.push(await browser.page.evaluate(() => window.upmergeFirstFrameMs));
+      await browser.page.goto(url);
+      times.push(await b.firstFrame(browser.page));
     } finally {
       await browser.close();
     }
@@ -138,13 +146,14 @@ async function shoot(url, file) {
 async function main() {
   const shot = process.argv.indexOf('--shot');
   const server = await serve(dir);
+  const release = await serve(releaseDir);
   try {
-    console.log('Size over the wire:');
+    console.log('Size over the wire of a visit to the release page:');
     sizes();
     for (const screen of screens) {
       console.log(`${screen.name}:`);
-      console.log(`  page load to first interactive frame: ${
-          ms(await firstFrames(server.url, screen))} (median of 3)`);
+      console.log(`  release page load to first interactive frame: ${
+          ms(await firstFrames(release.url, screen))} (median of 3)`);
       const browser =
           await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
       try {
@@ -162,6 +171,7 @@ async function main() {
     if (shot > 0) await shoot(server.url, path.resolve(process.argv[shot + 1]));
   } finally {
     await server.close();
+    await release.close();
   }
 }
 

@@ -9,7 +9,8 @@ const b = require('./browser');
 const url = process.env.UPMERGE_WEB_URL;
 const timeout = 90000;
 
-describe('playing', () => {
+// Each test has a browser of its own, so they run side by side.
+describe('playing', {concurrency: true}, () => {
   const presses = [
     ['a mouse click', {}, b.click],
     ['a touch', {hasTouch: true}, b.touch],
@@ -63,7 +64,7 @@ describe('playing', () => {
          assert.ok(['int', 'float', 'string'].includes(e.t), `${key}: ${JSON.stringify(e)}`);
        }
        await page.reload();
-       await page.waitForFunction(() => window.upmergeFirstFrameMs !== undefined);
+       await b.firstFrame(page);
        await b.openGame(page);
        const after =
            await b.until(page, (s) => s.board.flat().length > 0 && b.idle(s), 'the restore');

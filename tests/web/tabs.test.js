@@ -37,7 +37,7 @@ describe('two tabs', () => {
 
        await takeOver(second);
        await coverShown(first);
-       await second.waitForFunction(() => window.upmergeFirstFrameMs !== undefined);
+       await b.firstFrame(second);
        const taken = await b.openGame(second);
        assert.deepEqual(taken.board, [[], [], [game.curBlockNumber], [], []]);
        await b.tap(second, 'Road0');
@@ -55,7 +55,7 @@ describe('two tabs', () => {
        // The first tab loads again to read what the second saved.
        await Promise.all([first.waitForEvent('load'), takeOver(first)]);
        await coverShown(second);
-       await first.waitForFunction(() => window.upmergeFirstFrameMs !== undefined);
+       await b.firstFrame(first);
        const back = await b.openGame(first);
        assert.deepEqual(back.board, [[taken.curBlockNumber], [], [game.curBlockNumber], [], []]);
        assert.ok(back.highestScore >= 112, `best score ${back.highestScore}`);
