@@ -12,6 +12,7 @@
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/ItemHint.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/GameSceneBoard.h"
 #include "scenes/GameSceneItems.h"
@@ -153,7 +154,7 @@ void BuildDialogs(engine::World& world, engine::GameObject* canvas, GameScene& s
 void BuildGameScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   GameManager& board = *BuildManagers(world, canvas)->AddComponent<GameManager>();
-  auto& screen = *world.CreateObject("GameScene", canvas)->AddComponent<GameScene>();
+  auto& screen = *world.CreateObject(kGameScene, canvas)->AddComponent<GameScene>();
   engine::GameObject* area = BuildSafeArea(world, canvas);
   BuildHeader(world, area, screen);
   BuildGameBoard(world, area, board);

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/config/WordIds.h"
 #include "game/screens/LoadingScene.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/Managers.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
@@ -38,7 +39,7 @@ engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* canvas
 void BuildLoadingScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   BuildManagers(world, canvas);
-  auto* loading = world.CreateObject("LoadingScene", canvas)->AddComponent<LoadingScene>();
+  auto* loading = world.CreateObject(kLoadingScene, canvas)->AddComponent<LoadingScene>();
   loading->loadingTime = kLoadingTime;
   BuildWordmark(world, canvas, {0, 220, 0}, 92);
   ui::WordLabel(world, canvas, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/config/WordIds.h"
 #include "game/screens/MainScene.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/Managers.h"
 #include "scenes/SpriteNames.h"
@@ -74,7 +75,7 @@ void BuildMenuButtons(engine::World& world, engine::GameObject* canvas, MainScen
 void BuildMainScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   BuildManagers(world, canvas);
-  auto& menu = *world.CreateObject("MainScene", canvas)->AddComponent<MainScene>();
+  auto& menu = *world.CreateObject(kMainScene, canvas)->AddComponent<MainScene>();
   menu.diamondText = ui::DiamondPill(world, canvas, "diamondText", {-220, kTopBarY, 0}, 72,
                                      ui::kInk, &menu, [&menu] { menu.OnAddDiamond(); });
   BuildWordmark(world, canvas, {0, 410, 0}, 92);

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/World.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/screens/SceneNames.h"
+
 namespace upmerge::app {
 
 // The command line of the program, for both frontends.
@@ -12,7 +14,7 @@ struct Options {
   std::optional<std::string> dataDir;
   uint32_t seed = 0;
   bool seedGiven = false;
-  std::string scene = "LoadingScene";
+  std::string scene = kLoadingScene;
   std::optional<std::string> systemLanguage;
   std::optional<double> now;
   std::optional<std::string> script;

@@ -1,12 +1,12 @@
 #include "app/desktop/Keys.h"
 
-#include <string>
-
 #include "app/android/AdvertCard.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/HitTest.h"
+#include "game/board/GameManager.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/SceneNames.h"
 
 namespace upmerge::app {
 namespace {
@@ -19,7 +19,7 @@ int RoadOfKey(SDL_Keycode key) {
 }
 
 GameScene* ShownGameScreen(const engine::World& world) {
-  const engine::GameObject* obj = world.Find("GameScene");
+  const engine::GameObject* obj = world.Find(kGameScene);
   return obj ? obj->GetComponent<GameScene>() : nullptr;
 }
 
@@ -34,8 +34,9 @@ KeyAction PressKey(engine::World& world, SDL_Keycode key) {
     return KeyAction::None;
   }
   const int road = RoadOfKey(key);
-  if (screen && road >= 0) {
-    if (const engine::GameObject* obj = world.Find("Road" + std::to_string(road))) {
+  const GameManager* board = GameManager::Ins;
+  if (screen && board && road >= 0 && road < static_cast<int>(board->roadObjList.size())) {
+    if (const engine::GameObject* obj = board->roadObjList[static_cast<size_t>(road)].Get()) {
       engine::ui::Tap(world, engine::ui::CentreOf(obj, world));
     }
   }

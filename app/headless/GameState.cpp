@@ -8,6 +8,7 @@
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/UiKit.h"
 
 namespace upmerge::app {
@@ -87,7 +88,7 @@ void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
 
 // Whether the game screen's combo banner is up; null on other screens.
 void AddCombo(const engine::World& world, nlohmann::ordered_json& state) {
-  const engine::GameObject* obj = world.Find("GameScene");
+  const engine::GameObject* obj = world.Find(kGameScene);
   const GameScene* screen = obj ? obj->GetComponent<GameScene>() : nullptr;
   state["combo"] = screen && screen->combo ? nlohmann::ordered_json(screen->combo->ActiveSelf())
                                            : nlohmann::ordered_json(nullptr);

@@ -95,7 +95,7 @@ std::vector<SpriteRequest> NextScreensSprites(const engine::World& world,
 }
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint) {
-  if (world.SceneName() != scenes::kLoadingScene) {
+  if (world.SceneName() != kLoadingScene) {
     pending_.clear();
     next_ = 0;
     return;

@@ -9,6 +9,7 @@
 #include "app/render/FrameSignature.h"
 #include "app/web/PageApi.h"
 #include "engine/ui/Layout.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/Scenes.h"
 
 namespace upmerge::web {
@@ -37,7 +38,7 @@ PageGame::PageGame()
   log_.AddSink(ToConsole);
   scenes::RegisterAllScenes(world_);
   android_.Connect(world_);
-  world_.LoadScene(scenes::kLoadingScene);
+  world_.LoadScene(kLoadingScene);
 }
 
 bool PageGame::Frame(double nowMs) {

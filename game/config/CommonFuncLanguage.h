@@ -10,7 +10,7 @@ class PrefsStore;
 class World;
 }  // namespace engine
 
-// The language operations of the game's utility class.
+// The language operations of the game's utility class: which language the player uses.
 namespace CommonFunc {
 
 // The stored key of the chosen language.
@@ -24,9 +24,5 @@ std::optional<LocalLanguage> StoredLanguage(const engine::PrefsStore& store);
 // The stored choice; on the first run the device language, which is stored at once.
 LocalLanguage GetUseLanguage(engine::World& world);
 void SetUseLanguage(engine::World& world, LocalLanguage lan);
-// The word with this ID in the current table exactly as stored; "" when there is none.
-std::string UIWordAsStored(int id);
-// The same word with every backslash-n turned into a line break.
-std::string UIWord(int id);
 
 }  // namespace CommonFunc

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/config/CommonFuncWords.h"
 #include "game/profile/UserManager.h"
 
 void UIWordItem::Start() {

@@ -5,7 +5,6 @@
 #include "game/platform/AnalyticsEvents.h"
 #include "game/platform/Loom.h"
 #include "game/profile/UserManager.h"
-#include "game/screens/NoADSTipsPanel.h"
 
 AllSdkManager* AllSdkManager::Ins = nullptr;
 
@@ -16,6 +15,8 @@ namespace {
 struct RewardReportsDue {
   int32_t count = 0;
 };
+
+constexpr int32_t kHighBlockVibration = 100;
 
 }  // namespace
 
@@ -30,6 +31,23 @@ void AllSdkManager::CallAndroid(int32_t object, const std::string& method) {
 void AllSdkManager::CallAndroidLogged(const char* line, int32_t object, const std::string& method) {
   world().log().Info(line);
   if (!isDebug) CallAndroid(object, method);
+}
+
+// The profile's milestones go out as analytics events, and a rise of the game's highest value
+// shakes the phone.
+void AllSdkManager::OnEnable() {
+  if (UserManager* user = UserManager::Ins) {
+    user->OnMilestoneEvent.Subscribe(this,
+                                     [](const std::string& name) { SendAnalyticsEvent(name); });
+    user->OnRiseGameHighestEvent.Subscribe(this, [this] { PhoneVibrator(kHighBlockVibration); });
+  }
+}
+
+void AllSdkManager::OnDisable() {
+  if (UserManager* user = UserManager::Ins) {
+    user->OnMilestoneEvent.Unsubscribe(this);
+    user->OnRiseGameHighestEvent.Unsubscribe(this);
+  }
 }
 
 void AllSdkManager::Start() {
@@ -143,7 +161,7 @@ void AllSdkManager::OnRewardCallbackFromJava(const std::string& adID) {
     Loom::AddToQueueNoDelay(
         world(),
         [](const std::any&) {
-          if (NoADSTipsPanel::Ins) NoADSTipsPanel::Ins->Show();
+          if (AllSdkManager::Ins) AllSdkManager::Ins->OnNoADEvent.Raise();
         },
         std::any());
     return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "game/platform/AndroidLayerNames.h"
 
 // The only door between the game and the app's Android layer: adverts, analytics, vibration.
@@ -27,6 +28,9 @@ class AllSdkManager : public engine::Component {
   std::function<void()> rewardSuccessCallback;
   std::function<void()> rewardFailCallback;
   bool isInAppOpenAD = false;
+  // No rewarded advert could be shown: raised at the frame after the report (the no-advert
+  // notice shows).
+  engine::Event<> OnNoADEvent;
 
   void ShowInterstitialAD();
   void CancleInterstitialAD();
@@ -57,6 +61,8 @@ class AllSdkManager : public engine::Component {
 
  protected:
   void Awake() override { Ins = this; }
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void OnDestroy() override {
     if (Ins == this) Ins = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/CommonFuncLanguage.h"
-#include "game/platform/AllSdkManager.h"
 #include "game/profile/DailyStamp.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsFramework.h"
@@ -25,13 +24,14 @@ int32_t SaturateToInt32(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-// Only the milestone just above the band of the old count is tested.
-void SendDiamondMilestone(int64_t oldCnt, int64_t newCnt) {
-  if (oldCnt >= kLastDiamondMilestone) return;
+// The milestone a diamond count reaches, if any: only the one just above the band of the old
+// count is tested.
+std::string DiamondMilestone(int64_t oldCnt, int64_t newCnt) {
+  if (oldCnt >= kLastDiamondMilestone) return "";
   const int64_t threshold = oldCnt < kDiamondMilestoneStep
                                 ? kDiamondMilestoneStep
                                 : (oldCnt / kDiamondMilestoneStep + 1) * kDiamondMilestoneStep;
-  if (newCnt >= threshold) SendAnalyticsEvent("Diamond" + std::to_string(threshold));
+  return newCnt >= threshold ? "Diamond" + std::to_string(threshold) : "";
 }
 
 // Stored numbers that no game writes read as 0, whichever store holds them: a score that is
@@ -86,7 +86,9 @@ bool UserManager::ChangeDiamond(int32_t value) {
   const int64_t oldCnt = diamondCnt;
   const int64_t newCnt = oldCnt + value;
   if (newCnt < 0) return false;
-  SendDiamondMilestone(oldCnt, newCnt);
+  if (const std::string milestone = DiamondMilestone(oldCnt, newCnt); !milestone.empty()) {
+    OnMilestoneEvent.Raise(milestone);
+  }
   diamondCnt = SaturateToInt32(newCnt);
   Utils::StoreInt(Store(), "diamondCnt", diamondCnt);
   OnChangeDiamondEvent.Raise(value);

@@ -46,6 +46,10 @@ class UserManager : public engine::Component {
   engine::Event<> OnRefreshAddDiamondEvent;
   engine::Event<> OnChangeCurBlockNumberEvent;
   engine::Event<> OnChangeBlockAreaEvent;
+  // A milestone of the player's progress, by its analytics name ("Diamond500", "Finish2048").
+  engine::Event<std::string> OnMilestoneEvent;
+  // The current game's highest value rose.
+  engine::Event<> OnRiseGameHighestEvent;
 
   bool ChangeDiamond(int32_t value);
   int32_t NeedDiamondCnt(int32_t itemId) const;

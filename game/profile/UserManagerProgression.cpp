@@ -3,7 +3,6 @@
 
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "game/platform/AllSdkManager.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 
@@ -52,7 +51,7 @@ float UserManager::GenBlockNumber() {
 
 void UserManager::SendHighBlockMilestone(float h) const {
   for (const Milestone& m : kMilestones) {
-    if (std::fabs(h - m.value) < 0.000001f) SendAnalyticsEvent(m.eventName);
+    if (std::fabs(h - m.value) < 0.000001f) OnMilestoneEvent.Raise(m.eventName);
   }
 }
 
@@ -75,7 +74,7 @@ void UserManager::RefreshChangeHighBlock(float h) {
 
 void UserManager::ChangeCurGameHighestNumber(float value) {
   const bool rises = value > curGameHighestNumber;
-  if (rises && AllSdkManager::Ins) AllSdkManager::Ins->PhoneVibrator(100);
+  if (rises) OnRiseGameHighestEvent.Raise();
   curGameHighestNumber = value;
   if (rises) OnChangeHighBlockEvent.Raise();
   Utils::StoreFloat(Store(), "curGameHighestNumber", curGameHighestNumber);

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockItem.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/config/CommonFuncWords.h"
 #include "game/config/WordIds.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/BaseAudioMgr.h"

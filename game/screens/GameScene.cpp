@@ -12,13 +12,13 @@
 #include "game/screens/Combo.h"
 #include "game/screens/GetDiamondBox.h"
 #include "game/screens/ItemHint.h"
+#include "game/screens/SceneNames.h"
 
 namespace {
 
 constexpr float kBoardSubscribeDelay = 0.1f;
 constexpr float kStartStepDelay = 0.1f;
 constexpr float kStartFromCheckDelay = 0.3f;
-constexpr const char* kMainScene = "MainScene";
 
 void Show(engine::GameObject* dialog) {
   if (dialog) dialog->SetActive(true);

@@ -3,11 +3,11 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/platform/AllSdkManager.h"
+#include "game/screens/SceneNames.h"
 
 namespace {
 
 constexpr const char* kChangeLoadingText = "ChangeLoadingText";
-constexpr const char* kMainScene = "MainScene";
 
 }  // namespace
 

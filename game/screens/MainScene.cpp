@@ -9,11 +9,11 @@
 #include "game/platform/AllSdkManager.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/GetDiamondBox.h"
+#include "game/screens/SceneNames.h"
 
 namespace {
 
 constexpr float kInterstitialInterval = 100;
-constexpr const char* kGameScene = "GameScene";
 
 }  // namespace
 

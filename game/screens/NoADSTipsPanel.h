@@ -6,7 +6,8 @@ namespace engine {
 class GameObject;
 }
 
-// Tells the player that no rewarded advert was shown; its button closes it.
+// Tells the player that no rewarded advert was shown (the bridge's OnNoADEvent); its button
+// closes it.
 class NoADSTipsPanel : public engine::Component {
  public:
   static NoADSTipsPanel* Ins;
@@ -18,6 +19,8 @@ class NoADSTipsPanel : public engine::Component {
 
  protected:
   void Awake() override { Ins = this; }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override {
     if (Ins == this) Ins = nullptr;
   }

@@ -42,7 +42,7 @@ class PaintAheadTest : public ::testing::Test {
   }
   // The loading screen, kept up until every sprite ahead is painted.
   void LoadUntilPaintedAhead() {
-    tw_->LoadScene(scenes::kLoadingScene);
+    tw_->LoadScene(kLoadingScene);
     Frame();
     tw_->Find("LoadingScene")->GetComponent<LoadingScene>()->loadingTime = 1000;
     for (int i = 0; i < 2000 && (i == 0 || ahead_.Left() > 0); ++i) Frame();
@@ -70,16 +70,16 @@ TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
   UserManager* loadingProfile = UserManager::Ins;
   EXPECT_NE(loadingProfile, nullptr);  // the screens built ahead left the live one alone
 
-  tw_->LoadScene(scenes::kMainScene);
+  tw_->LoadScene(kMainScene);
   EXPECT_EQ(MostPaintedIn(10), 0u);
-  tw_->LoadScene(scenes::kGameScene);
+  tw_->LoadScene(kGameScene);
   // The first frames, and those after the saved board comes back 0.1 s later.
   EXPECT_EQ(MostPaintedIn(30), 0u);
   ASSERT_NE(tw_->Find("chessBorad"), nullptr);
 }
 
 TEST_F(PaintAheadTest, NothingIsPaintedAheadOnceTheLoadingScreenIsGone) {
-  tw_->LoadScene(scenes::kMainScene);
+  tw_->LoadScene(kMainScene);
   Frame();
   Frame();
   EXPECT_EQ(ahead_.Left(), 0u);

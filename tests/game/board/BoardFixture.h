@@ -80,7 +80,7 @@ struct BoardFixture : ::testing::Test {
 
   // A finger on the middle of a road, through the hit test.
   void TapRoad(int road) {
-    engine::GameObject* obj = tw->Find("Road" + std::to_string(road));
+    engine::GameObject* obj = board->roadObjList.at(static_cast<size_t>(road)).Get();
     engine::ui::Tap(*tw, engine::ui::CentreOf(obj, *tw));
   }
   // The current block is `value`, then road `road` is tapped.

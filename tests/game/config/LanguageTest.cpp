@@ -6,6 +6,7 @@
 #include "WordTables.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/config/CommonFuncWords.h"
 #include "support/TestWorld.h"
 
 namespace {
