@@ -161,6 +161,7 @@ void BuildGameScene(engine::World& world) {
   BuildItemHint(world, area, screen);
   BuildItemBar(world, area, screen);
   BuildCombo(world, area, screen);
+  BuildStoreNotice(world, area, 0, kHintY);  // over the item hint: between board and item bar
   BuildDialogs(world, canvas, screen);
 }
 

@@ -83,6 +83,7 @@ void BuildMainScene(engine::World& world) {
   ui::WordButton(world, canvas, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play, {0, -320, 0},
                  {440, 140}, &menu, [&menu] { menu.OnPlayBtn(); });
   BuildMenuButtons(world, canvas, menu);
+  BuildStoreNotice(world, canvas, 0.5f, -424);  // between the play button and the menu buttons
   menu.dailyRewardBox = BuildDailyRewardBox(world, canvas);
   menu.dailyQuestBox = BuildDailyQuestBox(world, canvas);
   menu.watchAdBox = BuildWatchAdBox(world, canvas);

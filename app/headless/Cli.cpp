@@ -1,5 +1,6 @@
 #include "app/headless/Cli.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -23,6 +24,9 @@ int RunHeadlessScript(const Options& options, Screenshotter* shots) {
 }  // namespace
 
 int RunMain(int argc, char** argv, Screenshotter* shots) {
+  // Over a file-size limit a write fails (EFBIG) instead of ending the process: the store reports
+  // it as a failed commit and the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (auto status = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
   if (!options.headless) return RunDesktop(options);

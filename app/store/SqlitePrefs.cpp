@@ -41,7 +41,7 @@ std::optional<std::string> SqlitePrefs::Persist(const std::set<std::string>& key
   }
   if (result == SQLITE_DONE) result = commit_.Run();
   if (result == SQLITE_DONE) return std::nullopt;
-  std::string reason = sqlite3_errmsg(db_.get());
+  const std::string reason = sqlite3_errmsg(db_.get());
   // A failed statement may leave the transaction open (a failed COMMIT always does): it must
   // not carry its writes into the next try.
   if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();

@@ -54,7 +54,7 @@ int upmerge_page_online();
 // Whether the game still plays in this tab: 0 once another tab has taken it over (the page
 // then drops every storage write).
 int upmerge_page_in_play();
-// Shows one of the page's notices: "storage" (progress will not be kept) or "ended".
+// Shows one of the page's notices: "ended". (That progress is not kept, the game itself shows.)
 void upmerge_page_notice(const char* which);
 // Marks the first frame shown with the game taking input.
 void upmerge_page_first_frame();

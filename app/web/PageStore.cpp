@@ -47,8 +47,6 @@ std::optional<std::string> PageStore::Persist(const std::set<std::string>& keys)
               : upmerge_storage_remove(Entry(*key).c_str());
     if (!written) failure = "the page storage refused a write";
   }
-  if (failure && !noticeShown_) upmerge_page_notice("storage");
-  noticeShown_ = noticeShown_ || failure;
   return failure;
 }
 

@@ -18,8 +18,10 @@ namespace upmerge::web {
 // and is left as it is until the game writes that key.
 //
 // When the storage cannot be reached at the start (blocked, a private window that has none) or
-// refuses a write (full), the commit fails: the game goes on with its values in memory, the
-// keys stay dirty and every later commit tries again.
+// refuses a write (full), the commit fails: the game goes on with its values in memory and shows
+// its notice, the keys stay dirty and every later commit tries again. The storage has no
+// transactions: a commit refused midway may have written some of its keys, and the next commit
+// that succeeds writes them all again.
 class PageStore : public engine::PrefsStore {
  public:
   explicit PageStore(engine::Log& log);
@@ -31,7 +33,6 @@ class PageStore : public engine::PrefsStore {
   PageStore(std::optional<Values> stored, engine::Log& log);
 
   bool reachable_;
-  bool noticeShown_ = false;
 };
 
 }  // namespace upmerge::web

@@ -78,6 +78,7 @@ inline constexpr int32_t QuestMerge = 46;
 inline constexpr int32_t NoNetwork = 47;
 inline constexpr int32_t Quit = 48;
 inline constexpr int32_t NoAdvert = 49;
+inline constexpr int32_t SaveFailed = 50;
 
 // Every ID above; a new word goes into this list too.
 inline constexpr int32_t All[] = {LoadingTip,
@@ -128,6 +129,7 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   QuestMerge,
                                   NoNetwork,
                                   Quit,
-                                  NoAdvert};
+                                  NoAdvert,
+                                  SaveFailed};
 
 }  // namespace WordIds

@@ -5,6 +5,7 @@
 #include "game/config/WordIds.h"
 #include "game/screens/NetworkTipsPanel.h"
 #include "game/screens/NoADSTipsPanel.h"
+#include "game/screens/StoreTipsPanel.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
 
@@ -12,6 +13,8 @@ namespace scenes {
 namespace {
 
 constexpr engine::Vec2 kNoticeSize{600, 480};
+constexpr engine::Vec2 kStoreNoticeSize{660, 72};
+constexpr engine::Color kStoreNoticeBack{0.24f, 0.18f, 0.34f, 0.92f};
 
 // A notice: a dialog with an icon over its message, whose one button, at the bottom, calls
 // `onButton`. The message is a sentence, so the dialog's title line becomes a wrapped body.
@@ -43,6 +46,20 @@ void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear,
                               WordIds::NoNetwork, WordIds::Quit, network,
                               [network] { network->OnClickCloseBtn(); });
+}
+
+void BuildStoreNotice(engine::World& world, engine::GameObject* parent, float anchorY, float y) {
+  auto* panel = ui::Filler(world, parent, "StoreTipsPanel")->AddComponent<StoreTipsPanel>();
+  engine::Image* back = ui::Picture(world, panel->gameObject(), "StoreTipsRoot", sprites::kPanel,
+                                    {0, y, 0}, kStoreNoticeSize);
+  back->color = kStoreNoticeBack;
+  engine::GameObject* root = back->gameObject();
+  root->anchorMin = {0.5f, anchorY};
+  root->anchorMax = {0.5f, anchorY};
+  ui::WordLabel(world, root, "Message", WordIds::SaveFailed, {0, 0, 0},
+                {kStoreNoticeSize.x - 40, kStoreNoticeSize.y - 8}, 24, ui::kWhite);
+  root->SetActive(false);
+  panel->root = root;
 }
 
 }  // namespace scenes

@@ -11,4 +11,9 @@ namespace scenes {
 // watch with its quit notice. Both panels start hidden; the components stay active.
 void BuildNotices(engine::World& world, engine::GameObject* canvas);
 
+// Builds the notice that shows while the progress cannot be saved: a dark strip with the
+// message, hung from `parent` at the height `anchorY` (0 bottom, 1 top) of its rectangle and `y`
+// above that. It starts hidden and takes no taps.
+void BuildStoreNotice(engine::World& world, engine::GameObject* parent, float anchorY, float y);
+
 }  // namespace scenes

@@ -20,13 +20,13 @@ inline bool HaveProgram() {
   return std::getenv("UPMERGE_BIN") != nullptr;
 }
 
-// Runs the program file `bin`.
+// Runs the program file `bin`; `shell` runs before it in the same shell (a ulimit, say).
 inline Program RunProgramAt(const std::string& bin, const std::string& args,
-                            const std::string& input = "") {
+                            const std::string& input = "", const std::string& shell = "") {
   store_test::TempDir dir;
   store_test::WriteBytes(dir.Path() / "in", input);
-  const std::string command = std::string("'") + bin + "' " + args + " <'" + (dir / "in") + "' >'" +
-                              (dir / "out") + "' 2>'" + (dir / "err") + "'";
+  const std::string command = shell + " exec '" + bin + "' " + args + " <'" + (dir / "in") +
+                              "' >'" + (dir / "out") + "' 2>'" + (dir / "err") + "'";
   const int raw = std::system(command.c_str());
   Program program;
   program.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -35,9 +35,10 @@ inline Program RunProgramAt(const std::string& bin, const std::string& args,
   return program;
 }
 
-inline Program RunProgram(const std::string& args, const std::string& input = "") {
+inline Program RunProgram(const std::string& args, const std::string& input = "",
+                          const std::string& shell = "") {
   const char* bin = std::getenv("UPMERGE_BIN");
-  return bin ? RunProgramAt(bin, args, input) : Program{};
+  return bin ? RunProgramAt(bin, args, input, shell) : Program{};
 }
 
 }  // namespace program_test

@@ -4,37 +4,14 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "support/DiskPrefs.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::PrefsStore;
-
-// A backend that keeps what each commit hands it, and refuses commits while `failure` is set.
-class DiskPrefs : public PrefsStore {
- public:
-  explicit DiskPrefs(engine::Log* log = nullptr) : PrefsStore({}, log) {}
-
-  PrefsStore::Values disk;
-  std::vector<std::set<std::string>> commits;  // the keys of each commit that succeeded
-  std::optional<std::string> failure;
-
- protected:
-  std::optional<std::string> Persist(const std::set<std::string>& keys) override {
-    if (failure) return failure;
-    for (const std::string& key : keys) {
-      if (auto value = Find(key)) {
-        disk[key] = *value;
-      } else {
-        disk.erase(key);
-      }
-    }
-    commits.push_back(keys);
-    return std::nullopt;
-  }
-};
+using testing_support::DiskPrefs;
 
 // Runs `onUpdate` at every frame update, and `onDestroy` when its object goes.
 class Writer : public engine::Component {
@@ -96,6 +73,36 @@ TEST_F(PrefsCommitTest, AScreenSwitchAndABackgroundCommitAtOnce) {
   Write("paused", 2);  // between frames, as a tap's handler writes
   tw->SetApplicationPaused(true);
   EXPECT_EQ(prefs.disk.count("paused"), 1u);
+}
+
+TEST_F(PrefsCommitTest, AFailedCommitKeepsEveryKeyDirtyUntilOneSucceeds) {
+  Write("kept", 1);
+  tw->Tick(0.016f);
+  prefs.failure = "disk full";
+  tw.logLines.TakeLines();
+
+  Write("hammer", 1);  // a frame's writes that cannot be kept ...
+  Write("diamondCnt", 300);
+  tw->Tick(0.016f);
+  Write("curScore", 8);  // ... and the frames after it
+  prefs.Delete("kept");
+  prefs.Flush();
+  tw->Tick(0.016f);
+  tw->Tick(0.016f);
+  EXPECT_EQ(prefs.disk, (PrefsStore::Values{{"kept", 1}})) << "no frame half kept";
+  EXPECT_EQ(prefs.CommitError(), "disk full");
+  EXPECT_TRUE(prefs.Dirty());
+  EXPECT_EQ(prefs.GetInt("diamondCnt"), 300) << "the game plays on in memory";
+  EXPECT_EQ(tw.logLines.Errors().size(), 1u) << "one line, not one a retry";
+
+  prefs.failure.reset();
+  tw->Tick(0.016f);
+  EXPECT_EQ(prefs.disk, prefs.All());
+  EXPECT_EQ(prefs.commits.back(),
+            (std::set<std::string>{"curScore", "diamondCnt", "hammer", "kept"}));
+  EXPECT_EQ(prefs.CommitError(), std::nullopt);
+  EXPECT_FALSE(prefs.Dirty());
+  EXPECT_EQ(tw.logLines.TakeLines().size(), 2u) << "the failure, then the recovery";
 }
 
 }  // namespace

@@ -42,34 +42,56 @@ describe('stored entries', () => {
      }));
 });
 
+// Whether the game's notice that progress is not being saved shows.
+const storeNoticeShown = (page) =>
+    page.evaluate(() => window.upmergePagePoint('StoreTipsRoot') !== null);
+
 describe('when the page storage fails', () => {
+  // The storage refuses writes while window.storageFull is true.
+  const fill = () => {
+    window.storageFull = true;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function(key, value) {
+      if (window.storageFull) throw new DOMException('Full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  };
   const failures = {
     'is blocked': () => Object.defineProperty(window, 'localStorage', {
       get() { throw new DOMException('The page may not use storage', 'SecurityError'); },
     }),
-    'is full': () => {
-      Storage.prototype.setItem = () => {
-        throw new DOMException('Full', 'QuotaExceededError');
-      };
-    },
+    'is full': fill,
   };
   for (const [how, init] of Object.entries(failures)) {
-    it(`(${how}) one notice says progress is not kept, and the game plays on`, {timeout},
+    it(`(${how}) the game says its progress is not saved, and plays on`, {timeout},
        () => b.withBrowser({}, init, async (page) => {
          await b.load(page, url);
-         await page.locator('#notice-storage').waitFor({state: 'visible'});
-         assert.match(await page.locator('#notice-storage').innerText(), /not be kept/);
+         const failed = await b.until(page, (s) => s.storeError !== null, 'a failed save');
+         assert.match(failed.storeError, /page storage/);
          const game = await b.openGame(page);
+         assert.equal(await storeNoticeShown(page), true);
          await b.tap(page, 'Road2');
-         await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
-         assert.equal(await b.noticeShown(page), 1);
-         // Closed, it stays closed while the game goes on saving.
-         await page.locator('#notice-storage button').click();
-         await b.tap(page, 'Road0');
-         const later =
-             await b.until(page, (s) => s.board[0].length === 1 && b.idle(s), 'a second send');
-         assert.equal(await b.noticeShown(page), 0);
-         assert.equal(later.board[2][0], game.curBlockNumber);
+         const sent = await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
+         assert.equal(sent.board[2][0], game.curBlockNumber);
+         assert.equal(await storeNoticeShown(page), true);
+         assert.equal(await b.noticeShown(page), 0, 'the page adds no notice of its own');
        }));
   }
+
+  it('(is full, then has room again) every value is saved and the notice goes', {timeout},
+     () => b.withBrowser({}, fill, async (page) => {
+       await b.load(page, url);
+       await b.openGame(page);
+       await b.tap(page, 'Road2');
+       await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
+       assert.deepEqual(await b.storedEntries(page), {});
+       await page.evaluate(() => { window.storageFull = false; });
+       const saved = await b.until(page, (s) => s.storeError === null, 'a save');
+       // The notice follows the save at the next frame.
+       await page.waitForFunction(() => window.upmergePagePoint('StoreTipsRoot') === null);
+       const stored = await b.storedEntries(page);
+       assert.deepEqual(stored.curBlockNumber, {t: 'float', v: saved.curBlockNumber});
+       assert.deepEqual(
+           stored.blockInfoListFloat1RowList2FloatList0, {t: 'float', v: saved.board[2][0]});
+     }));
 });
