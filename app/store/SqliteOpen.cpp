@@ -3,6 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -68,16 +72,24 @@ std::optional<engine::PrefValue> DecodeRow(const SqliteStatement& row) {
   return std::nullopt;  // a row no version of this store writes: reads as absent
 }
 
-// Loads every row; the result is SQLITE_DONE or the error code.
-int ReadValues(sqlite3* db, SqlitePrefs::Values& values) {
+// Loads every row; the result is SQLITE_DONE or the error code, with `problem` set to what
+// went wrong.
+int ReadValues(sqlite3* db, SqlitePrefs::Values& values, std::string& problem) {
   SqliteStatement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-  if (const int found = table.Step(); found != SQLITE_ROW) return found;  // done: a new file
+  if (const int found = table.Step(); found != SQLITE_ROW) {
+    problem = Message(db);
+    return found;  // done: a new file
+  }
   SqliteStatement rows(db, "SELECT key, type, value FROM prefs");
-  if (rows.PrepareResult() != SQLITE_OK) return SQLITE_CORRUPT;  // a table of another shape
+  if (rows.PrepareResult() != SQLITE_OK) {
+    problem = "its table prefs has another shape, " + Message(db);
+    return SQLITE_CORRUPT;  // not a store of this game, or of a later version: kept aside
+  }
   int result = rows.Step();
   for (; result == SQLITE_ROW; result = rows.Step()) {
     if (auto value = DecodeRow(rows)) values[rows.ColumnText(0)] = std::move(*value);
   }
+  problem = Message(db);
   return result;
 }
 
@@ -120,12 +132,14 @@ Opened OpenFile(const fs::path& file) {
   }
   sqlite3_busy_timeout(db, 2000);
   if (sqlite3_db_readonly(db, "main") == 1) {
-    return Fail(std::move(opened), Outcome::Failed, file.string() + " is read-only");
+    return Fail(std::move(opened), Outcome::Failed,
+                "cannot write " + file.string() + ": the file is read-only");
   }
   if (auto damage = FindDamage(db)) return Fail(std::move(opened), Outcome::Damaged, *damage);
-  if (const int read = ReadValues(db, opened.values); read != SQLITE_DONE) {
+  std::string problem;
+  if (const int read = ReadValues(db, opened.values, problem); read != SQLITE_DONE) {
     const Outcome outcome = IsDamage(read) ? Outcome::Damaged : Outcome::Failed;
-    return Fail(std::move(opened), outcome, "cannot read " + file.string() + ": " + Message(db));
+    return Fail(std::move(opened), outcome, "cannot read " + file.string() + ": " + problem);
   }
   if (const int configured = Configure(db); configured != SQLITE_DONE) {
     return Fail(std::move(opened), Outcome::Failed,
@@ -181,11 +195,19 @@ bool MakeDirectory(const fs::path& dir, std::string& error) {
   return false;
 }
 
+// The store writes its journal files beside its file, so a folder it cannot write in is no
+// place for it, even when the file itself could be opened.
+bool CanWriteIn(const fs::path& dir, std::string& error) {
+  if (access(dir.c_str(), W_OK) == 0) return true;
+  error = "cannot write in the data directory " + dir.string() + ": " + std::strerror(errno);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error) {
-  if (!MakeDirectory(dataDir, error)) return nullptr;
+  if (!MakeDirectory(dataDir, error) || !CanWriteIn(dataDir, error)) return nullptr;
   // Before anything else touches the folder: a second game must leave every file of it as it is.
   std::optional<DataDirLock> lock = DataDirLock::Take(dataDir, error);
   if (!lock) return nullptr;
@@ -194,7 +216,7 @@ std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, 
   if (opened.outcome == Outcome::Damaged) {
     const auto aside = MoveAside(file, error);
     if (!aside) return nullptr;
-    log.Error("saved-value store " + file.string() + " is damaged (" + opened.message +
+    log.Error("saved-value store " + file.string() + " cannot be used (" + opened.message +
               "); moved it to " + aside->string() + " and started an empty store");
     opened = OpenFile(file);
   }

@@ -152,6 +152,23 @@ TEST_F(StoreFullDiskTest, QuittingOnAFullDiskSaysThatTheLastMovesAreLost) {
   EXPECT_EQ(status, 0) << "the child's failures are printed above";
 }
 
+TEST_F(StoreFullDiskTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
+  const std::string data = dir / "data";
+  const int status = WithSmallDisk(dir.Path().string(), [&] {
+    engine::Log log;
+    std::string error;
+    auto store = upmerge::app::OpenSqliteStore(data, log, error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("diamondCnt", 400);
+    store.reset();
+    ASSERT_EQ(mount(nullptr, dir.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    EXPECT_EQ(upmerge::app::OpenSqliteStore(data, log, error), nullptr);
+    EXPECT_EQ(error, "cannot write in the data directory " + data + ": Read-only file system");
+  });
+  if (status == kNoTmpfs) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(status, 0) << "the child's failures are printed above";
+}
+
 // Over a file-size limit the program goes on, reports the failed writes, and a write it cannot
 // keep never reaches the store.
 TEST_F(StoreFullDiskTest, AFileSizeLimitIsAWriteErrorAndNotTheEndOfTheProgram) {

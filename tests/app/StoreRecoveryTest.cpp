@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,29 @@ TEST_F(StoreRecoveryTest, DamagedFileIsMovedAsideIntactAndAnEmptyStoreStarts) {
     store.reset();
     EXPECT_EQ(Open()->GetInt("fresh"), 1);
   }
+}
+
+TEST_F(StoreRecoveryTest, ATableOfAnotherShapeIsNamedAndKeptAside) {
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &raw), SQLITE_OK);
+    upmerge::app::SqliteDb db(raw);
+    ASSERT_EQ(
+        sqlite3_exec(raw, "CREATE TABLE prefs(name TEXT, data); INSERT INTO prefs VALUES(1, 2)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+  }
+  const std::string bytes = store_test::ReadBytes(StoreFile());
+  auto store = Open();
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_TRUE(store->All().empty());
+  ASSERT_EQ(lines.Errors().size(), 1u);
+  EXPECT_NE(lines.Errors()[0].find("its table prefs has another shape, no such column: key"),
+            std::string::npos)
+      << lines.Errors()[0];
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(store_test::ReadBytes(aside[0]), bytes);
 }
 
 TEST_F(StoreRecoveryTest, JournalFilesOfADamagedFileMoveWithIt) {
