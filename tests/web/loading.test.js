@@ -1,4 +1,5 @@
-// The page loads, draws and hands over to the menu; a page that cannot run the game says so.
+// The page loads, draws and hands over to the menu; while it downloads it shows how far it is;
+// a page that cannot run the game says so.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -6,6 +7,7 @@ const {describe, it} = require('node:test');
 const b = require('./browser');
 
 const url = process.env.UPMERGE_WEB_URL;
+const releaseUrl = process.env.UPMERGE_WEB_RELEASE_URL;
 const timeout = 90000;
 
 describe('the page', () => {
@@ -26,6 +28,39 @@ describe('the page', () => {
        assert.ok(colours > 20, `only ${colours} colours on the canvas`);
        await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
        assert.equal(await b.noticeShown(page), 0);
+     }));
+});
+
+describe('while the page downloads', () => {
+  it('shows the game\'s name and a bar of the download from the first byte to the first frame',
+     {timeout}, () => b.withBrowser({}, null, async (page, browser) => {
+       // A slow connection: the release page's quarter megabyte takes about two seconds.
+       const cdp = await browser.context.newCDPSession(page);
+       await cdp.send('Network.emulateNetworkConditions', {
+         offline: false,
+         latency: 40,
+         downloadThroughput: 120 * 1024,
+         uploadThroughput: 120 * 1024,
+       });
+       await page.goto(releaseUrl, {waitUntil: 'commit'});
+       const loading = page.locator('#loading');
+       await loading.waitFor({state: 'visible'});
+       assert.equal(await loading.locator('h1').textContent(), 'Upmerge');
+       const shown = () => page.evaluate(() => {
+         const bar = document.querySelector('#loading [role=progressbar]');
+         return document.getElementById('loading').hidden ?
+             null :
+             Number(bar.getAttribute('aria-valuenow'));
+       });
+       const values = [];
+       for (let value = await shown(); value !== null; value = await shown()) {
+         values.push(value);
+         await page.waitForTimeout(50);
+       }
+       await b.firstFrame(page);
+       assert.ok(values.some((v) => v > 0 && v < 100), values.join(' '));
+       assert.deepEqual(values, [...values].sort((x, y) => x - y), 'the bar went back');
+       assert.ok(values.length > 10, `shown for ${values.length} looks only`);
      }));
 });
 

@@ -1,0 +1,202 @@
+// The page's own script, which the build writes into index.html: the page's texts in the game's
+// language, the loading picture and its bar, the one-tab lock, and the program's start.
+// Everything but the program's settings (window.Module) stays inside, clear of the program's own
+// names.
+(function() {
+'use strict';
+
+// The program could not load, or stopped on an error: the page says so rather than standing
+// still. The page runs no other script, so any error that nothing caught is the game's.
+function showFailure() {
+  document.getElementById('loading').hidden = true;
+  document.getElementById('notice-failed').hidden = false;
+}
+window.addEventListener('error', showFailure);
+window.addEventListener('unhandledrejection', showFailure);
+
+// The program's files under the names the build gave them, and their sizes in bytes.
+// clang-format off
+const files = {{files}};
+// clang-format on
+
+// The page's texts in the game's three languages, by the language tag of <html lang>.
+const texts = {
+  ended: {
+    'en': 'The game has ended. Reload the page to play again.',
+    'zh-Hans': '游戏已结束。刷新页面即可再次游玩。',
+    'ja': 'ゲームは終了しました。もう一度遊ぶにはページを再読み込みしてください。',
+  },
+  failed: {
+    'en': 'The game could not go on in this browser. Reload the page to try again.',
+    'zh-Hans': '游戏无法在此浏览器中继续运行。请刷新页面重试。',
+    'ja':
+        'このブラウザではゲームを続けられませんでした。ページを再読み込みしてもう一度お試しください。',
+  },
+  tab: {
+    'en': 'Upmerge is open in another tab.',
+    'zh-Hans': 'Upmerge 已在另一个标签页中打开。',
+    'ja': 'Upmerge は別のタブで開かれています。',
+  },
+  takeOver: {'en': 'Play here', 'zh-Hans': '在这里玩', 'ja': 'ここで遊ぶ'},
+  loading: {'en': 'Loading', 'zh-Hans': '加载中', 'ja': '読み込み中'},
+  game: {
+    'en': 'Upmerge. Keys 1 to 5 send the block up a road; Escape goes back.',
+    'zh-Hans': 'Upmerge。按 1 到 5 键把方块送上对应的道路；按 Esc 键返回。',
+    'ja': 'Upmerge。1〜5 キーでブロックをその道へ送り、Esc キーで戻ります。',
+  },
+};
+
+// Puts the page in a language: <html lang>, the notices, the buttons, the canvas's name. The
+// program calls it whenever the game's language changes.
+function showLanguage(tag) {
+  document.documentElement.lang = tag;
+  const say = (selector, text, attribute) => {
+    const el = document.querySelector(selector);
+    if (attribute) {
+      el.setAttribute(attribute, texts[text][tag]);
+    } else {
+      el.textContent = texts[text][tag];
+    }
+  };
+  for (const which of ['ended', 'failed', 'tab']) say(`#notice-${which} span`, which);
+  say('#notice-tab button', 'takeOver');
+  say('#loading [role=progressbar]', 'loading', 'aria-label');
+  say('#canvas', 'game', 'aria-label');
+}
+
+// The language the game will speak before it runs: the one it has stored, else the one it picks
+// for this browser on a first visit.
+function firstLanguage() {
+  const tags = ['en', 'zh-Hans', 'ja'];
+  try {
+    const stored = JSON.parse(localStorage.getItem('upmerge:UseLanguage'));
+    if (stored && stored.t === 'int' && tags[stored.v]) return tags[stored.v];
+  } catch (e) {
+    // No storage, or an entry the game will not read either: as on a first visit.
+  }
+  const language = (navigator.language || '').toLowerCase().split(/[-_.@]/)[0];
+  return {zh: 'zh-Hans', ja: 'ja'}[language] || 'en';
+}
+
+showLanguage(firstLanguage());
+
+const program = {
+  onAbort: showFailure,
+  locateFile: (name) => (files[name] ? files[name].address : name),
+  onLanguage: showLanguage,
+  // The game shows: the loading picture goes, the canvas takes the keys, and the service
+  // worker is set up to keep the page for the next visits (after the downloads, with which it
+  // would compete).
+  onFirstFrame: () => {
+    document.getElementById('loading').hidden = true;
+    document.getElementById('canvas').focus();
+    if (!navigator.serviceWorker) return;
+    navigator.serviceWorker.register('sw.js').catch(
+        (e) => console.warn('The page cannot be kept for offline play: ' + e));
+  },
+};
+
+// The downloads, side by side, counted on the loading bar as their bytes arrive against the
+// sizes the build wrote down. Each resolves to its body as a stream; an HTTP error fails it.
+function downloadAll() {
+  const bar = document.querySelector('#loading [role=progressbar]');
+  const total = Object.values(files).reduce((sum, f) => sum + f.bytes, 0);
+  let received = 0;
+  const count = (bytes) => {
+    received += bytes;
+    const percent = Math.min(100, Math.floor((received * 100) / total));
+    bar.setAttribute('aria-valuenow', percent);
+    bar.firstElementChild.style.width = percent + '%';
+  };
+  const download = (name) => fetch(files[name].address).then((response) => {
+    if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
+    const reader = response.body.getReader();
+    // Read as fast as the bytes come, whether or not anyone reads the stream yet.
+    return new ReadableStream({
+      start(controller) {
+        const pump = () => reader.read().then(({done, value}) => {
+          if (done) {
+            controller.close();
+            return undefined;
+          }
+          count(value.length);
+          controller.enqueue(value);
+          return pump();
+        });
+        pump().catch((e) => controller.error(e));
+      },
+    });
+  });
+  return Object.fromEntries(Object.keys(files).map((name) => [name, download(name)]));
+}
+
+window.Module = program;
+
+// Runs the program from the downloads: the WebAssembly compiled as it arrives, the packed game
+// data handed over whole, the script once both it and the data are in.
+function start() {
+  const downloads = downloadAll();
+  downloads['upmerge.wasm'].catch(showFailure);
+  program.instantiateWasm = (imports, receive) => {
+    downloads['upmerge.wasm']
+        .then(
+            (body) => WebAssembly.instantiateStreaming(
+                new Response(body, {headers: {'Content-Type': 'application/wasm'}}), imports))
+        .then((result) => receive(result.instance, result.module), showFailure);
+    return {};
+  };
+  const whole = (name) => downloads[name].then((body) => new Response(body).arrayBuffer());
+  Promise.all([whole('upmerge.js'), whole('upmerge.data')]).then(([script, data]) => {
+    program.getPreloadedPackage = () => data;
+    const element = document.createElement('script');
+    element.src = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
+    document.body.appendChild(element);
+  }, showFailure);
+}
+
+// One tab plays at a time: the game runs only in the tab that holds the lock, so that two tabs
+// never write over each other's saved game. Another tab shows a cover whose button takes the
+// lock over; the tab it is taken from stops (its writes are dropped: Module.tabTakenOver) and
+// shows the same cover. A tab that has played comes back by loading again, to read what the
+// other tab saved. Without the Web Locks API (a page not served over https) the game just runs.
+(function() {
+const cover = document.getElementById('notice-tab');
+const loading = document.getElementById('loading');
+let started = false;
+const play = () => {
+  started = true;
+  cover.hidden = true;
+  loading.hidden = false;
+  start();
+};
+if (!navigator.locks) {
+  play();
+  return;
+}
+const elsewhere = () => {
+  cover.hidden = false;
+  loading.hidden = true;
+};
+function hold(options, granted) {
+  navigator.locks
+      .request(
+          'upmerge-game', options,
+          (lock) => {
+            if (!lock) {
+              elsewhere();
+              return undefined;
+            }
+            granted();
+            return new Promise(() => {});  // held as long as the page lives
+          })
+      .catch(() => {  // another tab took the lock over
+        program.tabTakenOver = true;
+        elsewhere();
+      });
+}
+hold({ifAvailable: true}, play);
+cover.querySelector('button').addEventListener('click', () => {
+  hold({steal: true}, started ? () => location.reload() : play);
+});
+})();
+})();
