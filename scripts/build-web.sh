@@ -12,6 +12,7 @@ scripts/install-missing.sh "${packages[@]}"
 
 # Emscripten's tools run on node and need its Debian modules.
 export NODE_PATH=/usr/share/nodejs
+echo "Configuring build/web (emscripten)"
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DUPMERGE_WEB_RELEASE_DIR="$PWD/build/web-release" "$@" >/dev/null
 cmake --build build/web -j 8

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${UPMERGE_BUILD_DIR:-build/release}"
 scripts/install-deps.sh
+echo "Configuring $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DUPMERGE_TESTS=OFF \
   -DUPMERGE_BENCH=OFF >/dev/null
 cmake --build "$build" --target upmerge

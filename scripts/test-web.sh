@@ -19,6 +19,7 @@ scripts/install-missing.sh "${packages[@]}"
 # A stamp older than the lock file (or none) means the install is missing or stale.
 stamp=tests/web/node_modules/.installed
 if [ ! "$stamp" -nt tests/web/package-lock.json ]; then
+  echo "Installing playwright-core in tests/web (npm)"
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
   touch "$stamp"
 fi
