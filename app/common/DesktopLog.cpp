@@ -2,25 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
+#include "app/common/Environment.h"
+
 namespace upmerge::app {
-namespace {
 
 namespace fs = std::filesystem;
-
-// The local time as "YYYY-MM-DD HH:MM:SS".
-std::string Now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
-
-}  // namespace
 
 DesktopLog::DesktopLog(const std::optional<fs::path>& folder, bool verbose, std::ostream& console,
                        uintmax_t rotateBytes)
@@ -65,7 +53,8 @@ void DesktopLog::Write(engine::LogLevel level, const std::string& line) {
   const bool error = level == engine::LogLevel::Error;
   if (error || verbose_) console_ << line << '\n';
   if (!path_) return;
-  const std::string entry = Now() + (error ? " error: " : " ") + line + '\n';
+  const std::string entry =
+      LocalTimeText("%Y-%m-%d %H:%M:%S") + (error ? " error: " : " ") + line + '\n';
   if (size_ + entry.size() > rotateBytes_ && size_ > 0) {
     Rotate();
     if (!Open()) return Broken(std::strerror(errno));

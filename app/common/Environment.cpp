@@ -1,6 +1,7 @@
 #include "app/common/Environment.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -49,6 +50,14 @@ std::string FindAssetsDir(const std::optional<std::string>& given) {
   std::error_code ec;
   if (fs::is_directory(*dir / "assets", ec)) return (*dir / "assets").string();
   return (*dir / UPMERGE_ASSETS_FROM_PROGRAM).lexically_normal().string();
+}
+
+std::string LocalTimeText(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  return std::strftime(text, sizeof text, format, &local) ? text : "";
 }
 
 std::string LanguageFromEnvironment() {

@@ -18,6 +18,9 @@ std::optional<std::string> DefaultUserStateDir();
 // else the installed data folder relative to the executable (../share/upmerge/assets).
 std::string FindAssetsDir(const std::optional<std::string>& given);
 
+// The local time now, written by strftime's `format` (at most 31 characters long).
+std::string LocalTimeText(const char* format);
+
 // The user's language from LC_ALL, LC_MESSAGES or LANG, the first that is set and not empty;
 // "" when none is.
 std::string LanguageFromEnvironment();

@@ -7,11 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
 
+#include "app/common/Environment.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
 
@@ -148,20 +148,11 @@ Opened OpenFile(const fs::path& file) {
   return opened;
 }
 
-std::string LocalStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
 
 // A name beside `file` that neither the file nor its journal files would overwrite.
 fs::path FreeAsideName(const fs::path& file) {
-  const std::string base = file.string() + ".corrupt-" + LocalStamp();
+  const std::string base = file.string() + ".corrupt-" + LocalTimeText("%Y%m%d-%H%M%S");
   for (int n = 1;; ++n) {
     const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
     bool taken = false;
