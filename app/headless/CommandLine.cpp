@@ -37,10 +37,17 @@ CLI::Validator Quiet(CLI::Validator check) {
   return check.description("");
 }
 
-const CLI::Validator kFinite(
+// From 0001-01-01 to 9999-12-31: the clock's seconds, its calendar dates and its texts hold
+// every moment of that span, and the game's clock moves on from it.
+constexpr double kEarliestTime = -62135596800;
+constexpr double kLatestTime = 253402300799;
+
+const CLI::Validator kUnixTime(
     [](std::string& text) {
       const double value = std::strtod(text.c_str(), nullptr);
-      return std::isfinite(value) ? std::string() : "not a finite number: " + text;
+      return value >= kEarliestTime && value <= kLatestTime
+                 ? std::string()
+                 : "not a Unix time from year 1 to 9999: " + text;
     },
     "");
 
@@ -62,7 +69,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
       ->type_name("TAG");
   app.add_option("--now", options.now, "Wall clock at start (default: the real time)")
       ->type_name("UNIX_SECONDS")
-      ->check(kFinite);
+      ->check(kUnixTime);
   app.add_option("--script", options.script, "Headless commands (default: standard input)")
       ->type_name("FILE")
       ->check(Quiet(CLI::ExistingFile));

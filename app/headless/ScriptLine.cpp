@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace upmerge::app {
 namespace {
@@ -16,6 +17,18 @@ ScriptError BadValue(const char* what, const std::string& word) {
   return ScriptError(std::string("not ") + what + ": " + word);
 }
 
+// Whether a value read with ERANGE is a number too small for its type, which the reader has
+// rounded to the nearest one the type holds (1e-45 to the smallest float), rather than one too
+// large for it.
+template <class T>
+bool Underflowed(T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return std::fabs(value) <= std::numeric_limits<T>::min();
+  } else {
+    return false;
+  }
+}
+
 // Reads the whole word with `read` (a strto* function); errno catches values out of range.
 template <class T, class Read>
 T ParseWhole(const std::string& word, const char* what, Read read) {
@@ -23,13 +36,16 @@ T ParseWhole(const std::string& word, const char* what, Read read) {
   char* end = nullptr;
   errno = 0;
   const T value = read(begin, &end);
-  if (end == begin || *end != '\0' || errno == ERANGE) throw BadValue(what, word);
+  const bool outOfRange = errno == ERANGE && !Underflowed(value);
+  if (end == begin || *end != '\0' || outOfRange) throw BadValue(what, word);
   return value;
 }
 
 }  // namespace
 
 ScriptLine::ScriptLine(const std::string& text) : text_(text) {
+  // Every argument goes on as a C string, which a NUL would cut short.
+  if (text_.find('\0') != std::string::npos) throw ScriptError("a NUL byte in the line");
   while (!text_.empty() && IsBlank(text_.back())) text_.pop_back();
   size_t i = 0;
   while (i < text_.size()) {

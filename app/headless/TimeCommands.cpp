@@ -12,6 +12,9 @@ namespace upmerge::app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// The most game time one command runs: an hour, 216000 frames, a few seconds of a run. A longer
+// stretch would keep a script busy for hours; the player's days away are advance-clock's.
+constexpr double kLongestRun = 3600;
 
 // One frame that ends at game time `end`. Aiming each frame at its end time keeps float frame
 // lengths from adding up to drift over a long wait.
@@ -31,6 +34,9 @@ void RunFrames(Session& session, int64_t count, const std::function<void()>& aft
 int32_t FrameCount(const ScriptLine& line) {
   const int32_t frames = ParseInt(line.Arg(0), "a number of frames");
   if (frames < 0) throw ScriptError("not a number of frames: " + line.Arg(0));
+  if (frames > kLongestRun / kFrame + 0.5) {
+    throw ScriptError("frames: at most 216000 frames at a time");
+  }
   return frames;
 }
 
@@ -38,6 +44,9 @@ int32_t FrameCount(const ScriptLine& line) {
 
 void Wait(Session& session, const ScriptLine& line) {
   const double seconds = ParseSeconds(line.Arg(0));
+  if (seconds > kLongestRun) {
+    throw ScriptError("wait: at most 3600 seconds at a time (advance-clock moves the clock on)");
+  }
   const double start = session.world().Time();
   RunFrames(session, static_cast<int64_t>(std::floor(seconds / kFrame + 1e-9)));
   const double end = start + seconds;

@@ -47,12 +47,15 @@ SDL_Surface* OffscreenRenderer::Render(const engine::World& world, std::string& 
   return surface_;
 }
 
+// The file is closed here, not by the PNG writer, whose close goes unchecked: the last bytes
+// reach the file only there, and a full disk (or /dev/full) says so only there.
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+  const bool written = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+  const bool closed = file && SDL_RWclose(file) == 0;
+  if (written && closed) return true;
+  error = "cannot write " + path + ": " + SDL_GetError();
+  return false;
 }
 
 }  // namespace upmerge::render

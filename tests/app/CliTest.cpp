@@ -81,22 +81,20 @@ TEST_P(CliBadArguments, EndWithOneLineAndStatusTwo) {
   EXPECT_EQ(parsed.err.find('\n'), parsed.err.size() - 1) << parsed.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliBadArguments,
-                         testing::Values(std::vector<std::string>{"--fly"},
-                                         std::vector<std::string>{"stray"},
-                                         std::vector<std::string>{"--seed"},
-                                         std::vector<std::string>{"--data-dir", ""},
-                                         std::vector<std::string>{"--seed", "x"},
-                                         std::vector<std::string>{"--seed", "-1"},
-                                         std::vector<std::string>{"--seed", "4294967296"},
-                                         std::vector<std::string>{"--scene", "Menu"},
-                                         std::vector<std::string>{"--now", "soon"},
-                                         std::vector<std::string>{"--now", "inf"},
-                                         std::vector<std::string>{"--window", "450"},
-                                         std::vector<std::string>{"--window", "0x800"},
-                                         std::vector<std::string>{"--window", "450x800x2"},
-                                         std::vector<std::string>{"--script", "/no/such/file"},
-                                         std::vector<std::string>{"--assets", "/no/such/folder"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliBadArguments,
+    testing::Values(
+        std::vector<std::string>{"--fly"}, std::vector<std::string>{"stray"},
+        std::vector<std::string>{"--seed"}, std::vector<std::string>{"--data-dir", ""},
+        std::vector<std::string>{"--seed", "x"}, std::vector<std::string>{"--seed", "-1"},
+        std::vector<std::string>{"--seed", "4294967296"},
+        std::vector<std::string>{"--scene", "Menu"}, std::vector<std::string>{"--now", "soon"},
+        std::vector<std::string>{"--now", "inf"}, std::vector<std::string>{"--now", "1e300"},
+        std::vector<std::string>{"--now", "-1e20"}, std::vector<std::string>{"--window", "450"},
+        std::vector<std::string>{"--window", "0x800"},
+        std::vector<std::string>{"--window", "450x800x2"},
+        std::vector<std::string>{"--script", "/no/such/file"},
+        std::vector<std::string>{"--assets", "/no/such/folder"}));
 
 TEST(Cli, HelpListsEveryOption) {
   const auto parsed = Parse({"--help"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/DriverHarness.h"
 #include "engine/Prefs.h"
 #include "game/profile/UtilsLists.h"
@@ -29,6 +31,14 @@ TEST(DriverPref, SetReplacesAValueOfAnotherType) {
   f.Run("pref set int key 1");
   f.Run("pref set float key 2.5");
   EXPECT_EQ(f.Store().Find("key"), (engine::PrefValue{2.5f}));
+}
+
+TEST(DriverPref, TheSmallestFloatsAreNumbersToo) {
+  PrefFixture f;
+  f.Run("pref set float tiny 1e-45");
+  f.Run("pref set float tinier -1e-50");
+  EXPECT_EQ(f.Store().GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(f.Store().GetFloat("tinier", 1), 0.0f);
 }
 
 TEST(DriverPref, DelRemovesAKeyAndFlushes) {

@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 1s", "not a number of seconds: 1s"},
         BadLine{"wait nan", "not a number of seconds: nan"},
         BadLine{"wait 1e10", "not a number of seconds: 1e10"},
+        BadLine{"wait 3600.5",
+                "wait: at most 3600 seconds at a time (advance-clock moves the clock on)"},
+        BadLine{"wait 1e9",
+                "wait: at most 3600 seconds at a time (advance-clock moves the clock on)"},
+        BadLine{"frames 216001", "frames: at most 216000 frames at a time"},
+
         BadLine{"frames 1.5", "not a number of frames: 1.5"},
         BadLine{"frames -2", "not a number of frames: -2"},
         BadLine{"advance-clock -5", "not a number of seconds: -5"},
@@ -66,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"pref set int k 1.5", "not an integer: 1.5"},
         BadLine{"pref set int k 2147483648", "not an integer: 2147483648"},
         BadLine{"pref set float k inf", "not a finite number: inf"},
+        BadLine{"pref set float k 1e39", "not a finite number: 1e39"},
         BadLine{"pref del", "usage: pref del KEY"},
         BadLine{"pref board 8 - - -", "usage: pref board R0 R1 R2 R3 R4"},
         BadLine{"pref board 8,,4 - - - -", "not a road: 8,,4"},
@@ -75,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"background 1", "usage: background"},
         BadLine{"screenshot a.png", "screenshot: not available yet"},
         BadLine{"tapcell 0 0", "tapcell: no board on this screen"}));
+
+TEST(DriverScript, ALineWithANulByteIsRefusedRatherThanCutShort) {
+  const auto run = RunScript("dump\n" + std::string("tap Road2\0 extra", 16) + "\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "line 2: a NUL byte in the line\n");
+}
 
 TEST(DriverScript, AnUnknownFirstScreenIsABadCommandLine) {
   auto options = TestOptions();

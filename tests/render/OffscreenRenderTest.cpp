@@ -176,9 +176,11 @@ TEST(PngScreenshotterTest, WritesTheFrameAtTheScreenSizeAndReportsUnwritablePath
   SDL_FreeSurface(back);
   std::filesystem::remove(path);
 
-  const std::string bad = "/nonexistent-dir/shot.png";
-  EXPECT_FALSE(shots.Write(*tw, bad, error));
-  EXPECT_NE(error.find(bad), std::string::npos) << error;
+  for (const std::string bad : {"/nonexistent-dir/shot.png", "/dev/full"}) {
+    error.clear();
+    EXPECT_FALSE(shots.Write(*tw, bad, error)) << bad;
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
 }
 
 }  // namespace
