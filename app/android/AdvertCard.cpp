@@ -1,35 +1,55 @@
 #include "app/android/AdvertCard.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "game/config/CommonFuncLanguage.h"
 #include "scenes/SpriteNames.h"
 
 namespace upmerge::app {
 namespace {
 
-const char* TitleOf(AdvertKind kind) {
+// The card's words in the game's languages (English, Chinese, Japanese, as the game numbers
+// them); in the countdowns "%d" stands for the seconds left.
+using Words = std::array<const char*, 3>;
+constexpr Words kRewarded{"Rewarded advert", "激励广告", "リワード広告"};
+constexpr Words kAppOpen{"App-open advert", "开屏广告", "アプリ起動広告"};
+constexpr Words kAdvert{"Advert", "广告", "広告"};
+constexpr Words kRewardEarned{"Reward earned", "奖励已获得", "報酬を獲得しました"};
+constexpr Words kEnded{"The advert has ended", "广告已结束", "広告は終了しました"};
+constexpr Words kRewardIn{"Reward in %d s", "%d 秒后获得奖励", "報酬まで %d 秒"};
+constexpr Words kEndsIn{"Ends in %d s", "%d 秒后结束", "終了まで %d 秒"};
+constexpr Words kClose{"Close", "关闭", "閉じる"};
+
+// `words` in the language the game speaks (English before it has chosen one).
+std::string Say(const engine::World& world, const Words& words) {
+  const LocalLanguage language =
+      CommonFunc::StoredLanguage(*world.services().prefs).value_or(LocalLanguage::English);
+  return words[static_cast<size_t>(language)];
+}
+
+std::string TitleOf(const engine::World& world, AdvertKind kind) {
   switch (kind) {
     case AdvertKind::Rewarded:
-      return "Rewarded advert";
+      return Say(world, kRewarded);
     case AdvertKind::AppOpen:
-      return "App-open advert";
+      return Say(world, kAppOpen);
     case AdvertKind::Interstitial:
       break;
   }
-  return "Advert";
+  return Say(world, kAdvert);
 }
 
-std::string CountdownText(const AdvertState& state) {
-  if (state.secondsLeft <= 0) {
-    return state.kind == AdvertKind::Rewarded ? "Reward earned" : "The advert has ended";
-  }
-  const std::string seconds = std::to_string(static_cast<int>(std::ceil(state.secondsLeft)));
-  if (state.kind == AdvertKind::Rewarded) return "Reward in " + seconds + " s";
-  return "Ends in " + seconds + " s";
+std::string CountdownText(const engine::World& world, const AdvertState& state) {
+  const bool rewarded = state.kind == AdvertKind::Rewarded;
+  if (state.secondsLeft <= 0) return Say(world, rewarded ? kRewardEarned : kEnded);
+  std::string text = Say(world, rewarded ? kRewardIn : kEndsIn);
+  const size_t at = text.find("%d");
+  return text.replace(at, 2, std::to_string(static_cast<int>(std::ceil(state.secondsLeft))));
 }
 
 engine::GameObject* Child(engine::World& world, engine::GameObject* parent, const char* name,
@@ -71,7 +91,9 @@ void AdvertCard::Sync(engine::World& world, const AdvertState& state,
   }
   if (!state.showing) return;
   if (!card) Build(world, state, onClose);
-  if (engine::Text* countdown = countdown_.Get()) countdown->text = CountdownText(state);
+  if (engine::Text* countdown = countdown_.Get()) {
+    countdown->text = CountdownText(world, state);
+  }
 }
 
 void AdvertCard::Build(engine::World& world, const AdvertState& state,
@@ -81,15 +103,16 @@ void AdvertCard::Build(engine::World& world, const AdvertState& state,
   card->AddComponent<engine::Image>()->color = engine::Rgba(10, 10, 20, 0.92f);
   engine::GameObject* panel = Child(world, card, "AdvertPanel", {0, 0, 0}, {600, 640});
   panel->AddComponent<engine::Image>()->sprite = sprites::kPanel;
-  Label(world, panel, "AdvertTitle", {0, 220, 0}, 48, TitleOf(state.kind))->bold = true;
+  Label(world, panel, "AdvertTitle", {0, 220, 0}, 48, TitleOf(world, state.kind))->bold = true;
   Child(world, panel, "AdvertPicture", {0, 40, 0}, {200, 200})
       ->AddComponent<engine::Image>()
       ->sprite = sprites::kIconVideo;
-  countdown_ = Label(world, panel, "AdvertCountdown", {0, -120, 0}, 36, CountdownText(state));
+  countdown_ =
+      Label(world, panel, "AdvertCountdown", {0, -120, 0}, 36, CountdownText(world, state));
   engine::GameObject* close = Child(world, panel, "AdvertClose", {0, -230, 0}, {260, 90});
   close->AddComponent<engine::Image>()->sprite = sprites::kButtonRed;
   close->AddComponent<engine::Button>()->onClick.Subscribe(nullptr, onClose);
-  Label(world, close, "AdvertCloseLabel", {0, 0, 0}, 36, "Close", kOnButton);
+  Label(world, close, "AdvertCloseLabel", {0, 0, 0}, 36, Say(world, kClose), kOnButton);
   world.KeepAcrossScenes(card);
   card_ = card;
 }

@@ -54,6 +54,8 @@ int upmerge_page_online();
 // Whether the game still plays in this tab: 0 once another tab has taken it over (the page
 // then drops every storage write).
 int upmerge_page_in_play();
+// The game speaks `language` (0 English, 1 Chinese, 2 Japanese): the page follows.
+void upmerge_page_show_language(int language);
 // Shows one of the page's notices: "ended". (That progress is not kept, the game itself shows.)
 void upmerge_page_notice(const char* which);
 // Marks the first frame shown with the game taking input.

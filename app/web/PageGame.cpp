@@ -6,9 +6,11 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/common/GameKeys.h"
 #include "app/render/FrameSignature.h"
 #include "app/web/PageApi.h"
 #include "engine/ui/Layout.h"
+#include "game/config/CommonFuncLanguage.h"
 #include "game/screens/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -55,6 +57,7 @@ bool PageGame::Frame(double nowMs) {
     world_.SetScreen(render::ViewportScreen(view_, false));
     world_.Tick(static_cast<float>(dt));
     android_.Frame(static_cast<float>(dt));
+    FollowLanguage();
   }
   const bool drew = Present();
   ahead_.Frame(world_, view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
@@ -105,6 +108,23 @@ void PageGame::Press(float cssX, float cssY, bool down) {
 
 void PageGame::Point(float cssX, float cssY) {
   world_.SetPointerPosition(ViewPixels(cssX, cssY));
+}
+
+bool PageGame::PressKey(const std::string& key) {
+  if (hidden_ || !upmerge_page_in_play()) return false;
+  const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '5';
+  if (!digit && key != "Escape") return false;
+  const app::KeyAction action =
+      digit ? app::PressRoadKey(world_, key[0] - '1') : app::PressBackKey(world_);
+  if (action == app::KeyAction::Quit) device_.Quit();
+  return true;
+}
+
+void PageGame::FollowLanguage() {
+  const std::optional<LocalLanguage> language = CommonFunc::StoredLanguage(store_);
+  if (!language || language == pageLanguage_) return;
+  pageLanguage_ = language;
+  upmerge_page_show_language(static_cast<int>(*language));
 }
 
 void PageGame::SetHidden(bool hidden) {

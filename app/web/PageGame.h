@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "app/android/AndroidStandIn.h"
 #include "app/common/FileTextResources.h"
@@ -14,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/config/LocalLanguage.h"
 
 namespace upmerge::web {
 
@@ -34,6 +37,10 @@ class PageGame {
   // once another tab has the game).
   void Press(float cssX, float cssY, bool down);
   void Point(float cssX, float cssY);
+  // A key pressed on the canvas, by its DOM name ("1", "Escape"): the keys 1 to 5 and Escape do
+  // what they do in the window (app/common/GameKeys.h), a quit ending the game. Whether the key
+  // was the game's.
+  bool PressKey(const std::string& key);
   // The page is hidden (another tab, a minimised window) or shown again.
   void SetHidden(bool hidden);
 
@@ -50,6 +57,7 @@ class PageGame {
  private:
   engine::Vec2 ViewPixels(float cssX, float cssY) const;
   bool Present();
+  void FollowLanguage();
 
   engine::Log log_;
   PageStore store_;
@@ -69,7 +77,8 @@ class PageGame {
   bool hidden_ = false;
   bool shownFirst_ = false;
   double lastFrameMs_ = -1;
-  uint64_t shown_ = 0;  // signature of the frame on the canvas
+  uint64_t shown_ = 0;                         // signature of the frame on the canvas
+  std::optional<LocalLanguage> pageLanguage_;  // the language the page was last told
   FrameStats stats_;
 };
 

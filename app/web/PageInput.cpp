@@ -31,6 +31,12 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   return EM_TRUE;
 }
 
+// A key the game takes is the page's no more (no scrolling, no browser shortcut).
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
+  if (e->repeat) return EM_FALSE;
+  return InputOf(user).game().PressKey(e->key) ? EM_TRUE : EM_FALSE;
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   InputOf(user).game().SetHidden(e->hidden != 0);
   return EM_FALSE;
@@ -45,6 +51,7 @@ PageInput::PageInput(PageGame& game) : game_(game) {
   emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, OnTouch);
+  emscripten_set_keydown_callback(kCanvas, this, EM_FALSE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
   EmscriptenVisibilityChangeEvent now;
   if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) {

@@ -6,9 +6,9 @@ namespace upmerge::web {
 
 class PageGame;
 
-// Hands the page's events to the game from construction on: mouse presses, moves and touches on
-// the canvas, and the page's visibility. One finger at a time: the first down owns the gesture
-// until it lifts.
+// Hands the page's events to the game from construction on: mouse presses, moves, touches and
+// keys on the canvas, and the page's visibility. One finger at a time: the first down owns the
+// gesture until it lifts.
 class PageInput {
  public:
   explicit PageInput(PageGame& game);

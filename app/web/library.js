@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     lines: null,    // wrapped lines by font, width and text; metrics by font
     scratch: null,  // the canvas that writes the sprites' lettering
     audio: null,
+    resuming: false,  // a touch is letting the sound out
     clips: null,  // id -> AudioBuffer
     densest: 2,   // canvas pixels a CSS pixel at most
 
@@ -22,11 +23,15 @@ mergeInto(LibraryManager.library, {
       }
       return Page.ctx;
     },
-    // Every browser font stack ends in one that has CJK glyphs on common systems.
+    // Font stacks with CJK glyphs on common systems; where the page speaks Japanese, Japanese
+    // faces come first, so that its characters do not take Chinese shapes.
+    faces: '"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans CJK JP", "Source Han Sans SC", ' +
+        '"PingFang SC", "Hiragino Sans", "Microsoft YaHei", "Yu Gothic", "Noto Sans", sans-serif',
+    japaneseFaces: '"Noto Sans CJK JP", "Source Han Sans JP", "Hiragino Sans", "Yu Gothic", ' +
+        '"Meiryo", "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans", sans-serif',
     font: function(pixels, bold) {
-      return (bold ? 'bold ' : '') + pixels + 'px "WenQuanYi Micro Hei", "Noto Sans CJK SC", ' +
-          '"Noto Sans CJK JP", "Source Han Sans SC", "PingFang SC", "Hiragino Sans", ' +
-          '"Microsoft YaHei", "Yu Gothic", "Noto Sans", sans-serif';
+      const faces = document.documentElement.lang === 'ja' ? Page.japaneseFaces : Page.faces;
+      return (bold ? 'bold ' : '') + pixels + 'px ' + faces;
     },
     colour: function(r, g, b, a) {
       const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -283,13 +288,16 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
-    // Browsers let a page make sound only after the player has touched it.
+    // Browsers let a page make sound only after the player has touched it. From the touch on,
+    // clips are started even while the sound is still being let out, which takes a moment: the
+    // touch's own click sounds with it.
     const events = ['pointerdown', 'touchend', 'keydown'];
     const resume = () => {
+      Page.resuming = true;
       Page.audio.resume().then(() => {
         if (Page.audio.state === 'running')
           events.forEach((e) => document.removeEventListener(e, resume, true));
-      }, () => {});
+      }, () => {}).finally(() => { Page.resuming = false; });
     };
     events.forEach((e) => document.addEventListener(e, resume, true));
     return Page.audio.sampleRate;
@@ -308,7 +316,7 @@ mergeInto(LibraryManager.library, {
   upmerge_audio_play: function(id, volume) {
     const buffer = Page.clips.get(id);
     // A clip asked for while sound is held back would sound late, all at once.
-    if (!buffer || Page.audio.state !== 'running') return;
+    if (!buffer || (Page.audio.state !== 'running' && !Page.resuming)) return;
     const source = Page.audio.createBufferSource();
     source.buffer = buffer;
     const gain = Page.audio.createGain();
@@ -366,6 +374,12 @@ mergeInto(LibraryManager.library, {
   upmerge_page_online: function() { return navigator.onLine === false ? 0 : 1; },
 
   upmerge_page_in_play: function() { return Module.tabTakenOver ? 0 : 1; },
+
+  // The game speaks another language (0 English, 1 Chinese, 2 Japanese, as it stores them): the
+  // page follows (<html lang>, its texts, the canvas's fonts).
+  upmerge_page_show_language: function(language) {
+    if (Module.onLanguage) Module.onLanguage(language);
+  },
 
   upmerge_page_notice__deps: ['$Page'],
   upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },

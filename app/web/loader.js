@@ -64,10 +64,12 @@ function showLanguage(tag) {
   say('#canvas', 'game', 'aria-label');
 }
 
+// The tags of the game's languages, in the order it numbers them.
+const tags = ['en', 'zh-Hans', 'ja'];
+
 // The language the game will speak before it runs: the one it has stored, else the one it picks
 // for this browser on a first visit.
 function firstLanguage() {
-  const tags = ['en', 'zh-Hans', 'ja'];
   try {
     const stored = JSON.parse(localStorage.getItem('upmerge:UseLanguage'));
     if (stored && stored.t === 'int' && tags[stored.v]) return tags[stored.v];
@@ -83,7 +85,7 @@ showLanguage(firstLanguage());
 const program = {
   onAbort: showFailure,
   locateFile: (name) => (files[name] ? files[name].address : name),
-  onLanguage: showLanguage,
+  onLanguage: (language) => showLanguage(tags[language] || 'en'),
   // The game shows: the loading picture goes, the canvas takes the keys, and the service
   // worker is set up to keep the page for the next visits (after the downloads, with which it
   // would compete).

@@ -228,6 +228,32 @@ TEST(AndroidStandIn, DesktopCardBlocksTheGameUntilItsCloseButton) {
   EXPECT_EQ(successes, 1);
 }
 
+// The card speaks the language the game has stored, English before it has one.
+TEST(AndroidStandIn, DesktopCardSpeaksTheGameLanguage) {
+  struct Case {
+    int language;  // stored, or -1 for none
+    std::string title, countdown, close;
+  };
+  const std::vector<Case> cases = {
+      {-1, "Rewarded advert", "Reward in 5 s", "Close"},
+      {0, "Rewarded advert", "Reward in 5 s", "Close"},
+      {1, "激励广告", "5 秒后获得奖励", "关闭"},
+      {2, "リワード広告", "報酬まで 5 秒", "閉じる"},
+  };
+  for (const Case& c : cases) {
+    StandInGame game({.interactive = true});
+    if (c.language >= 0) game.tw.prefs.SetInt("UseLanguage", c.language);
+    game.sdk->ShowRewardAD([] {}, nullptr);
+    game.Frame();
+    const auto text = [&](const char* name) {
+      return game.tw->Find(name)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("AdvertTitle"), c.title) << c.language;
+    EXPECT_EQ(text("AdvertCountdown"), c.countdown) << c.language;
+    EXPECT_EQ(text("AdvertCloseLabel"), c.close) << c.language;
+  }
+}
+
 TEST(AndroidStandIn, AdvertsShowOneAtATime) {
   StandInGame game({.interactive = true});
   game.sdk->ShowInterstitialAD();

@@ -66,24 +66,41 @@ describe('adverts', () => {
 });
 
 describe('sound', () => {
-  const countStarts = () => {
+  // Counts the clips started. The browser holds sound back until the player presses (headless
+  // Chromium does not: here it pretends to), and then takes its time to let it out, as a phone's
+  // does.
+  const slowSound = () => {
     window.soundsStarted = 0;
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function(...args) {
       window.soundsStarted += 1;
       return start.apply(this, args);
     };
+    let letOut = false;
+    const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'state');
+    Object.defineProperty(BaseAudioContext.prototype, 'state', {
+      get() { return letOut ? state.get.call(this) : 'suspended'; },
+    });
+    AudioContext.prototype.resume = () => new Promise((done) => setTimeout(done, 300)).then(() => {
+      letOut = true;
+    });
   };
+  const started = (page) => page.evaluate(() => window.soundsStarted);
 
-  it('plays the clips through Web Audio once the player has clicked', {timeout},
-     () => b.withBrowser({}, countStarts, async (page) => {
+  it('waits for the player\'s first press, whose own click sounds, and then plays each clip',
+     {timeout}, () => b.withBrowser({}, slowSound, async (page) => {
        await b.load(page, url);
-       await b.openGame(page, b.click);
-       const before = await page.evaluate(() => window.soundsStarted);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       assert.equal(await started(page), 0, 'sound before the player pressed');
+       const afterPresses = [];
+       await b.openGame(page, async (p, name) => {
+         await b.click(p, name);
+         afterPresses.push(await started(p));
+       });
+       assert.equal(afterPresses[0], 1, 'the first click');
+       const before = await started(page);
        await b.click(page, 'Road2');
        await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
-       // The button click and the sent block's whoosh at least.
-       assert.ok(await page.evaluate(() => window.soundsStarted) > before, 'no sound for the send');
-       assert.ok(before > 0, 'no click sound');
+       assert.ok(await started(page) > before, 'no sound for the send');
      }));
 });

@@ -72,4 +72,34 @@ describe('playing', {concurrency: true}, () => {
        assert.equal(after.curScore, before.curScore);
        assert.equal(after.curBlockNumber, before.curBlockNumber);
      }));
+
+  it('the canvas takes the keys: 1 to 5 send into roads 1 to 5, Escape goes back to the menu',
+     {timeout}, () => b.withBrowser({}, null, async (page) => {
+       await b.load(page, url);
+       const canvas = await page.evaluate(() => {
+         const c = document.getElementById('canvas');
+         return {
+           focused: document.activeElement === c,
+           tabIndex: c.tabIndex,
+           role: c.getAttribute('role'),
+           name: c.getAttribute('aria-label'),
+         };
+       });
+       assert.deepEqual(
+           {...canvas, name: undefined},
+           {focused: true, tabIndex: 0, role: 'application', name: undefined});
+       assert.match(canvas.name, /^Upmerge\. Keys 1 to 5/);
+       const game = await b.openGame(page);
+       const expected = [[], [], [], [], []];
+       let current = game;
+       // Roads apart, so that no two blocks merge.
+       for (const [key, road] of [['3', 2], ['1', 0], ['5', 4]]) {
+         await page.keyboard.press(key);
+         expected[road].push(current.curBlockNumber);
+         current = await b.until(page, (s) => s.board[road].length === 1 && b.idle(s), key);
+       }
+       assert.deepEqual(current.board, expected);
+       await page.keyboard.press('Escape');
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+     }));
 });

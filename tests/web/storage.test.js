@@ -1,5 +1,5 @@
-// The page's storage: the first visit's language, stored entries that do not decode, storage that
-// is blocked or full.
+// The page's storage: the first visit's language (the page's too), a language chosen later,
+// stored entries that do not decode, storage that is blocked or full.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -9,16 +9,63 @@ const b = require('./browser');
 const url = process.env.UPMERGE_WEB_URL;
 const timeout = 90000;
 
+// Records the font families the page's canvases draw with.
+const recordFonts = () => {
+  window.fontsUsed = new Set();
+  const font = Object.getOwnPropertyDescriptor(CanvasRenderingContext2D.prototype, 'font');
+  Object.defineProperty(CanvasRenderingContext2D.prototype, 'font', {
+    get() { return font.get.call(this); },
+    set(value) {
+      window.fontsUsed.add(value.replace(/^(bold )?[\d.]+px /, '').split(',')[0]);
+      font.set.call(this, value);
+    },
+  });
+};
+
+// The page's language: <html lang>, the first face its canvases draw with, a notice's text.
+const pageLanguage = (page) =>
+    page.evaluate(() => ({
+                    lang: document.documentElement.lang,
+                    faces: [...window.fontsUsed],
+                    notice: document.querySelector('#notice-tab span').textContent,
+                  }));
+
 describe('a first visit speaks the browser language', () => {
-  for (const [locale, language] of [['ja-JP', 2], ['zh-TW', 1], ['fr-FR', 0]]) {
-    it(`${locale} gives language ${language}, stored at once`, {timeout},
-       () => b.withBrowser({locale}, null, async (page) => {
+  const cases = [
+    // locale, language stored, <html lang>, first face, the other-tab notice
+    ['ja-JP', 2, 'ja', '"Noto Sans CJK JP"', 'Upmerge は別のタブで開かれています。'],
+    ['zh-TW', 1, 'zh-Hans', '"WenQuanYi Micro Hei"', 'Upmerge 已在另一个标签页中打开。'],
+    ['fr-FR', 0, 'en', '"WenQuanYi Micro Hei"', 'Upmerge is open in another tab.'],
+  ];
+  for (const [locale, language, lang, face, notice] of cases) {
+    it(`${locale} gives language ${language}, stored at once, and the page's language`, {timeout},
+       () => b.withBrowser({locale}, recordFonts, async (page) => {
          await b.load(page, url);
          const s = await b.until(page, (x) => x.language !== null, 'the profile');
          assert.equal(s.language, language);
          assert.deepEqual((await b.storedEntries(page)).UseLanguage, {t: 'int', v: language});
+         assert.deepEqual(await pageLanguage(page), {lang, faces: [face], notice});
        }));
   }
+
+  it('a language chosen in the settings is the page\'s at once and at the next visit', {timeout},
+     () => b.withBrowser({}, recordFonts, async (page) => {
+       await b.load(page, url);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       for (const name of ['OnSettingBtn', 'OnShowLanguageBoxBtn', 'OnLanguageBtn2']) {
+         await b.tap(page, name);
+         await page.waitForTimeout(200);
+       }
+       await b.until(page, (s) => s.language === 2, 'Japanese');
+       await page.waitForFunction(() => document.documentElement.lang === 'ja');
+       assert.equal((await pageLanguage(page)).notice, 'Upmerge は別のタブで開かれています。');
+       assert.match(await page.locator('#canvas').getAttribute('aria-label'), /^Upmerge。/);
+       await page.reload();
+       // Before the game runs again, the page speaks its language.
+       assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+       await b.firstFrame(page);
+       assert.deepEqual((await pageLanguage(page)).faces, ['"Noto Sans CJK JP"']);
+     }));
 });
 
 describe('stored entries', () => {

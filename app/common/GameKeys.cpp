@@ -1,0 +1,41 @@
+#include "app/common/GameKeys.h"
+
+#include "app/android/AdvertCard.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/HitTest.h"
+#include "game/board/GameManager.h"
+#include "game/screens/GameScene.h"
+#include "game/screens/SceneNames.h"
+
+namespace upmerge::app {
+namespace {
+
+GameScene* ShownGameScreen(const engine::World& world) {
+  const engine::GameObject* obj = world.Find(kGameScene);
+  return obj ? obj->GetComponent<GameScene>() : nullptr;
+}
+
+}  // namespace
+
+KeyAction PressRoadKey(engine::World& world, int road) {
+  const GameManager* board = GameManager::Ins;
+  if (!ShownGameScreen(world) || !board || road < 0 ||
+      road >= static_cast<int>(board->roadObjList.size())) {
+    return KeyAction::None;
+  }
+  if (const engine::GameObject* obj = board->roadObjList[static_cast<size_t>(road)].Get()) {
+    engine::ui::Tap(world, engine::ui::CentreOf(obj, world));
+  }
+  return KeyAction::None;
+}
+
+KeyAction PressBackKey(engine::World& world) {
+  if (AdvertCard::Shown(world)) return KeyAction::None;  // the advert holds the screen
+  GameScene* screen = ShownGameScreen(world);
+  if (!screen) return KeyAction::Quit;
+  screen->OnExitBtn();
+  return KeyAction::None;
+}
+
+}  // namespace upmerge::app
