@@ -8,7 +8,6 @@
 #include "game/board/GameManager.h"
 #include "game/config/WordIds.h"
 #include "game/fx/AutoFade.h"
-#include "game/fx/MatchSaveArea.h"
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/ItemHint.h"
@@ -39,22 +38,6 @@ constexpr float kItemBarY = 88;     // above the bottom edge
 constexpr float kHintY = 212;       // above the bottom edge
 constexpr float kRoundButton = 96;  // back and new game
 
-// An empty object hung from the top (anchorY 1) or stood on the bottom (anchorY 0) of `parent`.
-engine::GameObject* EdgeRow(engine::World& world, engine::GameObject* parent, const char* name,
-                            float anchorY, float y) {
-  engine::GameObject* row = ui::Node(world, parent, name, {0, y, 0}, {750, 10});
-  row->anchorMin = {0.5f, anchorY};
-  row->anchorMax = {0.5f, anchorY};
-  return row;
-}
-
-// The part of the screen that no notch or rounded corner covers.
-engine::GameObject* BuildSafeArea(engine::World& world, engine::GameObject* canvas) {
-  engine::GameObject* area = ui::Filler(world, canvas, "SafeArea");
-  area->AddComponent<MatchSaveArea>();
-  return area;
-}
-
 // The best score in a pill beside the diamonds, behind a crown.
 void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
   engine::GameObject* bar =
@@ -67,7 +50,7 @@ void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& scre
 
 // Back, the diamonds, the best score and new game along the top; the score under them.
 void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& screen) {
-  engine::GameObject* bar = EdgeRow(world, area, "TopBar", 1, kTopBarY);
+  engine::GameObject* bar = ui::EdgeRow(world, area, "TopBar", 1, kTopBarY);
   ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
                  [&screen] { screen.OnExitBtn(); });
   screen.curDiamondText =
@@ -76,7 +59,7 @@ void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& scre
   BuildBestBar(world, bar, screen);
   ui::IconButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, {315, 0, 0}, kRoundButton,
                  &screen, [&screen] { screen.OnNewGameBtn(); });
-  engine::GameObject* score = EdgeRow(world, area, "ScoreRow", 1, kScoreY);
+  engine::GameObject* score = ui::EdgeRow(world, area, "ScoreRow", 1, kScoreY);
   ui::WordLabel(world, score, "ScoreCaption", WordIds::Score, {0, 58, 0}, {300, 40}, 28);
   screen.curScoreText = ui::Label(world, score, "curScoreText", {0, -4, 0}, {600, 96}, 80);
 }
@@ -94,7 +77,7 @@ engine::GameObject* BuildPreview(engine::World& world, engine::GameObject* paren
 // The hammer on the left, the change item on the right, and between them the block that the
 // next tap sends with the one after it.
 void BuildItemBar(engine::World& world, engine::GameObject* area, GameScene& screen) {
-  engine::GameObject* bar = EdgeRow(world, area, "ItemBar", 0, kItemBarY);
+  engine::GameObject* bar = ui::EdgeRow(world, area, "ItemBar", 0, kItemBarY);
   BuildItemButton(world, bar, 1, {-262, 0, 0});
   BuildItemButton(world, bar, 2, {262, 0, 0});
   ui::Picture(world, bar, "Launcher", sprites::kPanelInset, {20, 0, 0}, {250, 150});
@@ -105,7 +88,7 @@ void BuildItemBar(engine::World& world, engine::GameObject* area, GameScene& scr
 // The line that tells the player how to use the item taken up, on a dark pill; hidden until an
 // item is in use. The pill, the text and its fade share one object, the pill drawn first.
 void BuildItemHint(engine::World& world, engine::GameObject* area, GameScene& screen) {
-  engine::GameObject* row = EdgeRow(world, area, "HintRow", 0, kHintY);
+  engine::GameObject* row = ui::EdgeRow(world, area, "HintRow", 0, kHintY);
   engine::GameObject* obj = ui::Node(world, row, "itemHint", {0, 0, 0}, {600, 52});
   auto* pill = obj->AddComponent<engine::Image>();
   pill->sprite = sprites::kDim;
@@ -155,7 +138,7 @@ void BuildGameScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   GameManager& board = *BuildManagers(world, canvas)->AddComponent<GameManager>();
   auto& screen = *world.CreateObject(kGameScene, canvas)->AddComponent<GameScene>();
-  engine::GameObject* area = BuildSafeArea(world, canvas);
+  engine::GameObject* area = ui::SafeArea(world, canvas);
   BuildHeader(world, area, screen);
   BuildGameBoard(world, area, board);
   BuildItemHint(world, area, screen);

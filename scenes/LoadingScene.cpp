@@ -23,9 +23,9 @@ constexpr float kTextLeft = -78;  // where "LOADING" starts, so that the word al
 constexpr float kLoadingTime = 2;
 
 // The bar's backing with the fill inside it, empty at first.
-engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* canvas) {
+engine::Image* BuildProgressBar(engine::World& world, engine::GameObject* area) {
   engine::GameObject* back =
-      ui::Picture(world, canvas, "progressBack", sprites::kProgressBack, {0, kBarY, 0}, kBarSize)
+      ui::Picture(world, area, "progressBack", sprites::kProgressBack, {0, kBarY, 0}, kBarSize)
           ->gameObject();
   engine::Image* fill = ui::Picture(world, back, "progressbar", sprites::kProgressFill, {0, 0, 0},
                                     {kBarSize.x - 12, kBarSize.y - 12});
@@ -41,11 +41,12 @@ void BuildLoadingScene(engine::World& world) {
   BuildManagers(world, canvas);
   auto* loading = world.CreateObject(kLoadingScene, canvas)->AddComponent<LoadingScene>();
   loading->loadingTime = kLoadingTime;
-  BuildWordmark(world, canvas, {0, 220, 0}, 92);
-  ui::WordLabel(world, canvas, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);
-  loading->progressbar = BuildProgressBar(world, canvas);
+  engine::GameObject* area = ui::SafeArea(world, canvas);
+  BuildWordmark(world, area, {0, 220, 0}, 92);
+  ui::WordLabel(world, area, "LoadingTip", WordIds::LoadingTip, {0, -260, 0}, {640, 60}, 34);
+  loading->progressbar = BuildProgressBar(world, area);
   // Left-aligned, so that the word stays put while its dots come and go.
-  loading->loadingText = ui::Label(world, canvas, "loadingText", {kTextLeft + 150, kBarY - 70, 0},
+  loading->loadingText = ui::Label(world, area, "loadingText", {kTextLeft + 150, kBarY - 70, 0},
                                    {300, 60}, 36, engine::TextAlign::Left);
   loading->loadingText->text = "LOADING";
 }

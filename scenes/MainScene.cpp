@@ -21,15 +21,18 @@
 namespace scenes {
 namespace {
 
-constexpr float kTopBarY = 590;
+// The diamonds hang from the top edge of the safe area and the round buttons stand on its bottom
+// edge; the name, the records and the play button keep the middle.
+constexpr float kTopBarY = -77;       // below the top edge
+constexpr float kMenuButtonsY = 147;  // above the bottom edge
 constexpr float kRoundButtonSize = 120;
 constexpr float kMenuButtonPitch = 232;
 
 // The best score and the all-time highest block, on a soft card under the name, with a crown on
 // its top edge.
-void BuildRecords(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
+void BuildRecords(engine::World& world, engine::GameObject* area, MainScene& menu) {
   engine::GameObject* card =
-      ui::Picture(world, canvas, "Records", sprites::kPanelInset, {0, 30, 0}, {560, 520})
+      ui::Picture(world, area, "Records", sprites::kPanelInset, {0, 30, 0}, {560, 520})
           ->gameObject();
   ui::Picture(world, card, "Crown", sprites::kIconCrown, {0, 262, 0}, {96, 72});
   ui::WordLabel(world, card, "BestScoreCaption", WordIds::BestScore, {0, 190, 0}, {500, 50}, 36,
@@ -45,7 +48,7 @@ void BuildRecords(engine::World& world, engine::GameObject* canvas, MainScene& m
 }
 
 // The daily sign-up, the quests and the settings, as round buttons with captions.
-void BuildMenuButtons(engine::World& world, engine::GameObject* canvas, MainScene& menu) {
+void BuildMenuButtons(engine::World& world, engine::GameObject* area, MainScene& menu) {
   struct Entry {
     const char* name;
     const char* icon;
@@ -58,14 +61,16 @@ void BuildMenuButtons(engine::World& world, engine::GameObject* canvas, MainScen
       {"OnTaskBtn", sprites::kIconQuest, WordIds::DailyQuests, &MainScene::OnTaskBtn},
       {"OnSettingBtn", sprites::kIconGear, WordIds::Settings, &MainScene::OnSettingBtn},
   };
+  engine::GameObject* row = ui::EdgeRow(world, area, "MenuButtons", 0, kMenuButtonsY);
   float x = -kMenuButtonPitch;
   for (const Entry& entry : kEntries) {
     auto operation = entry.operation;
     engine::Button* button =
-        ui::IconButton(world, canvas, entry.name, entry.icon, {x, -520, 0}, kRoundButtonSize, &menu,
+        ui::IconButton(world, row, entry.name, entry.icon, {x, 0, 0}, kRoundButtonSize, &menu,
                        [&menu, operation] { (menu.*operation)(); });
+    // Small enough that the longest captions (Japanese) keep a gap between them.
     ui::WordLabel(world, button->gameObject(), "Caption", entry.wordId,
-                  {0, -kRoundButtonSize / 2 - 30, 0}, {kMenuButtonPitch - 4, 44}, 24);
+                  {0, -kRoundButtonSize / 2 - 30, 0}, {kMenuButtonPitch - 16, 44}, 22);
     x += kMenuButtonPitch;
   }
 }
@@ -76,14 +81,16 @@ void BuildMainScene(engine::World& world) {
   engine::GameObject* canvas = ui::ScreenCanvas(world);
   BuildManagers(world, canvas);
   auto& menu = *world.CreateObject(kMainScene, canvas)->AddComponent<MainScene>();
-  menu.diamondText = ui::DiamondPill(world, canvas, "diamondText", {-220, kTopBarY, 0}, 72,
-                                     ui::kInk, &menu, [&menu] { menu.OnAddDiamond(); });
-  BuildWordmark(world, canvas, {0, 410, 0}, 92);
-  BuildRecords(world, canvas, menu);
-  ui::WordButton(world, canvas, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play, {0, -320, 0},
+  engine::GameObject* area = ui::SafeArea(world, canvas);
+  menu.diamondText =
+      ui::DiamondPill(world, ui::EdgeRow(world, area, "TopBar", 1, kTopBarY), "diamondText",
+                      {-220, 0, 0}, 72, ui::kInk, &menu, [&menu] { menu.OnAddDiamond(); });
+  BuildWordmark(world, area, {0, 410, 0}, 92);
+  BuildRecords(world, area, menu);
+  ui::WordButton(world, area, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play, {0, -320, 0},
                  {440, 140}, &menu, [&menu] { menu.OnPlayBtn(); });
-  BuildMenuButtons(world, canvas, menu);
-  BuildStoreNotice(world, canvas, 0.5f, -424);  // between the play button and the menu buttons
+  BuildMenuButtons(world, area, menu);
+  BuildStoreNotice(world, area, 0.5f, -424);  // between the play button and the menu buttons
   menu.dailyRewardBox = BuildDailyRewardBox(world, canvas);
   menu.dailyQuestBox = BuildDailyQuestBox(world, canvas);
   menu.watchAdBox = BuildWatchAdBox(world, canvas);

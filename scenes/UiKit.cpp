@@ -3,10 +3,17 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/config/UIWordItem.h"
+#include "game/fx/MatchSaveArea.h"
+#include "game/fx/MatchScreen.h"
 #include "game/platform/BtnClickAudio.h"
 #include "scenes/SpriteNames.h"
 
 namespace scenes::ui {
+namespace {
+
+constexpr float kDialogMargin = 40;
+
+}  // namespace
 
 engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const std::string& name,
                          engine::Vec3 pos, engine::Vec2 size) {
@@ -23,6 +30,14 @@ engine::GameObject* Filler(engine::World& world, engine::GameObject* parent,
   obj->anchorMax = {1, 1};
   obj->sizeDelta = {0, 0};
   return obj;
+}
+
+engine::GameObject* EdgeRow(engine::World& world, engine::GameObject* parent,
+                            const std::string& name, float anchorY, float y) {
+  engine::GameObject* row = Node(world, parent, name, {0, y, 0}, {750, 10});
+  row->anchorMin = {0.5f, anchorY};
+  row->anchorMax = {0.5f, anchorY};
+  return row;
 }
 
 engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
@@ -92,10 +107,19 @@ engine::Button* IconButton(engine::World& world, engine::GameObject* parent,
 engine::GameObject* ScreenCanvas(engine::World& world) {
   engine::GameObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<engine::CanvasScaler>();
+  canvas->AddComponent<MatchScreen>();
   auto* background = canvas->AddComponent<engine::Image>();
   background->sprite = sprites::kBackground;
   background->raycastTarget = false;
   return canvas;
+}
+
+engine::GameObject* SafeArea(engine::World& world, engine::GameObject* canvas) {
+  engine::GameObject* area = Filler(world, canvas, "SafeArea");
+  area->AddComponent<MatchSaveArea>();
+  area->AddComponent<engine::ShrinkToFit>()->minSize =
+      canvas->GetComponent<engine::CanvasScaler>()->referenceResolution;
+  return area;
 }
 
 engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent,
@@ -129,6 +153,9 @@ Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::
   dialog.root = Filler(world, canvas, name);
   dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
   dialog.root->AddComponent<DialogRoot>();
+  // On a screen too short for the panel and a margin around it, the dialog shrinks as a whole.
+  dialog.root->AddComponent<engine::ShrinkToFit>()->minSize = {panelSize.x + 2 * kDialogMargin,
+                                                               panelSize.y + 2 * kDialogMargin};
   dialog.panel = TitledPanel(world, dialog.root, "Panel", panelSize, titleWordId);
   dialog.root->SetActive(false);
   return dialog;

@@ -23,6 +23,10 @@ engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const
 // An empty object that fills its parent's whole rectangle.
 engine::GameObject* Filler(engine::World& world, engine::GameObject* parent,
                            const std::string& name);
+// An empty row hung from the top (anchorY 1) or stood on the bottom (anchorY 0) of `parent`, `y`
+// from that edge, for the objects placed along it.
+engine::GameObject* EdgeRow(engine::World& world, engine::GameObject* parent,
+                            const std::string& name, float anchorY, float y);
 // A label with a soft outline.
 engine::Text* Label(engine::World& world, engine::GameObject* parent, const std::string& name,
                     engine::Vec3 pos, engine::Vec2 size, float fontSize,
@@ -52,9 +56,13 @@ engine::Button* IconButton(engine::World& world, engine::GameObject* parent,
                            float size, const engine::Component* owner,
                            std::function<void()> onClick);
 
-// The root of a screen: the canvas that fits the reference size to the window, over the
-// background picture.
+// The root of a screen: the canvas that fits the reference size to the window (matching its
+// width on every upright screen), over the background picture.
 engine::GameObject* ScreenCanvas(engine::World& world);
+// The part of the canvas that no notch or rounded corner covers, holding a screen's layout: it
+// is laid out at least as tall as the reference canvas and shrinks as a whole to fit a squarer
+// screen, so that nothing overlaps on a tablet.
+engine::GameObject* SafeArea(engine::World& world, engine::GameObject* canvas);
 
 // A white panel with a localised title at its top.
 engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent,

@@ -44,6 +44,7 @@ bool IsSceneName(const std::string& name) {
 
 GameHost::GameHost(const Options& options, HostBackends backends)
     : options_(options),
+      window_(render::FitWindow(options.windowWidth, options.windowHeight, options.safeArea)),
       text_(FindAssetsDir(options.assetsDir)),
       android_(log_, device_, {!options.headless, options.noAds, options.dataDir}),
       backends_(backends),
@@ -64,9 +65,7 @@ bool GameHost::Start(std::string& error) {
   engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &android_;
   world_ = std::make_unique<engine::World>(
       engine::Services{&log_, store_.get(), &text_, &device_, bridge, backends_.audio, &random_});
-  const auto width = static_cast<float>(options_.windowWidth);
-  const auto height = static_cast<float>(options_.windowHeight);
-  world_->SetScreen({width, height, {0, 0, width, height}});
+  world_->SetScreen(render::ViewportScreen(window_.view, window_.notch));
   scenes::RegisterAllScenes(*world_);
   android_.Connect(*world_);
   if (!world_->LoadScene(options_.scene)) {

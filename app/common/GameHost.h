@@ -7,6 +7,7 @@
 #include "app/android/AndroidStandIn.h"
 #include "app/common/FileTextResources.h"
 #include "app/common/Options.h"
+#include "app/render/Letterbox.h"
 #include "engine/FakeServices.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -47,6 +48,9 @@ class GameHost {
   engine::World& world() { return *world_; }
   engine::PrefsStore& prefs() { return *store_; }
   engine::ManualDevice& device() { return device_; }
+  // The window the options ask for and the game's view in it, which the world's screen is
+  // (the window's frontend sets the screen from its real window every frame instead).
+  const render::WindowView& window() const { return window_; }
   const std::string& AssetsDir() const { return text_.AssetsDir(); }
   // The desktop stand-in for the Android layer: its simulated adverts and its shake.
   AndroidStandIn& android() { return android_; }
@@ -67,6 +71,7 @@ class GameHost {
 
  private:
   Options options_;
+  render::WindowView window_;
   engine::Log log_;
   std::unique_ptr<engine::PrefsStore> store_;
   engine::MemoryPrefs scratch_;

@@ -22,7 +22,7 @@ struct Options {
   int windowWidth = 450;
   int windowHeight = 800;
   bool noAds = false;
-  bool safeArea = false;  // the window simulates a phone's notch and home bar
+  bool safeArea = false;  // the window (or headless screen) simulates a phone's notch and bar
   bool verbose = false;   // the window's console shows information lines too
 };
 

@@ -9,10 +9,6 @@
 namespace upmerge::app {
 namespace {
 
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(v * 255.0f));
-}
-
 // Whether an OpenGL renderer draws with a software rasteriser (Mesa's llvmpipe and its kin, on
 // a machine without a graphics processor). SDL's own software renderer then costs far less: it
 // copies only what changed.
@@ -103,31 +99,14 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
   const uint64_t signature = render::FrameSignature(commands, view);
   if (signature == shown_ && !force) return;
   shown_ = signature;
-  const engine::Color back = render::kLetterboxColour;
-  SDL_SetRenderDrawColor(sdl_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
-  SDL_RenderClear(sdl_);
-  renderer_->Draw(world, commands, view);
-  if (notch_) DrawNotch(view);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  renderer_->DrawWindow(world, commands, {w, h, view, notch_});
   SDL_RenderPresent(sdl_);
 }
 
 void GameWindow::PaintAhead(const engine::World& world) {
   ahead_.Frame(world, View(), [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); });
-}
-
-// The simulated phone: a notch at the top centre and a home bar at the bottom.
-void GameWindow::DrawNotch(const render::Viewport& view) {
-  const float top = render::NotchInset(view.height);
-  const float bottom = render::HomeBarInset(view.height);
-  const float w = static_cast<float>(view.width), x = static_cast<float>(view.x);
-  const float y = static_cast<float>(view.y), h = static_cast<float>(view.height);
-  const SDL_FRect notch{x + w * 0.26f, y, w * 0.48f, top * 0.75f};
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderFillRectF(sdl_, &notch);
-  const SDL_FRect bar{x + w * 0.35f, y + h - bottom * 0.45f, w * 0.3f,
-                      std::max(2.0f, bottom * 0.12f)};
-  SDL_SetRenderDrawColor(sdl_, 20, 20, 30, 200);
-  SDL_RenderFillRectF(sdl_, &bar);
 }
 
 }  // namespace upmerge::app

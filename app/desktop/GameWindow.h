@@ -41,7 +41,6 @@ class GameWindow {
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch);
-  void DrawNotch(const render::Viewport& view);
 
   SDL_Window* window_;
   SDL_Renderer* sdl_;

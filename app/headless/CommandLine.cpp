@@ -78,7 +78,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
       ->check(Quiet(CLI::ExistingDirectory));
   app.add_option("--window", window, "Window size in pixels")->type_name("WxH")->check(kWindowSize);
   app.add_flag("--no-ads", options.noAds, "Show no simulated adverts");
-  app.add_flag("--safe-area", options.safeArea, "Simulate a phone's notch and home bar (window)");
+  app.add_flag("--safe-area", options.safeArea, "Simulate a phone's notch and home bar");
   app.add_flag("--verbose", options.verbose,
                "Show information lines on the console too, not only in the log file (window)");
   app.set_version_flag("--version", std::string("upmerge ") + UPMERGE_VERSION);

@@ -25,7 +25,7 @@ constexpr Command kCommands[] = {
     {"network", "network none|carrier|lan", 1, 1, Network},
     {"reward", "reward ok|fail", 1, 1, Reward},
     {"dump", "dump", 0, 0, Dump},
-    {"tree", "tree", 0, 0, Tree},
+    {"tree", "tree [rects]", 0, 1, Tree},
     {"screenshot", "screenshot FILE", 1, 1, Screenshot},
     {"render", "render N", 1, 1, Render},
     {"quit", "quit", 0, 0, Quit},

@@ -64,7 +64,9 @@ void Render(Session& session, const ScriptLine& line) {
   bool drawn = true;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  RunFrames(session, frames, [&] { drawn = drawn && session.shots->Draw(session.world(), error); });
+  RunFrames(session, frames, [&] {
+    drawn = drawn && session.shots->Draw(session.world(), session.host.window(), error);
+  });
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!drawn) throw ScriptError("render: " + error);
   nlohmann::ordered_json result;

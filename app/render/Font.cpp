@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/render/FontFile.h"
+#include "app/render/LineBreak.h"
 
 namespace upmerge::render {
 namespace {
@@ -70,15 +71,29 @@ Font::~Font() {
   TTF_Quit();
 }
 
-SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
-  if (text.empty() || style.pixelSize <= 0) return nullptr;
+void Font::SetStyle(const TextStyle& style, int outline) {
   TTF_SetFontSize(font_, std::clamp(style.pixelSize, 1, 1024));
   TTF_SetFontStyle(font_, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  TTF_SetFontOutline(font_, std::max(style.outline, 0));
+  TTF_SetFontOutline(font_, std::max(outline, 0));
+}
+
+int Font::Measure(const std::string& text, const TextStyle& style) {
+  SetStyle(style, 0);
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0) return nullptr;
+  // The lines are measured without the outline, so that a text and its outline ring break alike.
+  const std::string lines = JoinLines(
+      BreakLines(text, style.wrapWidth, [&](const std::string& s) { return Measure(s, style); }));
+  SetStyle(style, style.outline);
   TTF_SetFontWrappedAlign(font_, WrappedAlign(style.align));
   const SDL_Color white{255, 255, 255, 255};
-  return TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
-                                        static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+  // Already broken: the renderer breaks only at the line breaks, and the surface is as wide as the
+  // widest line.
+  return TTF_RenderUTF8_Blended_Wrapped(font_, lines.c_str(), white, 0);
 }
 
 TextMask Font::Write(const std::string& text, const TextStyle& style) {

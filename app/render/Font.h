@@ -23,11 +23,14 @@ class Font : public Lettering {
 
   // A new surface with the text; null for an empty text or when rendering fails.
   SDL_Surface* Render(const std::string& text, const TextStyle& style);
+  // The width in pixels of a text set on one line (outline aside).
+  int Measure(const std::string& text, const TextStyle& style);
   // The same as coverage, for painting on a Painter.
   TextMask Write(const std::string& text, const TextStyle& style) override;
 
  private:
   explicit Font(TTF_Font* font) : font_(font) {}
+  void SetStyle(const TextStyle& style, int outline);
   TTF_Font* font_;
 };
 

@@ -12,7 +12,7 @@ struct TextStyle {
   int pixelSize = 32;
   bool bold = false;
   int outline = 0;    // > 0: the outline ring of this many pixels instead of the glyphs
-  int wrapWidth = 0;  // wrap lines longer than this many pixels; 0 wraps only at line breaks
+  int wrapWidth = 0;  // break lines longer than this many pixels (outline aside); 0: only at breaks
   engine::TextAlign align = engine::TextAlign::Center;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "engine/ui/DrawList.h"
 
 namespace upmerge::render {
 
@@ -34,6 +35,16 @@ bool OffscreenRenderer::Resize(int width, int height, std::string& error) {
   }
   renderer_ = std::make_unique<Renderer>(sdl_, font_, path_);
   return true;
+}
+
+SDL_Surface* OffscreenRenderer::Render(const engine::World& world, const WindowView& window,
+                                       std::string& error) {
+  const int width = std::clamp(window.width, 1, 8192);
+  const int height = std::clamp(window.height, 1, 8192);
+  if (!Resize(width, height, error)) return nullptr;
+  renderer_->DrawWindow(world, engine::ui::BuildDrawList(world), window);
+  SDL_RenderFlush(sdl_);
+  return surface_;
 }
 
 SDL_Surface* OffscreenRenderer::Render(const engine::World& world, std::string& error) {

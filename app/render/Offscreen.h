@@ -21,8 +21,10 @@ class OffscreenRenderer {
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-  // Draws the frame at the world's screen size; the surface stays valid until the next call.
-  // Null with `error` set when the surface cannot be made.
+  // Draws the frame of a window, the letterbox around the world's view; the surface stays valid
+  // until the next call. Null with `error` set when the surface cannot be made.
+  SDL_Surface* Render(const engine::World& world, const WindowView& window, std::string& error);
+  // The world's screen alone, over black.
   SDL_Surface* Render(const engine::World& world, std::string& error);
   // The renderer of the current size; null before the first frame.
   Renderer* renderer() { return renderer_.get(); }

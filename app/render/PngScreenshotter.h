@@ -14,12 +14,13 @@ namespace upmerge::render {
 // the same renderer as the window, written as PNG. The font is opened at the first shot.
 class PngScreenshotter : public app::Screenshotter {
  public:
-  bool Write(engine::World& world, const std::string& path, std::string& error) override;
-  bool Draw(engine::World& world, std::string& error) override;
+  bool Write(engine::World& world, const WindowView& window, const std::string& path,
+             std::string& error) override;
+  bool Draw(engine::World& world, const WindowView& window, std::string& error) override;
 
  private:
   // The frame drawn offscreen; null with `error` set when it cannot be.
-  SDL_Surface* Frame(engine::World& world, std::string& error);
+  SDL_Surface* Frame(engine::World& world, const WindowView& window, std::string& error);
   std::unique_ptr<Font> font_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   PaintAhead ahead_;

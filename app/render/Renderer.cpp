@@ -70,6 +70,31 @@ void Renderer::Draw(const engine::World& world,
   texts_.EndFrame();
 }
 
+void Renderer::DrawWindow(const engine::World& world,
+                          const std::vector<engine::ui::DrawCommand>& commands,
+                          const WindowView& window) {
+  const engine::Color back = kLetterboxColour;
+  SDL_SetRenderDrawColor(renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
+  SDL_RenderClear(renderer_);
+  Draw(world, commands, window.view);
+  if (window.notch) DrawNotch(window.view);
+}
+
+// The simulated phone: a notch at the top centre and a home bar at the bottom.
+void Renderer::DrawNotch(const Viewport& view) {
+  const float top = NotchInset(view.height);
+  const float bottom = HomeBarInset(view.height);
+  const float w = static_cast<float>(view.width), x = static_cast<float>(view.x);
+  const float y = static_cast<float>(view.y), h = static_cast<float>(view.height);
+  const SDL_FRect notch{x + w * 0.26f, y, w * 0.48f, top * 0.75f};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRectF(renderer_, &notch);
+  const SDL_FRect bar{x + w * 0.35f, y + h - bottom * 0.45f, w * 0.3f,
+                      std::max(2.0f, bottom * 0.12f)};
+  SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 200);
+  SDL_RenderFillRectF(renderer_, &bar);
+}
+
 void Renderer::DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels) {
   const engine::Affine toPixel = toPixels * command.toCanvas;
   if (command.image) DrawImage(command, toPixel);
@@ -131,7 +156,6 @@ void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Af
   if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
     TextStyle& style = set->style;
     style.outline = OutlinePixels(*outline, sy);
-    style.wrapWidth += style.wrapWidth > 0 ? 2 * style.outline : 0;
     const std::string ringKey = TextKey(text.text, style);
     const CachedTexture& ring =
         texts_.Get(ringKey, [&] { return font_->Render(text.text, style); });

@@ -46,6 +46,10 @@ class Renderer {
   // The same with a draw list the caller has built for this frame.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const Viewport& viewport);
+  // A whole window's frame: the letterbox, the world's frame in the window's view, and over it
+  // the simulated phone's notch and home bar when the window has them. The caller presents.
+  void DrawWindow(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+                  const WindowView& window);
   // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
   void Prepaint(const SpriteRequest& request);
   // How many commands of the last frame were shown through the composed back layer.
@@ -69,6 +73,7 @@ class Renderer {
                                   const std::vector<engine::ui::DrawCommand>& commands,
                                   const Viewport& viewport, const engine::Affine& toPixels);
   void DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels);
+  void DrawNotch(const Viewport& view);
   // The box (output pixels) that a command draws in, a little wider.
   engine::Rect Bounds(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   // The texture of an image command (null texture: a plain colour; nothing: nothing to draw).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/render/Geometry.h"
+#include "app/render/LineBreak.h"
 #include "app/render/Sprites.h"
 #include "app/web/PageApi.h"
 #include "engine/ui/Widgets.h"
@@ -52,7 +53,8 @@ std::vector<float> Flatten(const std::vector<Vec2>& points) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer() : sprites_(kIdleFrames) {}
+CanvasRenderer::CanvasRenderer()
+    : sprites_(kIdleFrames), lines_(kIdleFrames, [](std::string&) {}) {}
 
 void CanvasRenderer::Draw(const engine::World& world,
                           const std::vector<engine::ui::DrawCommand>& commands,
@@ -68,6 +70,7 @@ void CanvasRenderer::Draw(const engine::World& world,
   }
   upmerge_canvas_end();
   sprites_.EndFrame();
+  lines_.EndFrame();
 }
 
 void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
@@ -99,6 +102,17 @@ void CanvasRenderer::Prepaint(const render::SpriteRequest& request) {
   });
 }
 
+const std::string& CanvasRenderer::Broken(const std::string& text, int pixelSize, bool bold,
+                                          int width) {
+  const std::string key =
+      std::to_string(pixelSize) + (bold ? "b" : "n") + std::to_string(width) + '|' + text;
+  return lines_.Get(key, [&] {
+    return render::JoinLines(render::BreakLines(text, width, [&](const std::string& s) {
+      return upmerge_text_width(s.c_str(), pixelSize, bold ? 1 : 0);
+    }));
+  });
+}
+
 void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
                               const engine::Affine& toPixel) {
   const engine::Text& text = *command.text;
@@ -121,7 +135,9 @@ void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
       pixelSize, text.bold ? 1.0f : 0.0f, c.r, c.g, c.b, c.a, outline, ring.r, ring.g, ring.b,
       ring.a};
   const engine::Rect& r = command.rect;
-  upmerge_draw_text(text.text.c_str(), frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty,
+  const int width = static_cast<int>(std::floor((r.xMax - r.xMin) * sx));
+  const std::string& lines = Broken(text.text, static_cast<int>(pixelSize), text.bold, width);
+  upmerge_draw_text(lines.c_str(), frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty,
                     r.xMin * sx, -r.yMax * sy, r.xMax * sx, -r.yMin * sy,
                     static_cast<int>(text.alignment), style);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "app/render/IdleCache.h"
 #include "app/render/Letterbox.h"
 #include "app/render/PaintAhead.h"
 #include "app/web/CanvasLettering.h"
@@ -33,8 +35,12 @@ class CanvasRenderer {
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
 
+  // A text broken into lines (joined by line breaks) as it is set in `width` pixels.
+  const std::string& Broken(const std::string& text, int pixelSize, bool bold, int width);
+
   CanvasLettering lettering_;
   SpriteCanvases sprites_;
+  render::IdleCache<std::string> lines_;
 };
 
 }  // namespace upmerge::web

@@ -23,12 +23,14 @@ void upmerge_sprite_delete(int id);
 // whole square).
 void upmerge_draw_image(int id, float a, float b, float c, float d, float e, float f, float r,
                         float g, float bl, float alpha, const float* clip, int clipCount);
-// Writes `text` into the box (x0, y0)-(x1, y1) of the frame (a b c d e f), in pixels with y
-// down: lines wrapped at the box width, aligned across (0 left, 1 centre, 2 right), the block
-// centred up and down. `style` holds the pixel size, bold (0/1), the fill colour (4), the
-// outline's width in pixels (0: none) and its colour (4).
+// Writes `text`, broken into lines at its line breaks, into the box (x0, y0)-(x1, y1) of the
+// frame (a b c d e f), in pixels with y down: each line aligned across (0 left, 1 centre,
+// 2 right), the block centred up and down. `style` holds the pixel size, bold (0/1), the fill
+// colour (4), the outline's width in pixels (0: none) and its colour (4).
 void upmerge_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
                        float x0, float y0, float x1, float y1, int align, const float* style);
+// The width in pixels of `text` on one line.
+int upmerge_text_width(const char* text, int pixelSize, int bold);
 // The text white on transparent, as one coverage byte a pixel: `outline` > 0 gives the ring of
 // that many pixels around the glyphs instead. Writes width and height into `size`; null for an
 // empty text.

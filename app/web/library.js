@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     ctx: null,
     sprites: null,  // id -> {image, tints: Map of tint -> canvas}
-    lines: null,    // wrapped lines by font, width and text; metrics by font
+    lines: null,    // metrics by font
     scratch: null,  // the canvas that writes the sprites' lettering
     audio: null,
     resuming: false,  // a touch is letting the sound out
@@ -61,45 +61,6 @@ mergeInto(LibraryManager.library, {
         sprite.tints.set(key, tint);
       }
       return tint;
-    },
-    // Breaks a text into lines no wider than `width` pixels: at line breaks, then between words,
-    // and between any two characters of a word (or of Chinese or Japanese text) that is wider.
-    wrap: function(ctx, text, width) {
-      const key = ctx.font + '|' + width + '|' + text;
-      let lines = Page.lines.get(key);
-      if (lines) return lines;
-      lines = [];
-      const fits = (s) => ctx.measureText(s).width <= width;
-      for (const paragraph of text.split('\n')) {
-        if (width <= 0 || fits(paragraph)) {
-          lines.push(paragraph);
-          continue;
-        }
-        // Lines break between single Chinese and Japanese characters (between any two of
-        // them), words and runs of blanks.
-        const wide = '\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF';
-        const units = paragraph.match(new RegExp(`[${wide}]|[^\\s${wide}]+|\\s+`, 'g')) || [];
-        let line = '';
-        for (const unit of units) {
-          if (fits((line + unit).trimEnd())) {
-            line += unit;
-            continue;
-          }
-          if (line.trim() !== '') lines.push(line.trimEnd());
-          line = '';
-          for (const ch of unit.trimStart()) {
-            if (line !== '' && !fits(line + ch)) {
-              lines.push(line);
-              line = '';
-            }
-            line += ch;
-          }
-        }
-        lines.push(line.trimEnd());
-      }
-      if (Page.lines.size > 2000) Page.lines.clear();
-      Page.lines.set(key, lines);
-      return lines;
     },
     // The font's ascent and descent in pixels and its line height, as the desktop's font
     // renderer lays lines out: each line is ascent + descent high, its baseline at the ascent.
@@ -226,7 +187,7 @@ mergeInto(LibraryManager.library, {
     ctx.font = Page.font(pixels, HEAPF32[s + 1] > 0);
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = ['left', 'center', 'right'][align] || 'center';
-    const lines = Page.wrap(ctx, UTF8ToString(text), Math.floor(x1 - x0));
+    const lines = UTF8ToString(text).split('\n');  // broken by the program
     const m = Page.metrics(ctx);
     const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
     const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
@@ -243,6 +204,14 @@ mergeInto(LibraryManager.library, {
     lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * m.height));
     if (bold) Page.embolden(ctx, lines, x, baseline, m.height, pixels);
     ctx.restore();
+  },
+
+  upmerge_text_width__deps: ['$Page'],
+  upmerge_text_width: function(text, pixels, bold) {
+    if (!Page.scratch) Page.scratch = Page.newCanvas(1, 1);
+    const ctx = Page.scratch.getContext('2d', {willReadFrequently: true});
+    ctx.font = Page.font(pixels, bold !== 0);
+    return Math.ceil(ctx.measureText(UTF8ToString(text)).width);
   },
 
   upmerge_text_mask__deps: ['$Page', 'malloc'],

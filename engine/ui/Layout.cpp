@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,14 @@ Vec2 FitAspect(const AspectRatioFitter& fitter, Vec2 size, Vec2 parentSize) {
   return size;
 }
 
+// How far a ShrinkToFit object of `size` scales down so that its minimum size fits.
+float ShrinkFactor(Vec2 minSize, Vec2 size) {
+  float s = 1;
+  if (minSize.x > 0 && size.x > 0) s = std::min(s, size.x / minSize.x);
+  if (minSize.y > 0 && size.y > 0) s = std::min(s, size.y / minSize.y);
+  return s;
+}
+
 Affine OwnTransform(const GameObject& obj, Vec2 pivotPos) {
   const Affine turn =
       obj.localEulerAngles.z == 0 ? Affine{} : Affine::Rotate(obj.localEulerAngles.z);
@@ -60,14 +69,19 @@ Placement PlaceChild(const GameObject& obj, const Placement& parent) {
   }
   Vec2 pivotPos{Lerp(amin.x, amax.x, obj.pivot.x) + obj.localPosition.x,
                 Lerp(amin.y, amax.y, obj.pivot.y) + obj.localPosition.y};
-  return {parent.toCanvas * OwnTransform(obj, pivotPos), LocalRect(size, obj.pivot)};
+  const Affine own = parent.toCanvas * OwnTransform(obj, pivotPos);
+  if (auto* shrink = obj.GetComponent<ShrinkToFit>()) {
+    const float s = ShrinkFactor(shrink->minSize, size);
+    return {own * Affine::Scale(s, s), LocalRect({size.x / s, size.y / s}, obj.pivot)};
+  }
+  return {own, LocalRect(size, obj.pivot)};
 }
 
 // Everything the placement of an object depends on besides its parent's placement.
-std::array<float, 16> LayoutInputs(const GameObject& obj, const World& world) {
-  std::array<float, 16> in{obj.localPosition.x, obj.localPosition.y, obj.localEulerAngles.z,
-                           obj.localScale.x,    obj.localScale.y,    obj.sizeDelta.x,
-                           obj.sizeDelta.y,     obj.pivot.x,         obj.pivot.y};
+decltype(LayoutMemo::inputs) LayoutInputs(const GameObject& obj, const World& world) {
+  decltype(LayoutMemo::inputs) in{obj.localPosition.x, obj.localPosition.y, obj.localEulerAngles.z,
+                                  obj.localScale.x,    obj.localScale.y,    obj.sizeDelta.x,
+                                  obj.sizeDelta.y,     obj.pivot.x,         obj.pivot.y};
   if (!obj.Parent()) {
     if (auto* scaler = obj.GetComponent<CanvasScaler>()) {
       in[9] = 1;
@@ -87,6 +101,11 @@ std::array<float, 16> LayoutInputs(const GameObject& obj, const World& world) {
     in[13] = 1 + static_cast<float>(fitter->aspectMode);
     in[14] = fitter->aspectRatio;
   }
+  if (auto* shrink = obj.GetComponent<ShrinkToFit>()) {
+    in[15] = 1;
+    in[16] = shrink->minSize.x;
+    in[17] = shrink->minSize.y;
+  }
   return in;
 }
 
@@ -103,7 +122,7 @@ bool SamePlace(const LayoutMemo& memo, const Placement& p) {
 // depends on changed since the last time.
 const LayoutMemo& Refresh(const GameObject& obj, const LayoutMemo* parent, const World& world) {
   LayoutMemo& memo = obj.layoutMemo();
-  const std::array<float, 16> inputs = LayoutInputs(obj, world);
+  const decltype(LayoutMemo::inputs) inputs = LayoutInputs(obj, world);
   const uint64_t parentVersion = parent ? parent->version : 0;
   if (memo.placed && memo.inputs == inputs && memo.parentVersion == parentVersion) return memo;
   const Placement p =

@@ -86,4 +86,13 @@ class AspectRatioFitter : public Component {
   float aspectRatio = 1;
 };
 
+// Lays its object out as if it were at least `minSize` (own units), scaled down uniformly to fit
+// its anchored rectangle where that is smaller on either axis, so that its children keep their
+// proportions and stay inside it. Where the rectangle is large enough the object fills it as it
+// is: a layout made for a tall phone shrinks on a squarer screen instead of overflowing it.
+class ShrinkToFit : public Component {
+ public:
+  Vec2 minSize{750, 1334};
+};
+
 }  // namespace engine

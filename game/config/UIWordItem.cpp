@@ -6,7 +6,12 @@
 #include "game/config/CommonFuncWords.h"
 #include "game/profile/UserManager.h"
 
+void UIWordItem::OnEnable() {
+  if (!ran_) UpdateShow();
+}
+
 void UIWordItem::Start() {
+  ran_ = true;
   UpdateShow();
   profile_ = UserManager::Ins;
   if (profile_) profile_->OnFinishLoadCfgsEvent.Subscribe(this, [this] { UpdateShow(); });

@@ -45,6 +45,7 @@ void ChangeBlockAreaBox::OnEnable() {
   ShowBlocks();
   Swing();
   PlaySound(kShowSound);
+  RefreshRate();  // what the next frame's update shows, shown from the dialog's first frame
 }
 
 void ChangeBlockAreaBox::OnDisable() {

@@ -21,6 +21,10 @@ int32_t DailyRewardBox::CycleDay(int32_t signUpDayCnt) {
   return (signUpDayCnt % kCycleDays + kCycleDays) % kCycleDays;
 }
 
+void DailyRewardBox::OnEnable() {
+  RefeshTime();
+}
+
 void DailyRewardBox::Update(float /*dt*/) {
   RefeshTime();
 }

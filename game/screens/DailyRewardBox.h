@@ -27,6 +27,8 @@ class DailyRewardBox : public engine::Component {
   void OnExitBtn();
 
  protected:
+  // The claim or the countdown shows from the dialog's first frame, then follows every frame.
+  void OnEnable() override;
   void Update(float dt) override;
 
  private:

@@ -34,6 +34,8 @@ void SkillItem::OnItemBtn(int32_t itemID) {
 
 void SkillItem::OnEnable() {
   Pulse(false);
+  // The price shows from the first frame the button is seen; the refresh 0.1 s later follows.
+  RefreshPrice();
   DelayCall(kSubscribeDelay, [this] {
     Subscribe();
     RefreshPrice();

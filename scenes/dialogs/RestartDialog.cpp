@@ -9,15 +9,15 @@
 namespace scenes {
 
 engine::GameObject* BuildRestartBox(engine::World& world, engine::GameObject* canvas) {
-  constexpr engine::Vec2 kPanelSize{620, 540};
+  constexpr engine::Vec2 kPanelSize{620, 580};
   const ui::Dialog dialog =
       ui::BuildDialog(world, canvas, "restartBox", kPanelSize, WordIds::NewGame);
   auto& box = *dialog.root->AddComponent<RestartBox>();
-  ui::WordLabel(world, dialog.panel, "Text", WordIds::RestartQuestion, {0, 70, 0}, {540, 130}, 36,
+  ui::WordLabel(world, dialog.panel, "Text", WordIds::RestartQuestion, {0, 80, 0}, {540, 130}, 36,
                 ui::kInk);
-  ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonGreen, WordIds::Yes, {0, -95, 0},
+  ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonGreen, WordIds::Yes, {0, -85, 0},
                  {340, 110}, &box, [&box] { box.OnSureBtn(); });
-  ui::WordButton(world, dialog.panel, "OnNoBtn", sprites::kButtonGrey, WordIds::No, {0, -210, 0},
+  ui::WordButton(world, dialog.panel, "OnNoBtn", sprites::kButtonGrey, WordIds::No, {0, -200, 0},
                  {300, 90}, &box, [&box] { box.OnNoBtn(); });
   return dialog.root;
 }

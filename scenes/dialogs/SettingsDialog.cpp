@@ -65,7 +65,8 @@ engine::GameObject* BuildLanguageRow(engine::World& world, engine::GameObject* p
 }
 
 // The open list: a see-through cover over the whole screen that closes the list when tapped
-// beside it, holding one button per language, dropping down from the language button.
+// beside it, holding one button per language, rising from the language button so that it leaves
+// the close button in sight.
 engine::GameObject* BuildLanguageBox(engine::World& world, engine::GameObject* root,
                                      SettingBox& box) {
   engine::GameObject* cover = ui::Filler(world, root, "languageBox");
@@ -73,7 +74,7 @@ engine::GameObject* BuildLanguageBox(engine::World& world, engine::GameObject* r
   cover->AddComponent<engine::Button>()->onClick.Subscribe(&box, [&box] { box.OnPointClick(); });
   const float pitch = kLanguageButtonSize.y + 10;
   engine::GameObject* list =
-      ui::Picture(world, cover, "List", sprites::kPanel, {kRowX, kLanguageRowY - pitch, 0},
+      ui::Picture(world, cover, "List", sprites::kPanel, {kRowX, kLanguageRowY + pitch, 0},
                   {kLanguageButtonSize.x + 30, pitch * kLanguageCount + 20})
           ->gameObject();
   for (int i = 0; i < kLanguageCount; ++i) {

@@ -144,12 +144,14 @@ struct FakeShots : upmerge::app::Screenshotter {
   std::vector<std::string> paths;
   std::vector<double> drawnAt;  // game time of each frame drawn
   std::string failure;
-  bool Write(engine::World& /*world*/, const std::string& path, std::string& error) override {
+  bool Write(engine::World& /*world*/, const upmerge::render::WindowView& /*window*/,
+             const std::string& path, std::string& error) override {
     paths.push_back(path);
     error = failure;
     return failure.empty();
   }
-  bool Draw(engine::World& world, std::string& error) override {
+  bool Draw(engine::World& world, const upmerge::render::WindowView& /*window*/,
+            std::string& error) override {
     drawnAt.push_back(world.Time());
     error = failure;
     return failure.empty();

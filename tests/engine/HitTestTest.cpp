@@ -116,6 +116,14 @@ TEST_F(HitTestTest, LayoutFollowsEveryChangeItDependsOn) {
        }},
       {"aspect ratio changed",
        [&] { label->GetComponent<engine::AspectRatioFitter>()->aspectRatio = 0.5f; }},
+      {"shrink to fit added",
+       [&] {
+         back->AddComponent<engine::ShrinkToFit>()->minSize = {800, 300};
+       }},
+      {"its least size changed",
+       [&] {
+         back->GetComponent<engine::ShrinkToFit>()->minSize = {300, 900};
+       }},
       {"screen resized",
        [&] {
          tw->SetScreen({1000, 700, {0, 0, 1000, 700}});
@@ -156,6 +164,42 @@ TEST_F(HitTestTest, LayoutFollowsEveryChangeItDependsOn) {
       EXPECT_TRUE(r.xMin == q.xMin && r.yMin == q.yMin && r.xMax == q.xMax && r.yMax == q.yMax)
           << change.what << ", object " << i;
     }
+  }
+}
+
+// A layout made for 750 x 1334 in a filler of the canvas: on a squarer screen it shrinks as a
+// whole and a row hung from its top edge still sits at the screen's top; on a taller one it fills
+// the screen unscaled.
+TEST(ShrinkToFitTest, ScalesDownWhereTheRectangleIsTooSmallAndFillsItElse) {
+  struct Case {
+    const char* name;
+    float width, height;  // the screen in pixels, canvas units at match width
+    float scale;
+  };
+  for (const Case& c : {Case{"tablet", 750, 1000, 1000.0f / 1334}, Case{"phone", 750, 1334, 1},
+                        Case{"tall phone", 750, 1625, 1}, Case{"narrow", 600, 1334, 1}}) {
+    testing_support::TestWorld tw;
+    tw->SetScreen({c.width, c.height, {0, 0, c.width, c.height}});
+    GameObject* canvas = tw->CreateObject("Canvas");
+    canvas->AddComponent<engine::CanvasScaler>();
+    GameObject* frame = tw->CreateObject("frame", canvas);
+    frame->anchorMin = {0, 0};
+    frame->anchorMax = {1, 1};
+    frame->sizeDelta = {0, 0};
+    frame->AddComponent<engine::ShrinkToFit>();
+    GameObject* top = tw->CreateObject("top", frame);
+    top->anchorMin = top->anchorMax = {0.5f, 1};
+    top->sizeDelta = {700, 100};
+    top->localPosition = {0, -50, 0};
+    const engine::ui::Placement f = engine::ui::Place(frame, *tw);
+    const engine::Vec2 canvasSize = engine::ui::WorldCanvasFit(*tw).size;
+    EXPECT_NEAR(f.toCanvas.a, c.scale, 1e-5) << c.name;
+    EXPECT_NEAR(f.rect.Width() * c.scale, canvasSize.x, 1e-2) << c.name;
+    EXPECT_NEAR(f.rect.Height() * c.scale, canvasSize.y, 1e-2) << c.name;
+    const engine::ui::Placement t = engine::ui::Place(top, *tw);
+    const engine::Vec2 topEdge = t.toCanvas.Apply({0, t.rect.yMax});
+    EXPECT_NEAR(topEdge.y, canvasSize.y / 2, 1e-2) << c.name;
+    EXPECT_NEAR(t.rect.Width() * t.toCanvas.a, 700 * c.scale, 1e-2) << c.name;
   }
 }
 

@@ -15,7 +15,7 @@ struct LetterboxCase {
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
-TEST_P(LetterboxTest, LargestCentredReferenceAspect) {
+TEST_P(LetterboxTest, WholeOutputForPhonesAndTabletsElseTheNearestShapeCentred) {
   const LetterboxCase& c = GetParam();
   EXPECT_EQ(FitViewport(c.width, c.height), c.expected);
 }
@@ -25,13 +25,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LetterboxCase{"Reference", 750, 1334, {0, 0, 750, 1334}},
                       LetterboxCase{"DefaultWindow", 450, 800, {0, 0, 450, 800}},
                       LetterboxCase{"HiDpiDefaultWindow", 900, 1600, {0, 0, 900, 1600}},
-                      LetterboxCase{"Landscape", 1920, 1080, {656, 0, 607, 1080}},
-                      LetterboxCase{"VeryWide", 3000, 100, {1472, 0, 56, 100}},
-                      LetterboxCase{"VeryTall", 100, 5000, {0, 2411, 100, 178}},
+                      LetterboxCase{"TallPhone", 1080, 2340, {0, 0, 1080, 2340}},
+                      LetterboxCase{"Tablet", 768, 1024, {0, 0, 768, 1024}},
+                      LetterboxCase{"Square", 800, 800, {100, 0, 600, 800}},
+                      LetterboxCase{"Landscape", 1920, 1080, {555, 0, 810, 1080}},
+                      LetterboxCase{"LandscapeReference", 1334, 750, {385, 0, 563, 750}},
+                      LetterboxCase{"VeryWide", 3000, 100, {1462, 0, 75, 100}},
+                      LetterboxCase{"VeryTall", 100, 5000, {0, 2380, 100, 240}},
                       LetterboxCase{"Tiny", 1, 1, {0, 0, 1, 1}},
                       LetterboxCase{"OnePixelHigh", 500, 1, {249, 0, 1, 1}},
                       LetterboxCase{"Empty", 0, 0, {0, 0, 1, 1}},
-                      LetterboxCase{"Huge", 16384, 16384, {3586, 0, 9211, 16384}}),
+                      LetterboxCase{"Huge", 16384, 16384, {2048, 0, 12288, 16384}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ViewportScreenTest, ScreenIsTheViewportAndTheNotchNarrowsTheSafeArea) {

@@ -161,24 +161,41 @@ TEST_F(RenderFixture, ChineseAndJapaneseTextIsDrawn) {
   }
 }
 
-TEST(PngScreenshotterTest, WritesTheFrameAtTheScreenSizeAndReportsUnwritablePaths) {
+// A landscape window: the game's view is pillarboxed in the middle of the picture.
+TEST(PngScreenshotterTest, WritesTheWholeWindowAndReportsUnwritablePaths) {
   testing_support::TestWorld tw;
-  tw->SetScreen({120, 90, {0, 0, 120, 90}});
+  const upmerge::render::WindowView window = upmerge::render::FitWindow(120, 90, false);
+  tw->SetScreen(upmerge::render::ViewportScreen(window.view, false));
+  engine::GameObject* fill = tw->CreateObject("fill");
+  fill->sizeDelta = {tw->Screen().width, tw->Screen().height};
+  fill->AddComponent<engine::Image>()->color = kRed;
   upmerge::render::PngScreenshotter shots;
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("upmerge_shot_" + std::to_string(getpid()) + ".png");
   std::string error;
-  ASSERT_TRUE(shots.Write(*tw, path.string(), error)) << error;
-  SDL_Surface* back = IMG_Load(path.string().c_str());
-  ASSERT_TRUE(back) << IMG_GetError();
+  ASSERT_TRUE(shots.Write(*tw, window, path.string(), error)) << error;
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  SDL_Surface* back = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_TRUE(back);
   EXPECT_EQ(back->w, 120);
   EXPECT_EQ(back->h, 90);
+  const auto at = [back](int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(back->pixels) + y * back->pitch;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return render_testing::Rgb{static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+                               static_cast<int>(p & 0xff)};
+  };
+  EXPECT_TRUE(IsRed(at(60, 45)));
+  EXPECT_FALSE(IsRed(at(window.view.x - 3, 45)));
+  EXPECT_FALSE(IsRed(at(window.view.x + window.view.width + 2, 45)));
   SDL_FreeSurface(back);
   std::filesystem::remove(path);
 
   for (const std::string bad : {"/nonexistent-dir/shot.png", "/dev/full"}) {
     error.clear();
-    EXPECT_FALSE(shots.Write(*tw, bad, error)) << bad;
+    EXPECT_FALSE(shots.Write(*tw, window, bad, error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }
 }
