@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/KilledChild.h"
 #include "app/ProgramRun.h"
 #include "app/StoreTempDir.h"
 #include "app/store/SqlitePrefs.h"
@@ -64,28 +62,14 @@ TEST_F(StoreLockTest, ASecondGameOnAFolderInUseIsRefusedAndTouchesNothing) {
 }
 
 TEST_F(StoreLockTest, AKilledGameLeavesNoLockBehind) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    auto store = Open();
-    const char report = store ? '1' : '0';
-    if (write(fds[1], &report, 1) != 1) _exit(1);
-    for (;;) pause();
-  }
-  close(fds[1]);
-  char report = 0;
-  EXPECT_EQ(read(fds[0], &report, 1), 1);
-  close(fds[0]);
-  EXPECT_EQ(report, '1');
+  std::unique_ptr<engine::PrefsStore> held;  // the child's, open until it dies
+  store_test::KilledChild child([&] {
+    held = Open();
+    return held != nullptr;
+  });
+  ASSERT_TRUE(child.Held());
   EXPECT_EQ(Open(), nullptr) << "the living child holds the folder";
-
-  kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(child.Kill());
   EXPECT_NE(Open(), nullptr) << error;
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KilledChild.h"
 #include "StoreTempDir.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
@@ -138,48 +136,31 @@ TEST_F(StoreRecoveryTest, PlaceThatCannotHoldTheStoreGivesOneLineAndNoStore) {
   EXPECT_TRUE(AsideFiles().empty());
 }
 
-// The child plays two frames that commit and writes a third that does not, reports through the
-// pipe, and is killed while it waits.
-[[noreturn]] void RunChildThatCommits(const std::string& dataDir, int reportFd) {
-  engine::Log childLog;
-  std::string childError;
-  auto store = upmerge::app::OpenSqliteStore(dataDir, childLog, childError);
-  char report = '0';
-  if (store) {
-    store->SetInt("diamondCnt", 470);
-    store->Flush();
-    const bool first = store->Commit();
-    store->SetString("lastLoginTime", "1767225600");
-    store->SetInt("diamondCnt", 480);
-    store->Flush();
-    const bool second = store->Commit();
-    store->SetInt("diamondCnt", 490);
-    store->SetFloat("curScore", 64);
-    store->Flush();
-    report = first && second ? '1' : '0';
-  }
-  if (write(reportFd, &report, 1) != 1) _exit(1);
-  for (;;) pause();
+// Two frames that commit, and a third that is written but not committed; `store` stays open.
+bool PlayTwoFramesAndAThird(const std::string& dataDir, engine::Log& log,
+                            std::unique_ptr<engine::PrefsStore>& store) {
+  std::string error;
+  store = upmerge::app::OpenSqliteStore(dataDir, log, error);
+  if (!store) return false;
+  store->SetInt("diamondCnt", 470);
+  store->Flush();
+  const bool first = store->Commit();
+  store->SetString("lastLoginTime", "1767225600");
+  store->SetInt("diamondCnt", 480);
+  store->Flush();
+  const bool second = store->Commit();
+  store->SetInt("diamondCnt", 490);
+  store->SetFloat("curScore", 64);
+  store->Flush();
+  return first && second;
 }
 
 TEST_F(StoreRecoveryTest, ACommitSurvivesAKilledProcessAndAFrameNotCommittedIsLostWhole) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    RunChildThatCommits(dir.Path().string(), fds[1]);
-  }
-  close(fds[1]);
-  char report = 0;
-  EXPECT_EQ(read(fds[0], &report, 1), 1);
-  close(fds[0]);
-  kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(report, '1');
+  std::unique_ptr<engine::PrefsStore> held;  // the child's, open until it dies
+  store_test::KilledChild child(
+      [&] { return PlayTwoFramesAndAThird(dir.Path().string(), log, held); });
+  ASSERT_TRUE(child.Held());
+  ASSERT_TRUE(child.Kill());
 
   auto store = Open();
   ASSERT_NE(store, nullptr) << error;
