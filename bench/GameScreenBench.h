@@ -36,6 +36,8 @@ class Bench {
     }
     tw_.random.Seed(7);
   }
+  // Over `store`, which must outlive the bench.
+  explicit Bench(engine::PrefsStore& store) : Bench(false) { tw_.store = &store; }
   ~Bench() {
     tw_.world.reset();
     sqlite_.reset();

@@ -1,53 +1,101 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "GameScreenBench.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "game/profile/UtilsLists.h"
+#include "game/board/GameManager.h"
 
+// What the store costs a send of a real game: the store of one commit a frame against the whole
+// file that a simple game would rewrite at every flush, replaying the same played game on the
+// same disk in the same run.
 namespace {
 
 namespace fs = std::filesystem;
 
-// The baseline: every flush rewrites one file of all keys (to a new file, renamed over the old
-// one, so that a killed process leaves either version whole).
-class WholeFilePrefs : public engine::PrefsStore {
+using Changes = std::map<std::string, std::optional<engine::PrefValue>>;
+
+// One frame of a send as the store saw it: how many times the game flushed, and the keys it
+// changed (none: deleted).
+struct Frame {
+  int flushes = 0;
+  Changes changes;
+};
+
+struct PlayedGame {
+  engine::PrefsStore::Values before;  // the store when the recorded game starts
+  std::vector<std::vector<Frame>> sends;
+};
+
+// Records the sends of a game as its store sees them: each commit (the end of a frame that
+// wrote) with the flushes made since the one before.
+class RecordingPrefs : public engine::PrefsStore {
  public:
-  explicit WholeFilePrefs(fs::path file) : file_(std::move(file)) {}
+  std::vector<std::vector<Frame>>* sends = nullptr;  // where the frames go; none: not recorded
 
  protected:
-  std::optional<std::string> Persist(const std::set<std::string>& /*keys*/) override {
-    const fs::path next = file_.string() + ".new";
-    {
-      std::ofstream out(next, std::ios::binary | std::ios::trunc);
-      for (const auto& [key, value] : All()) {
-        out << key << '\t' << value.index() << '\t';
-        std::visit([&](const auto& v) { out << v; }, value);
-        out << '\n';
-      }
-    }
-    fs::rename(next, file_);
+  std::optional<std::string> Persist(const std::set<std::string>& keys) override {
+    Frame frame{FlushCount() - flushesBefore_, {}};
+    flushesBefore_ = FlushCount();
+    for (const std::string& key : keys) frame.changes[key] = Find(key);
+    if (sends && !sends->empty()) sends->back().push_back(std::move(frame));
     return std::nullopt;
   }
 
  private:
-  fs::path file_;
+  int flushesBefore_ = 0;
 };
+
+// Sends into random roads until the game is over.
+void PlayAGame(bench::Bench& game, RecordingPrefs& store, std::mt19937& player) {
+  GameManager& board = *GameManager::Ins;
+  while (!board.IsGameOver()) {
+    if (store.sends) store.sends->emplace_back();
+    board.SendBlock(static_cast<int>(player() % 5), true);
+    game.RunUntilIdle();
+  }
+}
+
+// A game of random sends through the real rules, recorded after a first whole game so that the
+// store holds the keys of a played store.
+PlayedGame RecordAPlayedGame() {
+  RecordingPrefs store;
+  bench::Bench game(store);
+  game.Open(bench::Layout(5, {0}));
+  std::mt19937 player(42);
+  PlayAGame(game, store, player);
+  GameManager::Ins->PlayNewGame();
+  game.RunUntilIdle();
+  game.RunFrames(1);
+  PlayedGame played;
+  played.before = store.All();
+  store.sends = &played.sends;
+  PlayAGame(game, store, player);
+  return played;
+}
+const PlayedGame& TheGame() {
+  static const PlayedGame game = RecordAPlayedGame();
+  return game;
+}
 
 class BenchDir {
  public:
   BenchDir() {
-    std::string pattern = (fs::temp_directory_path() / "upmerge-bench-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "upmerge-store-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~BenchDir() {
@@ -60,58 +108,124 @@ class BenchDir {
   fs::path path_;
 };
 
-const std::vector<std::vector<float>> kBoard(5, std::vector<float>(7, 1024.0f));
-
-// Roughly the keys a player who has played a while holds.
-void FillLikeAGame(engine::PrefsStore& store) {
-  for (int i = 0; i < 40; ++i) store.SetInt("flag" + std::to_string(i), i);
-  store.SetString("lastLoginTime", "1767225600");
-  Utils::Set2DFloatList(store, kBoard, "blockInfoList");
+void Apply(const Changes& changes, engine::PrefsStore::Values& values) {
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      values[key] = *value;
+    } else {
+      values.erase(key);
+    }
+  }
 }
 
-struct SqliteBackend {
-  static std::unique_ptr<engine::PrefsStore> Open(const BenchDir& dir, engine::Log& log) {
-    std::string error;
-    return upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+// The baseline: every key in one text file, rewritten whole at every flush (to a new file that
+// is renamed over the old one, so that a killed process leaves either version whole; no fsync,
+// the promise of the SQLite store's WAL with synchronous=NORMAL).
+class WholeFile {
+ public:
+  explicit WholeFile(fs::path file) : file_(std::move(file)), next_(file_.string() + ".new") {}
+  void Write(const engine::PrefsStore::Values& values) {
+    {
+      std::ofstream out(next_, std::ios::binary | std::ios::trunc);
+      for (const auto& [key, value] : values) {
+        out << key << '\t' << value.index() << '\t';
+        std::visit([&](const auto& v) { out << v; }, value);
+        out << '\n';
+      }
+    }
+    fs::rename(next_, file_);
   }
+
+ private:
+  fs::path file_;
+  fs::path next_;
 };
 
-struct WholeFileBackend {
-  static std::unique_ptr<engine::PrefsStore> Open(const BenchDir& dir, engine::Log&) {
-    return std::make_unique<WholeFilePrefs>(dir.Path() / "prefs.txt");
-  }
-};
+using Clock = std::chrono::steady_clock;
 
-template <class Backend>
-void BM_FlushOneValue(benchmark::State& state) {
+double Micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The store of the game: every frame's changes set, the flushes counted, one commit. False
+// when the store does not open.
+bool ReplayOnSqlite(const PlayedGame& game, std::vector<double>& perSend) {
   BenchDir dir;
   engine::Log log;
-  auto store = Backend::Open(dir, log);
-  FillLikeAGame(*store);
-  int32_t diamonds = 350;
-  for (auto _ : state) {
-    store->SetInt("diamondCnt", ++diamonds);
-    store->Flush();
-    store->Commit();
+  std::string error;
+  auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+  if (!store) return false;
+  for (const auto& [key, value] : game.before) store->Set(key, value);
+  store->Commit();
+  for (const auto& send : game.sends) {
+    const auto start = Clock::now();
+    for (const Frame& frame : send) {
+      for (const auto& [key, value] : frame.changes) {
+        if (value) {
+          store->Set(key, *value);
+        } else {
+          store->Delete(key);
+        }
+      }
+      for (int i = 0; i < frame.flushes; ++i) store->Flush();
+      store->Commit();
+    }
+    perSend.push_back(Micros(Clock::now() - start));
+  }
+  return true;
+}
+
+// The baseline on the same sends: the whole file written at every flush.
+void ReplayOnWholeFile(const PlayedGame& game, std::vector<double>& perSend) {
+  BenchDir dir;
+  WholeFile file(dir.Path() / "prefs.txt");
+  engine::PrefsStore::Values values = game.before;
+  file.Write(values);
+  for (const auto& send : game.sends) {
+    const auto start = Clock::now();
+    for (const Frame& frame : send) {
+      Apply(frame.changes, values);
+      for (int i = 0; i < frame.flushes; ++i) file.Write(values);
+    }
+    perSend.push_back(Micros(Clock::now() - start));
   }
 }
 
-// A board save as the game makes it: five rows of seven, one flush per row and one more.
-template <class Backend>
-void BM_SaveBoard(benchmark::State& state) {
-  BenchDir dir;
-  engine::Log log;
-  auto store = Backend::Open(dir, log);
-  FillLikeAGame(*store);
-  for (auto _ : state) {
-    Utils::Set2DFloatList(*store, kBoard, "blockInfoList");
-    store->Commit();
-  }
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
-BENCHMARK_TEMPLATE(BM_FlushOneValue, SqliteBackend)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_FlushOneValue, WholeFileBackend)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SaveBoard, SqliteBackend)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SaveBoard, WholeFileBackend)->Unit(benchmark::kMicrosecond);
+// Both stores replay the same played game, turn about; the counters give the median cost of a
+// send on each, their ratio, and whether the goals hold (store cost per send at most a tenth of
+// the whole file's and at most 100 µs).
+void BM_StoreCostPerSend(benchmark::State& state) {
+  const PlayedGame& game = TheGame();
+  std::vector<double> sqlite;
+  std::vector<double> wholeFile;
+  for (auto _ : state) {
+    if (!ReplayOnSqlite(game, sqlite)) return state.SkipWithError("no SQLite store");
+    ReplayOnWholeFile(game, wholeFile);
+  }
+  const size_t keys = game.before.size();
+  int flushes = 0;
+  for (const auto& send : game.sends) {
+    for (const Frame& frame : send) flushes += frame.flushes;
+  }
+  const double sqliteMedian = Median(sqlite);
+  const double fileMedian = Median(wholeFile);
+  const double ratio = fileMedian > 0 ? sqliteMedian / fileMedian : 0;
+  state.counters["sends"] = static_cast<double>(game.sends.size());
+  state.counters["keys"] = static_cast<double>(keys);
+  state.counters["flushes/send"] =
+      static_cast<double>(flushes) / static_cast<double>(game.sends.size());
+  state.counters["sqlite_us/send"] = sqliteMedian;
+  state.counters["wholefile_us/send"] = fileMedian;
+  state.counters["ratio"] = ratio;
+  state.counters["goal_ratio<=0.1"] = ratio <= 0.1 ? 1 : 0;
+  state.counters["goal_us<=100"] = sqliteMedian <= 100 ? 1 : 0;
+}
+BENCHMARK(BM_StoreCostPerSend)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

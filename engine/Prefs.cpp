@@ -22,14 +22,19 @@ std::optional<PrefValue> PrefsStore::Find(const std::string& key) const {
   return it->second;
 }
 
+// A write that leaves the value as it is changes nothing to commit: the game rewrites every
+// element of a saved list at each save, and most of them are as they were.
 void PrefsStore::Set(const std::string& key, PrefValue value) {
-  values_[key] = std::move(value);
+  auto [it, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  }
   dirty_.insert(key);
 }
 
 void PrefsStore::Delete(const std::string& key) {
-  values_.erase(key);
-  dirty_.insert(key);
+  if (values_.erase(key) > 0) dirty_.insert(key);
 }
 
 bool PrefsStore::Commit() {

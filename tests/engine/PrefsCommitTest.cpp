@@ -47,7 +47,11 @@ TEST_F(PrefsCommitTest, AFramesWritesCommitOnceAtItsEnd) {
   int frame = 0;
   writer->onUpdate = [&] {
     ++frame;
-    if (frame == 3) return;  // a frame that writes nothing commits nothing
+    if (frame == 3) {  // a frame whose writes change nothing commits nothing
+      Write("a", 2);
+      prefs.Delete("b");
+      return;
+    }
     for (const char* key : {"a", "b", "c"}) Write(key, frame);
     if (frame == 2) prefs.Delete("b");
   };
@@ -57,7 +61,7 @@ TEST_F(PrefsCommitTest, AFramesWritesCommitOnceAtItsEnd) {
   EXPECT_EQ(prefs.commits[1], (std::set<std::string>{"a", "b", "c"}));
   EXPECT_EQ(prefs.disk, (PrefsStore::Values{{"a", 2}, {"c", 2}}));
   EXPECT_EQ(prefs.CommitCount(), 2);
-  EXPECT_EQ(prefs.FlushCount(), 6);
+  EXPECT_EQ(prefs.FlushCount(), 7);
   EXPECT_FALSE(prefs.Dirty());
 }
 
