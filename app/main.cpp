@@ -1,7 +1,22 @@
+#include <csignal>
+#include <iostream>
+
+#include "app/common/Options.h"
+#include "app/desktop/Desktop.h"
 #include "app/headless/Cli.h"
+#include "app/headless/CommandLine.h"
 #include "app/render/PngScreenshotter.h"
 
+// The program: the command line picks the window or the headless driver.
 int main(int argc, char** argv) {
+  // Over a file-size limit a write fails (EFBIG) instead of ending the process: the store reports
+  // it as a failed commit and the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+  upmerge::app::Options options;
+  if (auto status = upmerge::app::ParseCommandLine(argc, argv, options, std::cout, std::cerr)) {
+    return *status;
+  }
+  if (!options.headless) return upmerge::app::RunDesktop(options);
   upmerge::render::PngScreenshotter shots;
-  return upmerge::app::RunMain(argc, argv, &shots);
+  return upmerge::app::RunHeadlessMain(options, &shots);
 }

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 #include "GameScreenBench.h"
 #include "engine/GameObject.h"
 #include "game/board/BlockItem.h"
+#include "game/board/BoardModel.h"
 #include "game/board/GameManager.h"
+#include "game/profile/UserManager.h"
 
 namespace {
 
@@ -74,6 +77,48 @@ void BM_WorstChainPerPass(benchmark::State& state) {
   state.SetItemsProcessed(passes);
 }
 BENCHMARK(BM_WorstChainPerPass)->Unit(benchmark::kMillisecond);
+
+// The greedy player's choice on the worst chain's board: each of the five sends tried to the end
+// of its chain. On the board model: a copy of the model per try. The baseline is what a player
+// without the model does: a game screen opened on the saved board per try, run until idle.
+BoardModel ModelOf(const Layout& layout) {
+  BoardModel model;
+  BoardHappenings ignored;
+  for (size_t road = 0; road < layout.size(); ++road) {
+    for (float v : layout[road]) model.SendOneBlock(static_cast<int32_t>(road), v, ignored);
+  }
+  return model;
+}
+
+void BM_GreedyChoiceOnModel(benchmark::State& state) {
+  const BoardModel board = ModelOf(CascadeBoard());
+  for (auto _ : state) {
+    float best = -1;
+    for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
+      BoardModel trial = board;
+      BoardHappenings happened;
+      if (trial.SendBlock(road, 8, 0, happened)) trial.Settle(happened);
+      best = std::max(best, trial.Score());
+    }
+    benchmark::DoNotOptimize(best);
+  }
+}
+BENCHMARK(BM_GreedyChoiceOnModel)->Unit(benchmark::kMicrosecond);
+
+void BM_GreedyChoiceInWorld(benchmark::State& state) {
+  Bench bench(false);
+  for (auto _ : state) {
+    float best = -1;
+    for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
+      bench.Open(CascadeBoard());
+      bench.Send(road, 8);
+      bench.RunUntilIdle(0.2f);
+      best = std::max(best, UserManager::Ins->curScore);
+    }
+    benchmark::DoNotOptimize(best);
+  }
+}
+BENCHMARK(BM_GreedyChoiceInWorld)->Unit(benchmark::kMicrosecond);
 
 // Whole games of random sends with the in-memory store, as fast as the frames allow: frames of
 // megreMoveTime, so every pending step of a chain runs in the next frame.

@@ -4,20 +4,13 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/common/Environment.h"
-#include "app/store/SqlitePrefs.h"
 #include "scenes/Scenes.h"
 
 namespace upmerge::app {
 namespace {
-
-// The saved-value store of a run: on disk in the data folder when one is given, else in memory.
-std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options, engine::Log& log,
-                                              std::string& error) {
-  if (!options.dataDir) return std::make_unique<engine::MemoryPrefs>();
-  return OpenSqliteStore(*options.dataDir, log, error);
-}
 
 double RealUnixTime() {
   using namespace std::chrono;
@@ -46,8 +39,8 @@ GameHost::GameHost(const Options& options, HostBackends backends)
     : options_(options),
       window_(render::FitWindow(options.windowWidth, options.windowHeight, options.safeArea)),
       text_(FindAssetsDir(options.assetsDir)),
-      android_(log_, device_, {!options.headless, options.noAds, options.dataDir}),
-      backends_(backends),
+      backends_(std::move(backends)),
+      android_(log_, DeviceInUse(), {!options.headless, options.noAds, options.dataDir}),
       random_(SeedOf(options)) {
   wallAtStart_ = options.now.value_or(RealUnixTime());
   device_.unixTime = wallAtStart_;
@@ -60,11 +53,12 @@ bool GameHost::Start(std::string& error) {
     error = "the game data is missing: no folder " + AssetsDir() + " (give --assets DIR)";
     return false;
   }
-  store_ = OpenStore(options_, log_, error);
+  store_ = backends_.openStore ? backends_.openStore(log_, error)
+                               : std::make_unique<engine::MemoryPrefs>();
   if (!store_) return false;
   engine::AndroidBridge* bridge = backends_.bridge ? backends_.bridge : &android_;
-  world_ = std::make_unique<engine::World>(
-      engine::Services{&log_, store_.get(), &text_, &device_, bridge, backends_.audio, &random_});
+  world_ = std::make_unique<engine::World>(engine::Services{
+      &log_, store_.get(), &text_, &DeviceInUse(), bridge, backends_.audio, &random_});
   world_->SetScreen(render::ViewportScreen(window_.view, window_.notch));
   scenes::RegisterAllScenes(*world_);
   android_.Connect(*world_);

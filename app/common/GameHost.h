@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,16 +22,23 @@ namespace upmerge::app {
 std::vector<std::string> SceneNames();
 bool IsSceneName(const std::string& name);
 
-// What a frontend plugs into a run. Null: the desktop stand-in for the Android layer, and no
-// sound.
+// Opens the saved-value store of a run, logging to `log`; null with a one-line `error` when it
+// cannot.
+using StoreOpener =
+    std::function<std::unique_ptr<engine::PrefsStore>(engine::Log& log, std::string& error)>;
+
+// What a frontend plugs into a run. Null: a store in memory, the host's own device (its wall
+// clock moves with game time), the desktop stand-in for the Android layer, and no sound.
 struct HostBackends {
+  StoreOpener openStore;
+  engine::DeviceServices* device = nullptr;
   engine::AndroidBridge* bridge = nullptr;
   engine::AudioOutput* audio = nullptr;
 };
 
-// One run of the game, shared by both frontends: the log, the saved-value store, the game data,
-// a device whose wall clock moves with game time, the random source, and the world with every
-// screen registered and the first one on its way.
+// One run of the game, the composition root of every frontend (window, page, headless driver):
+// the log, the saved-value store, the game data, the device, the random source, the Android
+// stand-in, and the world with every screen registered and the first one on its way.
 //
 // Construction only makes the log, so that a frontend can attach its sinks before anything is
 // logged; Start does the rest.
@@ -46,7 +54,9 @@ class GameHost {
 
   engine::Log& log() { return log_; }
   engine::World& world() { return *world_; }
+  const engine::World& world() const { return *world_; }
   engine::PrefsStore& prefs() { return *store_; }
+  // The host's own device; the one in use unless the frontend brought its own.
   engine::ManualDevice& device() { return device_; }
   // The window the options ask for and the game's view in it, which the world's screen is
   // (the window's frontend sets the screen from its real window every frame instead).
@@ -70,6 +80,8 @@ class GameHost {
   bool Stop();
 
  private:
+  engine::DeviceServices& DeviceInUse() { return backends_.device ? *backends_.device : device_; }
+
   Options options_;
   render::WindowView window_;
   engine::Log log_;
@@ -80,8 +92,8 @@ class GameHost {
   // The wall clock at game time 0; the clock reads this plus the game time, so that many small
   // frames added to a large Unix time do not drift.
   double wallAtStart_ = 0;
-  AndroidStandIn android_;
   HostBackends backends_;
+  AndroidStandIn android_;
   engine::Random random_;
   std::unique_ptr<engine::World> world_;
 };

@@ -12,6 +12,7 @@
 #include "app/desktop/DesktopLoop.h"
 #include "app/desktop/GameWindow.h"
 #include "app/render/Font.h"
+#include "app/store/SqlitePrefs.h"
 
 namespace upmerge::app {
 namespace {
@@ -68,7 +69,7 @@ int RunDesktop(const Options& given) {
   // and the font go.
   audio::SdlAudio sound;
   DesktopLog logFile(DefaultUserStateDir(), options.verbose, std::cerr);
-  GameHost host(options, {nullptr, &sound});
+  GameHost host(options, {.openStore = SavesIn(options.dataDir), .audio = &sound});
   logFile.Attach(host.log());
   sound.Open(host.log());
   if (!host.Start(error)) return FailInBox(error);

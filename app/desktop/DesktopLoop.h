@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/desktop/PointerInput.h"
+#include "app/common/PointerInput.h"
 
 namespace upmerge::app {
 

@@ -2,10 +2,11 @@
 
 namespace upmerge::app {
 
+struct Options;
 class Screenshotter;
 
-// Parses the command line and runs the chosen frontend; returns the process exit status.
-// `shots` makes the headless driver's screenshots (null: not available).
-int RunMain(int argc, char** argv, Screenshotter* shots = nullptr);
+// Runs the headless driver on the options' script (standard input without one); returns the
+// process exit status. `shots` makes the driver's screenshots (null: not available).
+int RunHeadlessMain(const Options& options, Screenshotter* shots = nullptr);
 
 }  // namespace upmerge::app

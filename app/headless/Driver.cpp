@@ -6,6 +6,7 @@
 #include "app/headless/CommandTable.h"
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
+#include "app/store/SqlitePrefs.h"
 
 namespace upmerge::app {
 namespace {
@@ -33,7 +34,7 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
     err << "upmerge: unknown scene: " << options.scene << '\n';
     return 2;
   }
-  GameHost host(options);
+  GameHost host(options, {.openStore = SavesIn(options.dataDir)});
   engine::LogRecorder logLines(host.log());
   std::string error;
   if (!host.Start(error)) {

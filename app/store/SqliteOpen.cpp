@@ -219,4 +219,12 @@ std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, 
                                        std::move(opened.values), log);
 }
 
+std::function<std::unique_ptr<engine::PrefsStore>(engine::Log&, std::string&)> SavesIn(
+    const std::optional<std::string>& dataDir) {
+  if (!dataDir) return nullptr;
+  return [dir = *dataDir](engine::Log& log, std::string& error) {
+    return OpenSqliteStore(dir, log, error);
+  };
+}
+
 }  // namespace upmerge::app

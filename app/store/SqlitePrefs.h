@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,5 +51,10 @@ class SqlitePrefs : public engine::PrefsStore {
 // its commits start failing and when they succeed again.
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error);
+
+// The store of a run: OpenSqliteStore in the data folder when one is given, else none (the host
+// keeps the saves in memory).
+std::function<std::unique_ptr<engine::PrefsStore>(engine::Log&, std::string&)> SavesIn(
+    const std::optional<std::string>& dataDir);
 
 }  // namespace upmerge::app

@@ -9,10 +9,9 @@
 #include "app/common/GameKeys.h"
 #include "app/render/FrameSignature.h"
 #include "app/web/PageApi.h"
+#include "app/web/PageStore.h"
 #include "engine/ui/Layout.h"
 #include "game/config/CommonFuncLanguage.h"
-#include "game/screens/SceneNames.h"
-#include "scenes/Scenes.h"
 
 namespace upmerge::web {
 namespace {
@@ -21,26 +20,29 @@ constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, n
 constexpr int kShakePixels = 4;             // a vibration shakes the picture
 constexpr const char* kAssets = "/assets";  // where the build packs the game data
 
-uint32_t SeedFromClock() {
-  return static_cast<uint32_t>(std::fmod(emscripten_date_now(), 4294967296.0));
-}
-
 void ToConsole(engine::LogLevel level, const std::string& line) {
   (level == engine::LogLevel::Error ? std::cerr : std::cout) << line << '\n';
+}
+
+// The options of the page's run: its game data is packed at /assets, and its adverts wait on
+// cards for the player to close them, as on the desktop.
+app::Options PageOptions() {
+  app::Options options;
+  options.assetsDir = kAssets;
+  return options;
 }
 
 }  // namespace
 
 PageGame::PageGame()
-    : store_(log_),
-      text_(kAssets),
-      random_(SeedFromClock()),
-      android_(log_, device_, {true, false, std::nullopt}),
-      world_(engine::Services{&log_, &store_, &text_, &device_, &android_, &audio_, &random_}) {
-  log_.AddSink(ToConsole);
-  scenes::RegisterAllScenes(world_);
-  android_.Connect(world_);
-  world_.LoadScene(kLoadingScene);
+    : host_(PageOptions(),
+            {.openStore = [](engine::Log& log,
+                             std::string&) { return std::make_unique<PageStore>(log); },
+             .device = &device_,
+             .audio = &audio_}) {
+  host_.log().AddSink(ToConsole);
+  std::string error;
+  if (!host_.Start(error)) host_.log().Error("upmerge: " + error);
 }
 
 bool PageGame::Frame(double nowMs) {
@@ -54,13 +56,12 @@ bool PageGame::Frame(double nowMs) {
   cssScale_ = size[2];
   view_ = render::FitViewport(static_cast<int>(size[0]), static_cast<int>(size[1]));
   if (!hidden_) {
-    world_.SetScreen(render::ViewportScreen(view_, false));
-    world_.Tick(static_cast<float>(dt));
-    android_.Frame(static_cast<float>(dt));
+    world().SetScreen(render::ViewportScreen(view_, false));
+    host_.Tick(static_cast<float>(dt));
     FollowLanguage();
   }
   const bool drew = Present();
-  ahead_.Frame(world_, view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
+  ahead_.Frame(world(), view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
   stats_.Add(emscripten_get_now() - started, drew);
   if (!device_.QuitRequested()) return true;
   upmerge_page_notice("ended");
@@ -69,15 +70,15 @@ bool PageGame::Frame(double nowMs) {
 
 bool PageGame::Present() {
   render::Viewport view = view_;
-  if (android_.ShakeSecondsLeft() > 0) {
-    view.x += world_.FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
+  if (host_.android().ShakeSecondsLeft() > 0) {
+    view.x += world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
   }
-  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world_);
+  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());
   const uint64_t signature = render::FrameSignature(commands, view);
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
   shown_ = signature;
   resized_ = false;
-  renderer_.Draw(world_, commands, view);
+  renderer_.Draw(world(), commands, view);
   if (!shownFirst_) upmerge_page_first_frame();
   shownFirst_ = true;
   return true;
@@ -89,7 +90,7 @@ engine::Vec2 PageGame::ViewPixels(float cssX, float cssY) const {
 }
 
 engine::Vec2 PageGame::PagePointOf(engine::Vec2 canvasPoint) const {
-  const engine::Vec2 pixel = engine::ui::CanvasToScreen(world_, canvasPoint);
+  const engine::Vec2 pixel = engine::ui::CanvasToScreen(world(), canvasPoint);
   return {(pixel.x + static_cast<float>(view_.x)) / cssScale_,
           (pixel.y + static_cast<float>(view_.y)) / cssScale_};
 }
@@ -97,17 +98,17 @@ engine::Vec2 PageGame::PagePointOf(engine::Vec2 canvasPoint) const {
 void PageGame::Press(float cssX, float cssY, bool down) {
   if (hidden_ || !upmerge_page_in_play()) return;
   const engine::Vec2 pixel = ViewPixels(cssX, cssY);
-  world_.SetPointerPosition(pixel);
-  const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world_, pixel);
+  world().SetPointerPosition(pixel);
+  const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world(), pixel);
   if (down) {
-    pointer_.Press(world_, canvas);
+    pointer_.Press(world(), canvas);
   } else {
-    pointer_.Release(world_, canvas);
+    pointer_.Release(world(), canvas);
   }
 }
 
 void PageGame::Point(float cssX, float cssY) {
-  world_.SetPointerPosition(ViewPixels(cssX, cssY));
+  world().SetPointerPosition(ViewPixels(cssX, cssY));
 }
 
 bool PageGame::PressKey(const std::string& key) {
@@ -115,13 +116,13 @@ bool PageGame::PressKey(const std::string& key) {
   const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '5';
   if (!digit && key != "Escape") return false;
   const app::KeyAction action =
-      digit ? app::PressRoadKey(world_, key[0] - '1') : app::PressBackKey(world_);
+      digit ? app::PressRoadKey(world(), key[0] - '1') : app::PressBackKey(world());
   if (action == app::KeyAction::Quit) device_.Quit();
   return true;
 }
 
 void PageGame::FollowLanguage() {
-  const std::optional<LocalLanguage> language = CommonFunc::StoredLanguage(store_);
+  const std::optional<LocalLanguage> language = CommonFunc::StoredLanguage(host_.prefs());
   if (!language || language == pageLanguage_) return;
   pageLanguage_ = language;
   upmerge_page_show_language(static_cast<int>(*language));
@@ -130,7 +131,7 @@ void PageGame::FollowLanguage() {
 void PageGame::SetHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
-  world_.SetApplicationPaused(hidden);
+  world().SetApplicationPaused(hidden);
   lastFrameMs_ = -1;  // the time away is no game time
 }
 

@@ -4,25 +4,22 @@
 #include <optional>
 #include <string>
 
-#include "app/android/AndroidStandIn.h"
-#include "app/common/FileTextResources.h"
-#include "app/desktop/PointerInput.h"
+#include "app/common/GameHost.h"
+#include "app/common/PointerInput.h"
 #include "app/render/Letterbox.h"
 #include "app/web/CanvasRenderer.h"
 #include "app/web/FrameStats.h"
 #include "app/web/PageAudio.h"
 #include "app/web/PageDevice.h"
-#include "app/web/PageStore.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/LocalLanguage.h"
 
 namespace upmerge::web {
 
-// The game on the page: the log (to the browser's console), the store on the page's storage,
-// the packed game data, the browser as the device, Web Audio, the Android stand-in with its
-// adverts as cards in the game, the world with every screen, and the canvas it is drawn on. The
+// The game on the page: a host (see GameHost) with the log going to the browser's console, the
+// store on the page's storage, the packed game data, the browser as the device, Web Audio, the
+// Android stand-in with its adverts as cards in the game; and the canvas it is drawn on. The
 // page's script calls Frame at every animation frame and hands on the player's presses.
 class PageGame {
  public:
@@ -47,8 +44,9 @@ class PageGame {
   // The point of the canvas on the page, in CSS pixels, that shows a canvas point of the game.
   engine::Vec2 PagePointOf(engine::Vec2 canvasPoint) const;
 
-  engine::World& world() { return world_; }
-  engine::Log& log() { return log_; }
+  engine::World& world() { return host_.world(); }
+  const engine::World& world() const { return host_.world(); }
+  engine::Log& log() { return host_.log(); }
   // Draws every frame, even one that looks as the frame shown (to measure drawing).
   void SetRedrawAll(bool on) { redrawAll_ = on; }
   // The frames since the previous call.
@@ -59,14 +57,9 @@ class PageGame {
   bool Present();
   void FollowLanguage();
 
-  engine::Log log_;
-  PageStore store_;
-  app::FileTextResources text_;
   PageDevice device_;
-  engine::Random random_;
-  app::AndroidStandIn android_;
   PageAudio audio_;
-  engine::World world_;
+  app::GameHost host_;
   CanvasRenderer renderer_;
   render::PaintAhead ahead_;
   app::PointerInput pointer_;

@@ -12,6 +12,7 @@
 #include "app/headless/Driver.h"
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
+#include "app/store/SqlitePrefs.h"
 
 namespace driver_test {
 
@@ -64,7 +65,8 @@ struct SessionFixture {
   std::ostringstream out;
   upmerge::app::Session session{host, logLines, out};
 
-  explicit SessionFixture(const upmerge::app::Options& options = TestOptions()) : host(options) {
+  explicit SessionFixture(const upmerge::app::Options& options = TestOptions())
+      : host(options, {.openStore = upmerge::app::SavesIn(options.dataDir)}) {
     std::string error;
     host.Start(error);
   }

@@ -7,6 +7,7 @@
 
 #include "app/DriverHarness.h"
 #include "app/StoreTempDir.h"
+#include "app/store/SqlitePrefs.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/WordIds.h"
@@ -20,7 +21,8 @@ struct MenuRun {
   std::ostringstream out;
   upmerge::app::Session session{host, logLines, out};
 
-  explicit MenuRun(const upmerge::app::Options& options) : host(options) {
+  explicit MenuRun(const upmerge::app::Options& options)
+      : host(options, {.openStore = upmerge::app::SavesIn(options.dataDir)}) {
     std::string error;
     EXPECT_TRUE(host.Start(error)) << error;
   }

@@ -1,4 +1,4 @@
-#include "app/desktop/PointerInput.h"
+#include "app/common/PointerInput.h"
 
 #include "engine/ui/HitTest.h"
 
