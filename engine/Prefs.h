@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -45,7 +46,7 @@ class PrefsStore {
   // Hands every dirty key to the backend; true when nothing is left dirty.
   bool Commit();
   // Every stored key with its value, ordered by key.
-  Values All() const { return values_; }
+  Values All() const { return {values_.begin(), values_.end()}; }
 
   bool Dirty() const { return !dirty_.empty(); }
   // Why the last commit failed, while writes fail; none once a commit has succeeded.
@@ -68,7 +69,7 @@ class PrefsStore {
   // `values`: what the backend holds. `log`, when given, hears when commits start failing and
   // when they succeed again, once each, not at every retry.
   explicit PrefsStore(Values values = {}, Log* log = nullptr)
-      : values_(std::move(values)), log_(log) {}
+      : values_(values.begin(), values.end()), log_(log) {}
 
   // Makes the current values of `keys` durable, all or nothing; a key without a value is
   // removed. Returns the reason of a failure, none on success.
@@ -84,7 +85,8 @@ class PrefsStore {
   }
   void Report(const std::optional<std::string>& failure);
 
-  Values values_;
+  // Hashed: the game's list keys share long beginnings, which makes ordered lookups slow.
+  std::unordered_map<std::string, PrefValue> values_;
   std::set<std::string> dirty_;
   std::optional<std::string> commitError_;
   Log* log_ = nullptr;

@@ -34,6 +34,14 @@ bool Scheduler::HasMethod(const Component* owner, const std::string& method) con
   });
 }
 
+std::optional<double> Scheduler::NextDue() const {
+  std::optional<double> next;
+  for (const auto& c : calls_) {
+    if (!next || c->due < *next) next = c->due;
+  }
+  return next;
+}
+
 void Scheduler::RunDue(double now) {
   std::vector<std::shared_ptr<Call>> due;
   for (auto& c : calls_) {

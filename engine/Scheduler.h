@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Scheduler {
   // Runs every call due at `now` that was arranged before this run began.
   void RunDue(double now);
   int PendingCount() const { return static_cast<int>(calls_.size()); }
+  // The earliest due time of a call still to run, if any.
+  std::optional<double> NextDue() const;
 
  private:
   struct Call {

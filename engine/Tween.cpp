@@ -79,6 +79,16 @@ int TweenEngine::ActiveCount() const {
       std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->IsActive(); }));
 }
 
+std::optional<double> TweenEngine::NextEnd() const {
+  std::optional<double> next;
+  for (const auto& t : tweens_) {
+    if (!t->IsActive()) continue;
+    const double end = t->start_ + static_cast<double>(t->duration_);
+    if (!next || end < *next) next = end;
+  }
+  return next;
+}
+
 void TweenEngine::Apply(Tween& t, float k) {
   auto* obj = static_cast<GameObject*>(t.object_);
   switch (t.kind_) {

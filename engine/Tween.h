@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -73,6 +74,8 @@ class TweenEngine {
   void Kill(uint64_t tweenId);
   void Advance();
   int ActiveCount() const;
+  // The earliest time a running tween completes, if any runs.
+  std::optional<double> NextEnd() const;
 
  private:
   Tween& Start(TweenKind kind, GameObject* obj, Object* target, Vec3 from, Vec3 to, float dur);

@@ -20,7 +20,7 @@ World::World(Services services) : services_(services) {}
 World::~World() {
   for (auto& root : std::vector<std::shared_ptr<GameObject>>(roots_)) DestroyNow(root.get());
   components_.clear();
-  unstarted_.clear();
+  toStart_.clear();
   updaters_.clear();
   graveyard_.clear();
 }
@@ -107,7 +107,6 @@ std::vector<std::shared_ptr<GameObject>>& World::SiblingsOf(const GameObject* ob
 void World::OnComponentAdded(Component* component) {
   component->serial_ = nextSerial_++;
   components_.push_back(component);
-  unstarted_.push_back(component);
   if (building_ > 0 || !component->gameObject()->ActiveInHierarchy()) return;
   AwakeAndEnable({component->gameObject()});
 }
@@ -125,7 +124,7 @@ void World::AwakeAndEnable(const std::vector<GameObject*>& objects) {
   for (Component* c : list) {
     if (c->enableCalled_ || !c->IsActiveAndEnabled()) continue;
     c->enableCalled_ = true;
-    startsDue_ = startsDue_ || !c->started_;
+    if (!c->started_) toStart_.push_back(c);
     c->OnEnable();
   }
 }
@@ -158,7 +157,7 @@ void World::EnableComponent(Component* c) {
   }
   if (!c->enableCalled_ && c->IsActiveAndEnabled()) {
     c->enableCalled_ = true;
-    startsDue_ = startsDue_ || !c->started_;
+    if (!c->started_) toStart_.push_back(c);
     c->OnEnable();
   }
 }
@@ -216,20 +215,41 @@ void World::SwitchScene() {
   AwakeAndEnable(built);
 }
 
-// Both walk their list by index up to its length at the start: a component added meanwhile waits
-// for the next frame, as the list grows only at its end.
+// Every component enabled and not yet started runs Start, in creation order, as a walk over all
+// components would: one enabled by such a Start joins this frame's starts when it comes later in
+// that order; one made during these starts, or coming earlier, waits for the next frame.
 void World::RunStarts() {
-  if (!startsDue_) return;
-  startsDue_ = false;
-  const size_t count = unstarted_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = unstarted_[i];
+  if (toStart_.empty()) return;
+  const uint64_t madeBefore = nextSerial_;
+  std::vector<Component*> batch;
+  batch.swap(toStart_);
+  const auto bySerial = [](const Component* a, const Component* b) {
+    return a->serial_ < b->serial_;
+  };
+  std::sort(batch.begin(), batch.end(), bySerial);
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Component* c = batch[i];
+    if (c->serial_ >= madeBefore) {
+      toStart_.push_back(c);
+      continue;
+    }
     if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
     if (!c->IsDestroyed()) JoinUpdates(c);
+    // Those that Start enabled and that come later: into the rest of this batch, in order.
+    for (auto it = toStart_.begin(); it != toStart_.end();) {
+      Component* later = *it;
+      if (later->serial_ > c->serial_ && later->serial_ < madeBefore) {
+        batch.insert(std::upper_bound(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      batch.end(), later, bySerial),
+                     later);
+        it = toStart_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
-  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->IsDestroyed(); });
 }
 
 // A started component takes its place among those that are updated, in creation order.
@@ -265,15 +285,23 @@ void World::EndOfFrame() {
   if (graveyard_.empty()) return;
   const auto destroyed = [](Component* c) { return c->IsDestroyed(); };
   std::erase_if(components_, destroyed);
-  std::erase_if(unstarted_, destroyed);
+  std::erase_if(toStart_, destroyed);
   std::erase_if(updaters_, destroyed);
   graveyard_.clear();
 }
 
 void World::Tick(float dt) {
+  RunFrame(dt, time_ + static_cast<double>(dt));
+}
+
+void World::TickTo(double end) {
+  RunFrame(static_cast<float>(end - time_), end);
+}
+
+void World::RunFrame(float dt, double end) {
   if (!pendingScene_.empty()) SwitchScene();
   deltaTime_ = dt;
-  time_ += static_cast<double>(dt);
+  time_ = end;
   ++frameCount_;
   RunStarts();
   RunUpdates(dt);
@@ -285,6 +313,14 @@ void World::Tick(float dt) {
 
 void World::CommitPrefs() {
   if (services_.prefs) services_.prefs->Commit();
+}
+
+std::optional<double> World::NextDue() const {
+  const std::optional<double> call = scheduler_.NextDue();
+  const std::optional<double> tween = tweens_.NextEnd();
+  if (!call) return tween;
+  if (!tween) return call;
+  return std::min(*call, *tween);
 }
 
 void World::SetApplicationPaused(bool paused) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -82,9 +83,19 @@ class World {
 
   // Frame loop.
   void Tick(float dt);
+  // One frame that ends at game time `end` (not before the current time): as Tick, without the
+  // rounding of a float length, so that one frame can end at the very time that a run of
+  // shorter frames reaches.
+  void TickTo(double end);
+  // Whether the next frame has work that waits for no time: a screen switch, or a component's
+  // first run.
+  bool WorkWaiting() const { return !pendingScene_.empty() || !toStart_.empty(); }
   double Time() const { return time_; }
   float DeltaTime() const { return deltaTime_; }
   int64_t FrameCount() const { return frameCount_; }
+  // The earliest time at which a tween completes or a delayed call falls due, if any: a frame
+  // that ends there runs it at its very time (the balance simulator's frames do).
+  std::optional<double> NextDue() const;
 
   // Screen size and safe area, set by the frontend.
   const ScreenInfo& Screen() const { return screen_; }
@@ -124,6 +135,7 @@ class World {
   void DestroyLater(GameObject* obj) { pendingDestroy_.push_back(obj->weak_from_this()); }
 
  private:
+  void RunFrame(float dt, double end);
   void SwitchScene();
   void AwakeAndEnable(const std::vector<GameObject*>& objects);
   void RunStarts();
@@ -151,10 +163,9 @@ class World {
   std::vector<std::shared_ptr<GameObject>> roots_;
   // In creation order; destroyed ones are removed at the end of the frame.
   std::vector<Component*> components_;
-  std::vector<Component*> unstarted_;  // not yet started
-  std::vector<Component*> updaters_;   // started, and not yet known to lack an Update
+  std::vector<Component*> toStart_;   // enabled, perhaps since disabled again, and not started
+  std::vector<Component*> updaters_;  // started, and not yet known to lack an Update
   uint64_t nextSerial_ = 0;
-  bool startsDue_ = false;  // a component was enabled that has not yet started
   std::vector<std::weak_ptr<Object>> pendingDestroy_;
   std::vector<std::shared_ptr<Object>> graveyard_;
 };

@@ -1,6 +1,7 @@
 #include "scenes/BlockPiece.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -21,13 +22,24 @@ engine::Image* AddPicture(engine::GameObject* obj, const std::string& sprite) {
   return image;
 }
 
+// The sprite names Name(0) to Name(Count - 1), made once: every block piece holds the same lists.
+template <std::string (*Name)(int), int Count>
+const std::vector<std::string>& Names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (int i = 0; i < Count; ++i) list.push_back(Name(i));
+    return list;
+  }();
+  return names;
+}
+
 engine::GameObject* BuildFrameAni(engine::World& world, engine::GameObject* parent,
-                                  const char* name, std::string (*frame)(int), int frames) {
+                                  const char* name, const std::vector<std::string>& frames) {
   engine::GameObject* obj = world.CreateObject(name, parent);
   obj->sizeDelta = {kBlockSize, kBlockSize};
   auto* ani = obj->AddComponent<PlayFrameAni>();
-  ani->aniImg = AddPicture(obj, frame(0));
-  for (int i = 0; i < frames; ++i) ani->frameSprList.push_back(frame(i));
+  ani->aniImg = AddPicture(obj, frames.front());
+  ani->frameSprList = frames;
   obj->SetActive(false);
   return obj;
 }
@@ -61,14 +73,13 @@ engine::GameObject* BuildBlockPiece(engine::World& world, engine::GameObject* pa
   AddPicture(obj, sprites::BlockFace(0));
   auto* block = obj->AddComponent<BlockItem>();
   block->isHintBlock = isHintBlock;
-  for (int k = 0; k < sprites::kBlockFaceCount; ++k) {
-    block->blockSprList.push_back(sprites::BlockFace(k));
-  }
+  block->blockSprList = Names<sprites::BlockFace, sprites::kBlockFaceCount>();
   block->numberText = BuildNumberText(world, obj);
   block->crown = BuildCrown(world, obj);
-  block->blockAni =
-      BuildFrameAni(world, obj, "blockAni", sprites::HammerHitFrame, sprites::kHammerHitFrames);
-  block->starAni = BuildFrameAni(world, obj, "starAni", sprites::StarFrame, sprites::kStarFrames);
+  block->blockAni = BuildFrameAni(world, obj, "blockAni",
+                                  Names<sprites::HammerHitFrame, sprites::kHammerHitFrames>());
+  block->starAni =
+      BuildFrameAni(world, obj, "starAni", Names<sprites::StarFrame, sprites::kStarFrames>());
   if (!isHintBlock) {
     auto* button = obj->AddComponent<engine::Button>();
     button->onClick.Subscribe(block, [block] { block->OnPointClick(); });

@@ -8,8 +8,6 @@
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 
-GameManager* GameManager::Ins = nullptr;
-
 namespace {
 
 constexpr int32_t kSendsPerInterstitial = 25;

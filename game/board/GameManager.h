@@ -26,7 +26,8 @@ class GameManager : public engine::Component {
  public:
   using BlockRef = engine::Ref<engine::GameObject>;
 
-  static GameManager* Ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local GameManager* Ins = nullptr;
   static constexpr int32_t kRoadCount = BoardModel::kRoadCount;
   static constexpr int32_t kRowCount = BoardModel::kRowCount;
 

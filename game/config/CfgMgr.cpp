@@ -5,8 +5,6 @@
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsFramework.h"
 
-CfgMgr* CfgMgr::Instance = nullptr;
-
 void CfgMgr::Awake() {
   Instance = this;
   LoadConfigs();

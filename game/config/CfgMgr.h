@@ -13,7 +13,8 @@
 // language change), and answers lookups by table type and ID.
 class CfgMgr : public engine::Component {
  public:
-  static CfgMgr* Instance;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local CfgMgr* Instance = nullptr;
   // File name of the interface-word table, one in each language folder.
   static constexpr const char* UIWordCfgName = "界面文字配置表";
 

@@ -6,8 +6,6 @@
 #include "game/platform/Loom.h"
 #include "game/profile/UserManager.h"
 
-AllSdkManager* AllSdkManager::Ins = nullptr;
-
 namespace {
 
 // Rewarded adverts shown whose report has not come back yet. The count belongs to the run, not

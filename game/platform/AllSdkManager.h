@@ -14,7 +14,8 @@
 // JavaChannel.h, on the main thread, at the scene object named AndroidLayer::kBridgeObject.
 class AllSdkManager : public engine::Component {
  public:
-  static AllSdkManager* Ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local AllSdkManager* Ins = nullptr;
 
   bool isDebug = true;
   int32_t interstitialADJO = 0;

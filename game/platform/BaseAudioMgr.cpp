@@ -3,8 +3,6 @@
 #include "engine/GameObject.h"
 #include "game/profile/UserManager.h"
 
-BaseAudioMgr* BaseAudioMgr::ins = nullptr;
-
 void BaseAudioMgr::Start() {
   ins = this;
   audioSource = gameObject()->GetComponent<engine::AudioSource>();

@@ -10,7 +10,8 @@
 // player, no profile, an index outside the clips, an empty clip slot) is swallowed.
 class BaseAudioMgr : public engine::Component {
  public:
-  static BaseAudioMgr* ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local BaseAudioMgr* ins = nullptr;
 
   engine::AudioSource* audioSource = nullptr;
   std::vector<std::string> audioClips;

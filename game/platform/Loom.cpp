@@ -6,9 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
-bool Loom::isInitialized = false;
-Loom* Loom::_ins = nullptr;
 std::mutex Loom::insLock;
+Loom* Loom::shared = nullptr;
 
 Loom::~Loom() {
   // A queue torn down without its destroy call (its world going away mid-teardown) must not
@@ -21,6 +20,11 @@ Loom::~Loom() {
 
 void Loom::SetIns(Loom* loom) {
   std::lock_guard<std::mutex> guard(insLock);
+  if (loom) {
+    shared = loom;
+  } else if (shared == _ins) {
+    shared = nullptr;
+  }
   _ins = loom;
 }
 
@@ -55,8 +59,9 @@ bool Loom::AddToQueueNoDelay(LoomAction taction, std::any param) {
 
 bool Loom::AddToQueueHasDelay(LoomAction action, std::any param, float time) {
   std::lock_guard<std::mutex> guard(insLock);
-  if (!_ins) return false;
-  _ins->Push(std::move(action), std::move(param), time, _ins->clockNow.load());
+  Loom* queue = _ins ? _ins : shared;
+  if (!queue) return false;
+  queue->Push(std::move(action), std::move(param), time, queue->clockNow.load());
   return true;
 }
 

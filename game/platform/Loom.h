@@ -32,13 +32,18 @@ struct DelayedQueueItem {
 // This is the only code of the game that takes locks. Each shared list has its own lock, and no
 // path holds both, so there is no lock order; callbacks run outside the locks and may queue more.
 //
-// The instance lock guards `_ins` against a queue that goes away while another thread is about to
-// use it: once the queue is disabled or destroyed (the application shutting down), work queued
-// from then on is dropped, and the queue call reports false.
+// The instance lock guards the queue that other threads post to against a queue that goes away
+// while another thread is about to use it: once the queue is disabled or destroyed (the
+// application shutting down), work queued from then on is dropped, and the queue call reports
+// false.
+//
+// Each thread that runs a world has its own queue (`_ins`; the balance simulator runs a world on
+// each of several threads). A thread that runs none, such as the Android layer's, posts to the
+// queue made last: the only one, outside the simulator.
 class Loom : public engine::Component {
  public:
-  static bool isInitialized;
-  static Loom* _ins;
+  static inline thread_local bool isInitialized = false;
+  static inline thread_local Loom* _ins = nullptr;
 
   std::vector<NoDelayedQueueItem> listNoDelayActions;
   std::vector<DelayedQueueItem> listDelayedActions;
@@ -75,6 +80,7 @@ class Loom : public engine::Component {
   void RunDelayed(double now);
 
   static std::mutex insLock;
+  static Loom* shared;              // the queue of threads that run no world; guarded by insLock
   std::mutex noDelayLock;           // guards listNoDelayActions
   std::mutex delayedLock;           // guards listDelayedActions
   std::atomic<double> clockNow{0};  // the game clock at the latest frame update, for producers

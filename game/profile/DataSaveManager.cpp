@@ -4,8 +4,6 @@
 #include "engine/World.h"
 #include "game/profile/UtilsLists.h"
 
-DataSaveManager* DataSaveManager::Ins = nullptr;
-
 engine::PrefsStore& DataSaveManager::Store() const {
   return *world().services().prefs;
 }

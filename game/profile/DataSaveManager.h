@@ -15,7 +15,8 @@ class PrefsStore;
 // every getter answers through its callback before it returns, and does nothing without one.
 class DataSaveManager : public engine::Component {
  public:
-  static DataSaveManager* Ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local DataSaveManager* Ins = nullptr;
 
   void SetIntDataWithKey(const std::string& key, int32_t value);
   void SetFloatDataWithKey(const std::string& key, float value);

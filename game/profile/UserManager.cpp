@@ -12,8 +12,6 @@
 #include "game/profile/UtilsFramework.h"
 #include "game/profile/UtilsLists.h"
 
-UserManager* UserManager::Ins = nullptr;
-
 namespace {
 
 constexpr int64_t kLastDiamondMilestone = 2500;
@@ -118,7 +116,10 @@ void UserManager::RefreshAddDiamond() {
   OnRefreshAddDiamondEvent.Raise();
 }
 
+// The store holds the board the profile loaded or saved last: an equal board is not written again
+// (a chain counts the board after every step, often without a change).
 void UserManager::SaveBlockInfo(std::vector<std::vector<float>> info) {
+  if (info == blockInfoList) return;
   blockInfoList = std::move(info);
   Utils::Set2DFloatList(Store(), blockInfoList, "blockInfoList");
 }

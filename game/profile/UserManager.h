@@ -16,7 +16,8 @@ class PrefsStore;
 // on its first frame, then writes each change through to the store at once.
 class UserManager : public engine::Component {
  public:
-  static UserManager* Ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local UserManager* Ins = nullptr;
 
   bool isEffectOn = true;
   float curScore = 0;

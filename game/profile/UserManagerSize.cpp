@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "game/profile/UserManager.h"
 
@@ -15,6 +17,8 @@ constexpr float kTera = 1099511627776.0f;
 std::string General(float n) {
   char buf[64];
   if (n == 0) return "0";
+  // Whole values well inside the range of int64_t convert exactly: digits without printf.
+  if (std::fabs(n) < 1e15f && n == std::floor(n)) return std::to_string(static_cast<int64_t>(n));
   if (std::isfinite(n) && n == std::floor(n)) {
     std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(n));
   } else {

@@ -12,11 +12,24 @@ constexpr const char* kFloatSuffix = "FloatList";
 constexpr const char* kRowSuffix = "Float1RowList";
 constexpr int32_t kMaxListLength = 65536;
 
+// `key` holds the list's count key; each element's key is that and its index, built in the same
+// buffer, which is left as it came.
+template <class T>
+void SetListAt(engine::PrefsStore& store, std::string& key, const std::vector<T>& list) {
+  const size_t base = key.size();
+  for (size_t i = 0; i < list.size(); ++i) {
+    key += std::to_string(i);
+    store.Set(key, list[i]);
+    key.resize(base);
+  }
+  store.SetInt(key, static_cast<int32_t>(list.size()));
+  store.Flush();
+}
+
 template <class T>
 void SetList(engine::PrefsStore& store, const std::string& countKey, const std::vector<T>& list) {
-  for (size_t i = 0; i < list.size(); ++i) store.Set(countKey + std::to_string(i), list[i]);
-  store.SetInt(countKey, static_cast<int32_t>(list.size()));
-  store.Flush();
+  std::string key = countKey;
+  SetListAt(store, key, list);
 }
 
 // A count below 1 reads as the caller's default list. No list the game writes comes near
@@ -65,7 +78,13 @@ std::vector<float> GetFloatList(const engine::PrefsStore& store, const std::stri
 void Set2DFloatList(engine::PrefsStore& store, const std::vector<std::vector<float>>& list,
                     const std::string& key) {
   const std::string rowKey = key + kRowSuffix;
-  for (size_t i = 0; i < list.size(); ++i) SetFloatList(store, rowKey + std::to_string(i), list[i]);
+  std::string rowListKey = rowKey;  // each row's list key, in one buffer
+  for (size_t i = 0; i < list.size(); ++i) {
+    rowListKey.resize(rowKey.size());
+    rowListKey += std::to_string(i);
+    rowListKey += kFloatSuffix;
+    SetListAt(store, rowListKey, list[i]);
+  }
   store.SetFloat(rowKey, static_cast<float>(list.size()));
   store.Flush();
 }

@@ -3,8 +3,6 @@
 #include "engine/GameObject.h"
 #include "game/platform/AllSdkManager.h"
 
-NoADSTipsPanel* NoADSTipsPanel::Ins = nullptr;
-
 void NoADSTipsPanel::OnEnable() {
   if (AllSdkManager::Ins) AllSdkManager::Ins->OnNoADEvent.Subscribe(this, [this] { Show(); });
 }

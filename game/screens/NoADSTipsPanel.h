@@ -10,7 +10,8 @@ class GameObject;
 // closes it.
 class NoADSTipsPanel : public engine::Component {
  public:
-  static NoADSTipsPanel* Ins;
+  // One per thread that runs a world (the balance simulator runs a world on each of several).
+  static inline thread_local NoADSTipsPanel* Ins = nullptr;
 
   engine::GameObject* root = nullptr;
 
