@@ -6,8 +6,9 @@
 #include "app/headless/Cli.h"
 #include "app/headless/CommandLine.h"
 #include "app/render/PngScreenshotter.h"
+#include "app/simulate/Simulator.h"
 
-// The program: the command line picks the window or the headless driver.
+// The program: the command line picks the window, the headless driver or the simulator.
 int main(int argc, char** argv) {
   // Over a file-size limit a write fails (EFBIG) instead of ending the process: the store reports
   // it as a failed commit and the game goes on.
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   if (auto status = upmerge::app::ParseCommandLine(argc, argv, options, std::cout, std::cerr)) {
     return *status;
   }
-  if (!options.headless) return upmerge::app::RunDesktop(options);
   upmerge::render::PngScreenshotter shots;
+  if (options.simulate) return upmerge::app::RunSimulation(options, std::cout, std::cerr, &shots);
+  if (!options.headless) return upmerge::app::RunDesktop(options);
   return upmerge::app::RunHeadlessMain(options, &shots);
 }

@@ -40,8 +40,12 @@ GameHost::GameHost(const Options& options, HostBackends backends)
       window_(render::FitWindow(options.windowWidth, options.windowHeight, options.safeArea)),
       text_(FindAssetsDir(options.assetsDir)),
       backends_(std::move(backends)),
-      android_(log_, DeviceInUse(), {!options.headless, options.noAds, options.dataDir}),
-      random_(SeedOf(options)) {
+      // A recorded window plays its adverts as a headless run does, so that the replay of the
+      // recording meets the same ones.
+      android_(log_, DeviceInUse(),
+               {!options.headless && !options.record, options.noAds, options.dataDir}),
+      seed_(SeedOf(options)),
+      random_(seed_) {
   wallAtStart_ = options.now.value_or(RealUnixTime());
   device_.unixTime = wallAtStart_;
   device_.systemLanguage = options.systemLanguage.value_or(LanguageFromEnvironment());

@@ -64,6 +64,10 @@ class GameHost {
   const std::string& AssetsDir() const { return text_.AssetsDir(); }
   // The desktop stand-in for the Android layer: its simulated adverts and its shake.
   AndroidStandIn& android() { return android_; }
+  // The seed of the random source, and the wall clock at game time 0: what a replay of the run
+  // needs to start alike (--seed, --now).
+  uint32_t Seed() const { return seed_; }
+  double StartTime() const { return wallAtStart_; }
 
   // One frame of dt game seconds; the wall clock moves on by as much, and so do the Android
   // layer's adverts.
@@ -94,6 +98,7 @@ class GameHost {
   double wallAtStart_ = 0;
   HostBackends backends_;
   AndroidStandIn android_;
+  uint32_t seed_;
   engine::Random random_;
   std::unique_ptr<engine::World> world_;
 };

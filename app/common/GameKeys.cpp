@@ -16,15 +16,20 @@ GameScene* ShownGameScreen(const engine::World& world) {
   return obj ? obj->GetComponent<GameScene>() : nullptr;
 }
 
-}  // namespace
-
-KeyAction PressRoadKey(engine::World& world, int road) {
+// The road object of a road key on the game screen, or null.
+const engine::GameObject* RoadOfKey(const engine::World& world, int road) {
   const GameManager* board = GameManager::Ins;
   if (!ShownGameScreen(world) || !board || road < 0 ||
       road >= static_cast<int>(board->roadObjList.size())) {
-    return KeyAction::None;
+    return nullptr;
   }
-  if (const engine::GameObject* obj = board->roadObjList[static_cast<size_t>(road)].Get()) {
+  return board->roadObjList[static_cast<size_t>(road)].Get();
+}
+
+}  // namespace
+
+KeyAction PressRoadKey(engine::World& world, int road) {
+  if (const engine::GameObject* obj = RoadOfKey(world, road)) {
     engine::ui::Tap(world, engine::ui::CentreOf(obj, world));
   }
   return KeyAction::None;
@@ -36,6 +41,17 @@ KeyAction PressBackKey(engine::World& world) {
   if (!screen) return KeyAction::Quit;
   screen->OnExitBtn();
   return KeyAction::None;
+}
+
+std::optional<std::string> RoadKeyCommand(const engine::World& world, int road) {
+  const engine::GameObject* obj = RoadOfKey(world, road);
+  if (!obj) return std::nullopt;
+  return "tap " + obj->Name();  // the road objects' names are their own
+}
+
+std::optional<std::string> BackKeyCommand(const engine::World& world) {
+  if (AdvertCard::Shown(world) || !ShownGameScreen(world)) return std::nullopt;
+  return "tap TopBar/OnExitBtn";
 }
 
 }  // namespace upmerge::app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -17,5 +20,11 @@ enum class KeyAction { None, Quit };
 KeyAction PressRoadKey(engine::World& world, int road);
 // Escape.
 KeyAction PressBackKey(engine::World& world);
+
+// The headless driver line that does what the key does, for a recording of the play; none where
+// the key does nothing or quits. Escape presses the back button even under a dialog, where the
+// replayed tap lands on the dialog instead.
+std::optional<std::string> RoadKeyCommand(const engine::World& world, int road);
+std::optional<std::string> BackKeyCommand(const engine::World& world);
 
 }  // namespace upmerge::app

@@ -24,6 +24,14 @@ struct Options {
   bool noAds = false;
   bool safeArea = false;  // the window (or headless screen) simulates a phone's notch and bar
   bool verbose = false;   // the window's console shows information lines too
+  // The balance simulator: --simulate N games, and how it plays them.
+  std::optional<int64_t> simulate;
+  std::string policy = "random";
+  std::optional<int> threads;  // default: every core
+  int startTier = 1;
+  std::optional<std::string> outDir;
+  // The simulated game, or what the player does in the window, as a headless driver script.
+  std::optional<std::string> record;
 };
 
 }  // namespace upmerge::app

@@ -16,11 +16,14 @@ void PointerInput::Press(const engine::World& world, engine::Vec2 canvasPoint) {
   pressed_ = TargetAt(world, canvasPoint);
 }
 
-void PointerInput::Release(const engine::World& world, engine::Vec2 canvasPoint) {
+void PointerInput::Release(const engine::World& world, engine::Vec2 canvasPoint,
+                           const std::function<void(const engine::GameObject*)>& beforeClick) {
   engine::PointerClickHandler* target = TargetAt(world, canvasPoint);
   const bool same = target && pressed_.Get() == target;
   pressed_ = nullptr;
-  if (same) target->OnPointerClick();
+  if (!same) return;
+  if (beforeClick) beforeClick(target->gameObject());
+  target->OnPointerClick();
 }
 
 }  // namespace upmerge::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
@@ -15,7 +17,9 @@ namespace upmerge::app {
 class PointerInput {
  public:
   void Press(const engine::World& world, engine::Vec2 canvasPoint);
-  void Release(const engine::World& world, engine::Vec2 canvasPoint);
+  // `beforeClick` hears of the object whose handler gets the click, before the handler runs.
+  void Release(const engine::World& world, engine::Vec2 canvasPoint,
+               const std::function<void(const engine::GameObject*)>& beforeClick = {});
 
  private:
   engine::Ref<engine::PointerClickHandler> pressed_;

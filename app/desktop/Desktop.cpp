@@ -9,6 +9,7 @@
 #include "app/common/DesktopLog.h"
 #include "app/common/Environment.h"
 #include "app/common/GameHost.h"
+#include "app/common/PlayRecording.h"
 #include "app/desktop/DesktopLoop.h"
 #include "app/desktop/GameWindow.h"
 #include "app/render/Font.h"
@@ -76,7 +77,12 @@ int RunDesktop(const Options& given) {
   std::unique_ptr<GameWindow> window =
       GameWindow::Open(options.windowWidth, options.windowHeight, *font, options.safeArea, error);
   if (!window) return Fail(error);
-  DesktopLoop(host, *window).Run();
+  std::unique_ptr<PlayRecording> recording;
+  if (options.record) {
+    recording = PlayRecording::Open(options, host, error);
+    if (!recording) return Fail(error);
+  }
+  DesktopLoop(host, *window, recording.get()).Run();
   return host.Stop() ? 0 : 1;
 }
 

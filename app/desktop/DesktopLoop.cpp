@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/common/GameHost.h"
+#include "app/common/PlayRecording.h"
 #include "app/desktop/GameWindow.h"
 #include "app/desktop/Keys.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,7 @@ void DesktopLoop::Run() {
       Frame();
     }
   }
+  if (recording_) recording_->Finish(host_);
 }
 
 void DesktopLoop::Frame() {
@@ -51,7 +53,11 @@ void DesktopLoop::Frame() {
   const double dt = std::min(Seconds(now - lastFrame_), kLongestFrame);
   lastFrame_ = now;
   host_.world().SetScreen(window_.Screen());
-  host_.Tick(static_cast<float>(dt));
+  if (recording_) {
+    recording_->Frames(host_, dt);
+  } else {
+    host_.Tick(static_cast<float>(dt));
+  }
   if (host_.device().quitRequests > 0) quit_ = true;
   const bool shaking = host_.android().ShakeSecondsLeft() > 0;
   const int shakeX =
@@ -70,9 +76,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
       HandleWindow(event.window);
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat && PressKey(host_.world(), event.key.keysym.sym) == KeyAction::Quit) {
-        quit_ = true;
-      }
+      if (!event.key.repeat) Key(event.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -105,6 +109,15 @@ void DesktopLoop::Handle(const SDL_Event& event) {
   }
 }
 
+void DesktopLoop::Key(SDL_Keycode key) {
+  if (recording_) {
+    if (const std::optional<std::string> line = KeyCommand(host_.world(), key)) {
+      recording_->Line(host_, *line);
+    }
+  }
+  if (PressKey(host_.world(), key) == KeyAction::Quit) quit_ = true;
+}
+
 void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -135,6 +148,7 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
 void DesktopLoop::SetBackground(bool background) {
   if (background == paused_) return;
   paused_ = background;
+  if (recording_) recording_->Line(host_, background ? "background" : "foreground");
   host_.world().SetApplicationPaused(background);
 }
 
@@ -144,6 +158,9 @@ void DesktopLoop::Press(float viewX, float viewY, bool down) {
   const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world, {viewX, viewY});
   if (down) {
     pointer_.Press(world, canvas);
+  } else if (recording_) {
+    pointer_.Release(world, canvas,
+                     [this](const engine::GameObject* target) { recording_->Tap(host_, target); });
   } else {
     pointer_.Release(world, canvas);
   }

@@ -10,6 +10,7 @@ namespace upmerge::app {
 
 class GameHost;
 class GameWindow;
+class PlayRecording;
 
 // The window's main loop: events in, frames of about 1/60 s out. It ticks while the window is
 // in the foreground and draws a frame only when it differs from the one on screen; in the
@@ -17,7 +18,9 @@ class GameWindow;
 // Ends on Escape, a window close, or the game's own quit.
 class DesktopLoop {
  public:
-  DesktopLoop(GameHost& host, GameWindow& window) : host_(host), window_(window) {}
+  // With `recording`, what the player does is written there.
+  DesktopLoop(GameHost& host, GameWindow& window, PlayRecording* recording = nullptr)
+      : host_(host), window_(window), recording_(recording) {}
   void Run();
 
  private:
@@ -26,9 +29,11 @@ class DesktopLoop {
   void Press(float viewX, float viewY, bool down);
   void SetBackground(bool background);
   void Frame();
+  void Key(SDL_Keycode key);
 
   GameHost& host_;
   GameWindow& window_;
+  PlayRecording* recording_;
   PointerInput pointer_;
   bool quit_ = false;
   bool focused_ = true;

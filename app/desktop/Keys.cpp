@@ -18,4 +18,10 @@ KeyAction PressKey(engine::World& world, SDL_Keycode key) {
   return road >= 0 ? PressRoadKey(world, road) : KeyAction::None;
 }
 
+std::optional<std::string> KeyCommand(const engine::World& world, SDL_Keycode key) {
+  if (key == SDLK_ESCAPE) return BackKeyCommand(world);
+  const int road = RoadOfKey(key);
+  return road >= 0 ? RoadKeyCommand(world, road) : std::nullopt;
+}
+
 }  // namespace upmerge::app

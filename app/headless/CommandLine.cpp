@@ -55,6 +55,33 @@ const CLI::Validator kNotEmpty(
     [](std::string& text) { return text.empty() ? std::string("an empty value") : std::string(); },
     "");
 
+void AddSimulatorOptions(CLI::App& app, Options& options) {
+  CLI::Option* simulate =
+      app.add_option("--simulate", options.simulate, "Play N whole games without a window")
+          ->type_name("N")
+          ->check(Quiet(CLI::PositiveNumber));
+  app.add_option("--policy", options.policy, "How simulated games pick their road")
+      ->type_name("random|greedy")
+      ->check(Quiet(CLI::IsMember({"random", "greedy"})))
+      ->needs(simulate);
+  app.add_option("--threads", options.threads, "Threads of the simulator (default: every core)")
+      ->type_name("T")
+      ->check(Quiet(CLI::PositiveNumber))
+      ->needs(simulate);
+  app.add_option("--start-tier", options.startTier, "Base power the simulated games start with")
+      ->type_name("K")
+      ->check(Quiet(CLI::Range(1, 7)))
+      ->needs(simulate);
+  app.add_option("--out", options.outDir, "Folder for the simulator's table, summary and charts")
+      ->type_name("DIR")
+      ->check(kNotEmpty)
+      ->needs(simulate);
+  app.add_option("--record", options.record,
+                 "Write the simulated game, or the play in the window, as a driver script")
+      ->type_name("FILE")
+      ->check(kNotEmpty);
+}
+
 void AddOptions(CLI::App& app, Options& options, std::string& window) {
   app.add_flag("--headless", options.headless, "Run without a window, driven by a script");
   app.add_option("--data-dir", options.dataDir, "Folder of the saved-value store")
@@ -81,6 +108,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
   app.add_flag("--safe-area", options.safeArea, "Simulate a phone's notch and home bar");
   app.add_flag("--verbose", options.verbose,
                "Show information lines on the console too, not only in the log file (window)");
+  AddSimulatorOptions(app, options);
   app.set_version_flag("--version", std::string("upmerge ") + UPMERGE_VERSION);
 }
 
@@ -98,6 +126,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     return 0;
   } catch (const CLI::ParseError& e) {
     err << "upmerge: " << e.what() << " (see upmerge --help)\n";
+    return 2;
+  }
+  if (options.record && options.headless) {
+    err << "upmerge: --record writes the play in the window or a simulated game, not a headless "
+           "run\n";
+    return 2;
+  }
+  if (options.record && options.simulate && *options.simulate != 1) {
+    err << "upmerge: --record writes one game: use it with --simulate 1\n";
     return 2;
   }
   options.seedGiven = app.count("--seed") > 0;

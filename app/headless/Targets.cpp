@@ -5,6 +5,8 @@
 #include "app/headless/ScriptLine.h"
 #include "engine/World.h"
 #include "engine/ui/HitTest.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
 
 namespace upmerge::app {
 namespace {
@@ -15,13 +17,21 @@ bool PathEndsWith(const std::string& full, const std::string& suffix) {
   return full.size() == suffix.size() || full[full.size() - suffix.size() - 1] == '/';
 }
 
+// Only an object named like the path's last part can match: the whole path is built for those.
+std::vector<engine::GameObject*> ActiveByPath(const engine::World& world, const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::vector<engine::GameObject*> found;
+  for (engine::GameObject* obj : world.AllObjects()) {
+    if (obj->Name() != name || !obj->ActiveInHierarchy()) continue;
+    if (PathEndsWith(obj->Path(), path)) found.push_back(obj);
+  }
+  return found;
+}
+
 }  // namespace
 
 engine::GameObject* FindActiveByPath(const engine::World& world, const std::string& path) {
-  std::vector<engine::GameObject*> found;
-  for (engine::GameObject* obj : world.AllObjects()) {
-    if (obj->ActiveInHierarchy() && PathEndsWith(obj->Path(), path)) found.push_back(obj);
-  }
+  const std::vector<engine::GameObject*> found = ActiveByPath(world, path);
   if (found.empty()) throw ScriptError("no active object matches: " + path);
   if (found.size() > 1) {
     std::string paths;
@@ -29,6 +39,21 @@ engine::GameObject* FindActiveByPath(const engine::World& world, const std::stri
     throw ScriptError("several active objects match " + path + ": " + paths);
   }
   return found[0];
+}
+
+std::string TapCommand(const engine::World& world, const engine::GameObject* obj) {
+  const GameManager* board = GameManager::Ins;
+  const BlockItem* block = BlockItem::Of(obj);
+  if (board && block && !block->isHintBlock) {
+    return "tapcell " + std::to_string(GameManager::CellIndex(block->blockInfo.x)) + " " +
+           std::to_string(GameManager::CellIndex(block->blockInfo.y));
+  }
+  std::string path = obj->Name();
+  for (const engine::GameObject* above = obj->Parent(); above; above = above->Parent()) {
+    if (ActiveByPath(world, path).size() == 1) break;
+    path = above->Name() + "/" + path;
+  }
+  return "tap " + path;
 }
 
 void TapCentreOf(const engine::World& world, const engine::GameObject* obj) {

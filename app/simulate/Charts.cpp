@@ -1,0 +1,103 @@
+#include "app/simulate/Charts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/simulate/BarChart.h"
+#include "app/simulate/Summary.h"
+#include "game/profile/UserManager.h"
+
+namespace upmerge::app {
+namespace {
+
+constexpr int kBins = 20;
+
+// The smallest of 1, 2, 5 × 10^k at or above `v`.
+double NiceStep(double v) {
+  const double power = std::pow(10, std::floor(std::log10(std::max(v, 1.0))));
+  for (double m : {1.0, 2.0, 5.0, 10.0}) {
+    if (m * power >= v) return m * power;
+  }
+  return 10 * power;
+}
+
+using Format = std::string (*)(double);
+
+// A block value as the game shows it ("16K").
+std::string BlockValue(double v) {
+  return UserManager::GetSize(static_cast<float>(v));
+}
+
+std::string Whole(double v) {
+  return std::to_string(std::llround(v));
+}
+
+std::string Figures(const std::vector<double>& sorted, const std::string& kind, Format format) {
+  return std::to_string(sorted.size()) + " " + kind + " games   mean " +
+         format(std::round(Mean(sorted))) + "   median " + format(Percentile(sorted, 50)) +
+         "   90th percentile " + format(Percentile(sorted, 90)) + "   max " + format(sorted.back());
+}
+
+// Games counted in bins of a round width from the lowest value to the highest.
+BarChart Histogram(std::vector<double> values, const std::string& kind, std::string title,
+                   std::string xTitle) {
+  std::sort(values.begin(), values.end());
+  BarChart chart{std::move(title), Figures(values, kind, Whole), std::move(xTitle), true, {}, {}};
+  const double width = NiceStep((values.back() - values.front()) / kBins);
+  const double first = std::floor(values.front() / width) * width;
+  const auto bins = static_cast<size_t>(std::floor((values.back() - first) / width)) + 1;
+  chart.counts.assign(bins, 0);
+  for (double v : values) chart.counts[static_cast<size_t>((v - first) / width)] += 1;
+  for (size_t i = 0; i < bins; ++i)
+    chart.labels.push_back(Whole(first + width * static_cast<double>(i)));
+  return chart;
+}
+
+// Games counted by the power of two of their highest block, one bar per power.
+BarChart Powers(std::vector<double> values, const std::string& kind, std::string title,
+                std::string xTitle) {
+  std::sort(values.begin(), values.end());
+  BarChart chart{
+      std::move(title), Figures(values, kind, BlockValue), std::move(xTitle), false, {}, {}};
+  const int low = std::ilogb(values.front());
+  const int high = std::ilogb(values.back());
+  chart.counts.assign(static_cast<size_t>(high - low + 1), 0);
+  for (double v : values) chart.counts[static_cast<size_t>(std::ilogb(v) - low)] += 1;
+  for (int k = low; k <= high; ++k) chart.labels.push_back(BlockValue(std::ldexp(1.0, k)));
+  return chart;
+}
+
+std::vector<double> Column(const std::vector<GameRecord>& games,
+                           const std::function<double(const GameRecord&)>& column) {
+  std::vector<double> values;
+  for (const GameRecord& g : games) values.push_back(column(g));
+  return values;
+}
+
+}  // namespace
+
+bool WriteCharts(const std::vector<GameRecord>& games, const GameSetup& setup,
+                 const std::string& dir, Screenshotter* shots, std::string& error) {
+  if (games.empty()) return true;
+  if (!shots) {
+    error = "the charts cannot be drawn without the renderer";
+    return false;
+  }
+  const std::string kind = setup.policy == Policy::Greedy ? "greedy" : "random";
+  const BarChart charts[] = {
+      Histogram(Column(games, [](const GameRecord& g) { return g.score; }), kind, "Final score",
+                "final score of the game"),
+      Histogram(Column(games, [](const GameRecord& g) { return g.sends; }), kind, "Sends per game",
+                "blocks sent before the game ended"),
+      Powers(Column(games, [](const GameRecord& g) { return g.highestBlock; }), kind,
+             "Highest block reached", "highest block of the game (each bar doubles)"),
+  };
+  const char* const files[] = {"score.png", "sends.png", "highest-block.png"};
+  for (size_t i = 0; i < std::size(files); ++i) {
+    if (!WriteBarChart(charts[i], dir + "/" + files[i], *shots, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace upmerge::app

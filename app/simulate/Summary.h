@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/simulate/SimulatedGame.h"
+
+namespace upmerge::app {
+
+// How a simulation ran: its games, its threads and the seconds they played.
+struct RunFacts {
+  int64_t games = 0;
+  int threads = 1;
+  double seconds = 0;
+};
+
+// The mean of sorted values, and their nearest-rank percentile p (0..100): the smallest value
+// that at least p % of them reach or stay below. Both 0 when there are none.
+double Mean(const std::vector<double>& sorted);
+double Percentile(const std::vector<double>& sorted, double p);
+
+// The simulator's line on standard output: games, threads, time, speed, and the score and sends
+// figures of the games.
+nlohmann::ordered_json SummaryLine(const std::vector<GameRecord>& games, const RunFacts& run);
+
+// summary.json: the line's figures, how the games were played, and the spread of every column
+// of games.csv, with how many games reached each highest block and each highest tier.
+nlohmann::ordered_json Summary(const std::vector<GameRecord>& games, const RunFacts& run,
+                               const GameSetup& setup);
+
+// games.csv: a header, then one row per game in seed order.
+std::string GamesTable(const std::vector<GameRecord>& games);
+
+}  // namespace upmerge::app
