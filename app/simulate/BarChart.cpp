@@ -125,7 +125,9 @@ bool WriteBarChart(const BarChart& chart, const std::string& path, Screenshotter
   DrawBars(world, canvas, chart, step * lines);
   Label(world, canvas, kLeft, kHeight - 56, kPlotWidth, chart.xTitle, 24, engine::TextAlign::Center,
         kMuted);
-  return shots.Write(world, path, error);
+  const auto w = static_cast<int>(kWidth);
+  const auto h = static_cast<int>(kHeight);
+  return shots.Write(world, render::WindowView{w, h, {0, 0, w, h}, false}, path, error);
 }
 
 }  // namespace upmerge::app
