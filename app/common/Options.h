@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::string> assetsDir;
   int windowWidth = 450;
   int windowHeight = 800;
+  bool windowGiven = false;  // --window was given: the window does not open at its kept size
   bool noAds = false;
   bool safeArea = false;  // the window (or headless screen) simulates a phone's notch and bar
   bool verbose = false;   // the window's console shows information lines too

@@ -10,6 +10,7 @@
 #include "app/common/Environment.h"
 #include "app/common/GameHost.h"
 #include "app/common/PlayRecording.h"
+#include "app/common/WindowPlace.h"
 #include "app/desktop/DesktopLoop.h"
 #include "app/desktop/GameWindow.h"
 #include "app/render/Font.h"
@@ -51,6 +52,15 @@ bool WithDataDir(Options& options) {
   return options.dataDir.has_value();
 }
 
+// Where the window opens: where it was left, unless a size is asked for; on a display there is.
+WindowPlace PlaceToOpen(const Options& options) {
+  WindowPlace place{0, 0, options.windowWidth, options.windowHeight, false, true};
+  if (!options.windowGiven) {
+    if (const std::optional<WindowPlace> kept = LoadWindowPlace(*options.dataDir)) place = *kept;
+  }
+  return Settle(place, GameWindow::Displays(), GameWindow::kLeastWidth, GameWindow::kLeastHeight);
+}
+
 }  // namespace
 
 int RunDesktop(const Options& given) {
@@ -75,7 +85,7 @@ int RunDesktop(const Options& given) {
   sound.Open(host.log());
   if (!host.Start(error)) return FailInBox(error);
   std::unique_ptr<GameWindow> window =
-      GameWindow::Open(options.windowWidth, options.windowHeight, *font, options.safeArea, error);
+      GameWindow::Open(PlaceToOpen(options), *font, options.safeArea, error);
   if (!window) return Fail(error);
   std::unique_ptr<PlayRecording> recording;
   if (options.record) {
@@ -83,6 +93,7 @@ int RunDesktop(const Options& given) {
     if (!recording) return Fail(error);
   }
   DesktopLoop(host, *window, recording.get()).Run();
+  if (!SaveWindowPlace(*options.dataDir, window->Place(), error)) host.log().Error(error);
   return host.Stop() ? 0 : 1;
 }
 

@@ -119,6 +119,7 @@ void DesktopLoop::Key(SDL_Keycode key) {
 }
 
 void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
+  window_.Follow(event);
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused_ = true;

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "app/render/AppIcon.h"
 #include "app/render/FrameSignature.h"
+#include "app/render/SpriteSurface.h"
 
 namespace upmerge::app {
 namespace {
@@ -39,13 +41,24 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The game's icon, painted as the sprites are, for the title bar and the task switcher.
+void SetIcon(SDL_Window* window) {
+  constexpr int kIconSize = 128;
+  if (SDL_Surface* icon = render::ToSurface(render::PaintAppIcon(kIconSize))) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, render::Font& font, bool notch,
-                                             std::string& error) {
-  SDL_Window* window =
-      SDL_CreateWindow("Upmerge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowPlace& place, render::Font& font,
+                                             bool notch, std::string& error) {
+  const int x = place.centred ? SDL_WINDOWPOS_CENTERED : place.x;
+  const int y = place.centred ? SDL_WINDOWPOS_CENTERED : place.y;
+  SDL_Window* window = SDL_CreateWindow("Upmerge", x, y, place.width, place.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                            (place.maximized ? SDL_WINDOW_MAXIMIZED : 0));
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -56,6 +69,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, render::Font
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  // After the renderer, which may make the window anew (for OpenGL) without these.
+  SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+  SetIcon(window);
   return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, font, notch));
 }
 
@@ -63,7 +79,37 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font&
     : window_(window),
       sdl_(renderer),
       notch_(notch),
-      renderer_(std::make_unique<render::Renderer>(renderer, &font)) {}
+      renderer_(std::make_unique<render::Renderer>(renderer, &font)) {
+  SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+  SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+}
+
+bool GameWindow::Maximized() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void GameWindow::Follow(const SDL_WindowEvent& event) {
+  if (Maximized() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
+  if (event.event == SDL_WINDOWEVENT_MOVED) normal_.x = event.data1, normal_.y = event.data2;
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    normal_.width = event.data1, normal_.height = event.data2;
+  }
+}
+
+WindowPlace GameWindow::Place() const {
+  WindowPlace place = normal_;
+  place.maximized = Maximized();
+  return place;
+}
+
+std::vector<DisplayArea> GameWindow::Displays() {
+  std::vector<DisplayArea> out;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
 
 GameWindow::~GameWindow() {
   renderer_.reset();  // its textures belong to the SDL renderer

@@ -3,23 +3,30 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/common/WindowPlace.h"
 #include "app/render/Letterbox.h"
 #include "app/render/PaintAhead.h"
 #include "app/render/Renderer.h"
 #include "engine/Math.h"
 
 struct SDL_Window;
+struct SDL_WindowEvent;
 struct SDL_Renderer;
 
 namespace upmerge::app {
 
-// The program's window: resizable, portrait, HiDPI aware, with the game letterboxed to the
-// reference aspect on a quiet background.
+// The program's window: resizable down to a least size, HiDPI aware, with the game's icon and the
+// game fitted to its shape on a quiet background; it remembers the place it is left in.
 class GameWindow {
  public:
-  // Null with `error` set when the window or its renderer cannot be made.
-  static std::unique_ptr<GameWindow> Open(int width, int height, render::Font& font, bool notch,
+  static constexpr int kLeastWidth = 300;
+  static constexpr int kLeastHeight = 480;
+
+  // Opens at `place` (centred when it says so, maximised when it was). Null with `error` set when
+  // the window or its renderer cannot be made.
+  static std::unique_ptr<GameWindow> Open(const WindowPlace& place, render::Font& font, bool notch,
                                           std::string& error);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
@@ -38,9 +45,16 @@ class GameWindow {
   void Present(const engine::World& world, bool force, int shakeX = 0);
   // While the loading screen shows, paints some of the next screens' sprites (PaintAhead).
   void PaintAhead(const engine::World& world);
+  // Follows the window being moved and resized, to know its place when not maximised.
+  void Follow(const SDL_WindowEvent& event);
+  // Where the window is now, as the next start should open it.
+  WindowPlace Place() const;
+  // The usable areas of the displays there are.
+  static std::vector<DisplayArea> Displays();
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, render::Font& font, bool notch);
+  bool Maximized() const;
 
   SDL_Window* window_;
   SDL_Renderer* sdl_;
@@ -48,6 +62,7 @@ class GameWindow {
   std::unique_ptr<render::Renderer> renderer_;
   render::PaintAhead ahead_;
   uint64_t shown_ = 0;  // signature of the frame on screen
+  WindowPlace normal_;  // the place when last neither maximised nor minimised
 };
 
 }  // namespace upmerge::app

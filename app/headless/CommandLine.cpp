@@ -138,6 +138,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     return 2;
   }
   options.seedGiven = app.count("--seed") > 0;
+  options.windowGiven = app.count("--window") > 0;
   if (!window.empty()) ParseWindow(window, options);
   return std::nullopt;
 }
