@@ -9,11 +9,27 @@
 #include "app/render/Sprites.h"
 #include "app/web/PageApi.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/SpriteNames.h"
 
 namespace upmerge::web {
 namespace {
 
 constexpr int kIdleFrames = 240;
+constexpr int kSoftSide = 240;  // pixels along the longer side of a sprite without edges
+
+// The size a sprite drawn at `drawn` is painted at. The sky behind the screens has no edge:
+// painted at most kSoftSide pixels along its longer side and stretched as it is drawn, it looks
+// the same and paints in a fraction of the time (on a phone's first start, the most of the first
+// frame's work).
+render::PixelSize PaintedSize(const std::string& sprite, render::PixelSize drawn) {
+  const int longer = std::max(drawn.width, drawn.height);
+  if (sprite != sprites::kBackground || longer <= kSoftSide) return drawn;
+  const float k = static_cast<float>(kSoftSide) / static_cast<float>(longer);
+  const auto shrink = [k](int side) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * k)));
+  };
+  return {shrink(drawn.width), shrink(drawn.height)};
+}
 
 using engine::Vec2;
 
@@ -85,9 +101,9 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
   }
   int id = 0;
   if (!image.sprite.empty()) {
-    const std::string key = render::SpriteKey(image.sprite, size.width, size.height);
-    id = sprites_.Get(key, [&] {
-      return render::PaintSprite(image.sprite, size.width, size.height, &lettering_);
+    const render::PixelSize painted = PaintedSize(image.sprite, size);
+    id = sprites_.Get(render::SpriteKey(image.sprite, painted.width, painted.height), [&] {
+      return render::PaintSprite(image.sprite, painted.width, painted.height, &lettering_);
     });
   }
   const engine::Affine m = UnitSquareMap(command.rect, toPixel);
@@ -97,8 +113,9 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
 }
 
 void CanvasRenderer::Prepaint(const render::SpriteRequest& request) {
-  sprites_.Keep(render::SpriteKey(request.sprite, request.width, request.height), [&] {
-    return render::PaintSprite(request.sprite, request.width, request.height, &lettering_);
+  const render::PixelSize painted = PaintedSize(request.sprite, {request.width, request.height});
+  sprites_.Keep(render::SpriteKey(request.sprite, painted.width, painted.height), [&] {
+    return render::PaintSprite(request.sprite, painted.width, painted.height, &lettering_);
   });
 }
 

@@ -36,8 +36,8 @@ int upmerge_text_width(const char* text, int pixelSize, int bold);
 // empty text.
 uint8_t* upmerge_text_mask(const char* text, int pixelSize, int bold, int outline, int* size);
 
-// Opens the page's sound output; returns its sample rate, 0 when the browser has none. Sound
-// starts with the player's first tap.
+// Opens the page's sound output; returns the sample rate to make clips at, 0 when the browser
+// has no sound. Sound starts with the player's first tap.
 int upmerge_audio_open();
 void upmerge_audio_clip(int id, const int16_t* samples, int count);
 void upmerge_audio_play(int id, float volume);

@@ -8,13 +8,15 @@ mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
     ctx: null,
-    sprites: null,  // id -> {image, tints: Map of tint -> canvas}
-    lines: null,    // metrics by font
-    scratch: null,  // the canvas that writes the sprites' lettering
-    audio: null,
+    sprites: null,    // id -> {image, tints: Map of tint -> canvas}
+    lines: null,      // metrics by font
+    scratch: null,    // the canvas that writes the sprites' lettering
+    audio: null,      // the audio context, once made
+    openAudio: null,  // makes it, when the page has sound
+    clipRate: 48000,  // samples a second of the clips
     resuming: false,  // a touch is letting the sound out
-    clips: null,  // id -> AudioBuffer
-    densest: 2,   // canvas pixels a CSS pixel at most
+    clips: null,      // id -> AudioBuffer
+    densest: 2,       // canvas pixels a CSS pixel at most
 
     context: function() {
       if (!Page.ctx) {
@@ -248,33 +250,49 @@ mergeInto(LibraryManager.library, {
     return out;
   },
 
+  // Opens the page's sound. Making the browser's audio context takes a while (a tenth of a second
+  // on some machines), so it is made once the first frame shows, or at the player's first touch
+  // if that comes sooner; clips are made before it, at a rate of their own that the browser
+  // converts.
   upmerge_audio_open__deps: ['$Page'],
   upmerge_audio_open: function() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    try {
-      Page.audio = new Context();
-    } catch (e) {
-      return 0;
-    }
+    if (!Context || !window.AudioBuffer) return 0;
+    Page.openAudio = () => {
+      if (Page.audio) return;
+      try {
+        Page.audio = new Context();
+      } catch (e) {
+        console.warn('The page has no sound: ' + e);
+        Page.openAudio = () => {};
+      }
+    };
     // Browsers let a page make sound only after the player has touched it. From the touch on,
     // clips are started even while the sound is still being let out, which takes a moment: the
     // touch's own click sounds with it.
     const events = ['pointerdown', 'touchend', 'keydown'];
     const resume = () => {
+      Page.openAudio();
+      if (!Page.audio) return;
       Page.resuming = true;
-      Page.audio.resume().then(() => {
-        if (Page.audio.state === 'running')
-          events.forEach((e) => document.removeEventListener(e, resume, true));
-      }, () => {}).finally(() => { Page.resuming = false; });
+      Page.audio.resume()
+          .then(
+              () => {
+                if (Page.audio.state === 'running')
+                  events.forEach((e) => document.removeEventListener(e, resume, true));
+              },
+              () => {})
+          .finally(() => {
+            Page.resuming = false;
+          });
     };
     events.forEach((e) => document.addEventListener(e, resume, true));
-    return Page.audio.sampleRate;
+    return Page.clipRate;
   },
 
   upmerge_audio_clip__deps: ['$Page'],
   upmerge_audio_clip: function(id, samples, count) {
-    const buffer = Page.audio.createBuffer(1, count, Page.audio.sampleRate);
+    const buffer = new AudioBuffer({numberOfChannels: 1, length: count, sampleRate: Page.clipRate});
     const data = buffer.getChannelData(0);
     const p = samples >> 1;
     for (let i = 0; i < count; ++i) data[i] = HEAP16[p + i] / 32768;
@@ -284,14 +302,15 @@ mergeInto(LibraryManager.library, {
   upmerge_audio_play__deps: ['$Page'],
   upmerge_audio_play: function(id, volume) {
     const buffer = Page.clips.get(id);
+    const audio = Page.audio;
     // A clip asked for while sound is held back would sound late, all at once.
-    if (!buffer || (Page.audio.state !== 'running' && !Page.resuming)) return;
-    const source = Page.audio.createBufferSource();
+    if (!buffer || !audio || (audio.state !== 'running' && !Page.resuming)) return;
+    const source = audio.createBufferSource();
     source.buffer = buffer;
-    const gain = Page.audio.createGain();
+    const gain = audio.createGain();
     gain.gain.value = volume;
     source.connect(gain);
-    gain.connect(Page.audio.destination);
+    gain.connect(audio.destination);
     source.start();
   },
 
@@ -353,9 +372,12 @@ mergeInto(LibraryManager.library, {
   upmerge_page_notice__deps: ['$Page'],
   upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },
 
-  // The page marks the moment (for its measurements) and hands over from its loading picture.
+  // The page marks the moment (for its measurements) and hands over from its loading picture;
+  // then the sound is opened.
+  upmerge_page_first_frame__deps: ['$Page'],
   upmerge_page_first_frame: function() {
     performance.mark('upmerge-first-frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
+    if (Page.openAudio) setTimeout(Page.openAudio, 0);
   },
 });

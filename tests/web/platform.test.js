@@ -84,6 +84,13 @@ describe('sound', () => {
     AudioContext.prototype.resume = () => new Promise((done) => setTimeout(done, 300)).then(() => {
       letOut = true;
     });
+    // When the page makes its audio context (which takes a while): not before its first frame.
+    const Context = window.AudioContext;
+    window.AudioContext = function(...args) {
+      window.contextMadeAt = performance.now();
+      return new Context(...args);
+    };
+    window.AudioContext.prototype = Context.prototype;
   };
   const started = (page) => page.evaluate(() => window.soundsStarted);
 
@@ -91,6 +98,7 @@ describe('sound', () => {
      {timeout}, () => b.withBrowser({}, slowSound, async (page) => {
        await b.load(page, url);
        await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       assert.ok(await page.evaluate(() => window.contextMadeAt) > await b.firstFrame(page));
        assert.equal(await started(page), 0, 'sound before the player pressed');
        const afterPresses = [];
        await b.openGame(page, async (p, name) => {
