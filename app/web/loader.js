@@ -134,11 +134,13 @@ function downloadAll() {
 
 window.Module = program;
 
+// The downloads start at once, while the tab asks for the game (below): they write nothing.
+const downloads = downloadAll();
+downloads['upmerge.wasm'].catch(showFailure);
+
 // Runs the program from the downloads: the WebAssembly compiled as it arrives, the packed game
 // data handed over whole, the script once both it and the data are in.
 function start() {
-  const downloads = downloadAll();
-  downloads['upmerge.wasm'].catch(showFailure);
   program.instantiateWasm = (imports, receive) => {
     downloads['upmerge.wasm']
         .then(
