@@ -15,4 +15,4 @@ export NODE_PATH=/usr/share/nodejs
 echo "Configuring build/web (emscripten)"
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DUPMERGE_WEB_RELEASE_DIR="$PWD/build/web-release" "$@" >/dev/null
-cmake --build build/web -j 8
+cmake --build build/web -j "$(scripts/build-jobs.sh)"

@@ -16,7 +16,7 @@ cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_
   -DCMAKE_INSTALL_BINDIR=games -DUPMERGE_TESTS=OFF -DUPMERGE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
-cmake --build build/package -j 8
+cmake --build build/package -j "$(scripts/build-jobs.sh)"
 echo "Packing the Debian package"
 rm -f build/package/upmerge_*.deb
 (cd build/package && cpack -G DEB >/dev/null)

@@ -9,8 +9,7 @@ scripts/install-deps.sh
 echo "Configuring build/test (AddressSanitizer and UBSan, warnings as errors)"
 cmake -S . -B build/test -G Ninja -DUPMERGE_SANITIZE=ON -DUPMERGE_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# At most eight compilers at once: the machine is shared and the sanitizer builds are large.
-cmake --build build/test -j 8
+cmake --build build/test -j "$(scripts/build-jobs.sh)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 scripts/package.sh -DUPMERGE_TESTS=ON -DUPMERGE_WERROR=ON
 ctest --test-dir build/package --output-on-failure -j "$(nproc)"
