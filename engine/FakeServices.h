@@ -16,11 +16,15 @@ class ManualDevice : public DeviceServices {
   std::string systemLanguage = "en-US";
   NetworkReachability reachability = NetworkReachability::ViaLocalNetwork;
   int quitRequests = 0;
+  bool prefersDark = false;
+  bool prefersReducedMotion = false;
 
   double UnixTimeNow() const override { return unixTime; }
   std::string SystemLanguage() const override { return systemLanguage; }
   NetworkReachability Reachability() const override { return reachability; }
   void Quit() override { ++quitRequests; }
+  bool PrefersDarkScheme() const override { return prefersDark; }
+  bool PrefersReducedMotion() const override { return prefersReducedMotion; }
 };
 
 // Text resources held in memory, keyed by path.

@@ -31,6 +31,10 @@ class DeviceServices {
   virtual std::string SystemLanguage() const = 0;
   virtual NetworkReachability Reachability() const = 0;
   virtual void Quit() = 0;
+  // What the player asked of the system's look, where the system tells: a dark colour scheme,
+  // and less motion. False where it does not tell.
+  virtual bool PrefersDarkScheme() const { return false; }
+  virtual bool PrefersReducedMotion() const { return false; }
 };
 
 // An argument of a call into the Android layer.

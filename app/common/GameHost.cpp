@@ -49,6 +49,8 @@ GameHost::GameHost(const Options& options, HostBackends backends)
   wallAtStart_ = options.now.value_or(RealUnixTime());
   device_.unixTime = wallAtStart_;
   device_.systemLanguage = options.systemLanguage.value_or(LanguageFromEnvironment());
+  device_.prefersDark = options.systemColorScheme.value_or("light") == "dark";
+  device_.prefersReducedMotion = options.systemReducedMotion;
 }
 
 bool GameHost::Start(std::string& error) {

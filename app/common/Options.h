@@ -16,6 +16,10 @@ struct Options {
   bool seedGiven = false;
   std::string scene = kLoadingScene;
   std::optional<std::string> systemLanguage;
+  // The system's colour scheme ("light" or "dark") and its wish for less motion, which a first
+  // run takes its theme and motion from.
+  std::optional<std::string> systemColorScheme;
+  bool systemReducedMotion = false;
   std::optional<double> now;
   std::optional<std::string> script;
   std::optional<std::string> assetsDir;

@@ -142,7 +142,7 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
   render::Viewport view = View();
   view.x += shakeX;
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
-  const uint64_t signature = render::FrameSignature(commands, view);
+  const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world));
   if (signature == shown_ && !force) return;
   shown_ = signature;
   int w = 0, h = 0;

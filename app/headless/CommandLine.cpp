@@ -94,6 +94,12 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
   app.add_option("--system-language", options.systemLanguage,
                  "Device language as a locale tag (default: LC_ALL, LC_MESSAGES, LANG)")
       ->type_name("TAG");
+  app.add_option("--system-color-scheme", options.systemColorScheme,
+                 "Colour scheme the system prefers (default: the desktop's, light headless)")
+      ->type_name("light|dark")
+      ->check(CLI::IsMember({"light", "dark"}));
+  app.add_flag("--system-reduced-motion", options.systemReducedMotion,
+               "The system asks for reduced motion");
   app.add_option("--now", options.now, "Wall clock at start (default: the real time)")
       ->type_name("UNIX_SECONDS")
       ->check(kUnixTime);

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/profile/Comfort.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/SceneNames.h"
@@ -72,6 +73,14 @@ void AddLanguage(const engine::World& world, nlohmann::ordered_json& state) {
   state["language"] = lan ? nlohmann::ordered_json(static_cast<int32_t>(*lan)) : nullptr;
 }
 
+// The comfort settings in force: the theme, the block colours and the motion.
+void AddComfort(const engine::World& world, nlohmann::ordered_json& state) {
+  const ComfortSettings& comfort = Comfort::Of(world);
+  state["theme"] = comfort.theme;
+  state["blockPalette"] = comfort.blockPalette;
+  state["reduceMotion"] = comfort.reduceMotion;
+}
+
 // The names of the dialog roots (made by the screens' dialog builder) that are shown, in tree
 // order.
 void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
@@ -98,6 +107,7 @@ void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
   AddProfile(state);
   AddBoard(state);
   AddLanguage(world, state);
+  AddComfort(world, state);
   AddDialogs(world, state);
   AddCombo(world, state);
 }

@@ -62,9 +62,11 @@ void AddCommand(Hasher& h, const engine::ui::DrawCommand& c) {
 }  // namespace
 
 uint64_t FrameSignature(const std::vector<engine::ui::DrawCommand>& commands,
-                        const Viewport& viewport) {
+                        const Viewport& viewport, const Look& look) {
   Hasher h;
   for (int v : {viewport.x, viewport.y, viewport.width, viewport.height}) h.Value(v);
+  h.Value(look.night);
+  h.Value(look.safeBlocks);
   h.Value(commands.size());
   for (const engine::ui::DrawCommand& c : commands) AddCommand(h, c);
   return h.Result();

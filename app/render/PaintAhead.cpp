@@ -40,8 +40,8 @@ void Subtree(engine::GameObject* obj, std::vector<engine::GameObject*>& out) {
 
 }  // namespace
 
-std::string SpriteKey(const std::string& sprite, int width, int height) {
-  return sprite + '@' + std::to_string(width) + 'x' + std::to_string(height);
+std::string SpriteKey(const std::string& sprite, int width, int height, const Look& look) {
+  return sprite + '@' + std::to_string(width) + 'x' + std::to_string(height) + '|' + LookTag(look);
 }
 
 std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/render/Letterbox.h"
+#include "app/render/Look.h"
 
 namespace engine {
 class GameObject;
@@ -21,8 +22,8 @@ struct SpriteRequest {
   bool operator==(const SpriteRequest&) const = default;
 };
 
-// The key under which the renderers keep a sprite painted at a size.
-std::string SpriteKey(const std::string& sprite, int width, int height);
+// The key under which the renderers keep a sprite painted at a size in a look.
+std::string SpriteKey(const std::string& sprite, int width, int height, const Look& look);
 
 // The sprites that `objects` of `world` draw while shown (hidden ones too with `hiddenToo`), at
 // their sizes in `viewport`, each once. A block face stands for the faces of a usual game, on a

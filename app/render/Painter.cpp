@@ -12,9 +12,10 @@ uint8_t ToByte(float v) {
 
 }  // namespace
 
-Painter::Painter(int width, int height)
+Painter::Painter(int width, int height, Look look)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
+      look_(look),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               engine::Color{0, 0, 0, 0}) {}
 

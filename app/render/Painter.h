@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/render/Look.h"
 #include "engine/Math.h"
 
 namespace upmerge::render {
@@ -21,9 +22,11 @@ using Paint = std::function<engine::Color(engine::Vec2)>;
 // Pixel centres are at (x + 0.5, y + 0.5), y grows downwards.
 class Painter {
  public:
-  Painter(int width, int height);
+  // `look`: the comfort look the sprite is painted in.
+  Painter(int width, int height, Look look = {});
   int Width() const { return width_; }
   int Height() const { return height_; }
+  const Look& look() const { return look_; }
 
   // Blends `paint` where `shape` covers; `feather` widens the edge (a soft shadow or glow).
   void Fill(const Shape& shape, const Paint& paint, float feather = 1);
@@ -42,6 +45,7 @@ class Painter {
   void Blend(int x, int y, engine::Color c, float coverage);
   int width_;
   int height_;
+  Look look_;
   std::vector<engine::Color> pixels_;  // premultiplied alpha
 };
 

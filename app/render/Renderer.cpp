@@ -59,6 +59,10 @@ void Renderer::Draw(const engine::World& world,
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const engine::Affine toPixels = CanvasToViewport(world, viewport);
+  if (const Look look = LookOf(world); look != look_) {
+    look_ = look;
+    if (back_) back_ = std::make_unique<BackLayer>(renderer_);  // composed in the old look
+  }
   std::vector<bool> layered(commands.size(), false);
   if (back_) layered = ShowBackLayer(world, commands, viewport, toPixels);
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -107,16 +111,17 @@ std::optional<Renderer::Sprite> Renderer::SpriteOf(const engine::ui::DrawCommand
   const PixelSize size = SpriteSizeFor(command, toPixel);
   if (size.width == 0 || image.color.a <= 0) return std::nullopt;
   if (image.sprite.empty()) return Sprite{};
-  Sprite sprite{SpriteKey(image.sprite, size.width, size.height)};
+  Sprite sprite{SpriteKey(image.sprite, size.width, size.height, look_)};
   sprite.texture = &sprites_.Get(
-      sprite.key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_); });
+      sprite.key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_, look_); });
   if (!sprite.texture->texture) return std::nullopt;
   return sprite;
 }
 
 void Renderer::Prepaint(const SpriteRequest& request) {
-  sprites_.Keep(SpriteKey(request.sprite, request.width, request.height),
-                [&] { return DrawSprite(request.sprite, request.width, request.height, font_); });
+  sprites_.Keep(SpriteKey(request.sprite, request.width, request.height, look_), [&] {
+    return DrawSprite(request.sprite, request.width, request.height, font_, look_);
+  });
 }
 
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {

@@ -9,6 +9,7 @@
 #include "app/render/BackLayer.h"
 #include "app/render/Letterbox.h"
 #include "app/render/Lettering.h"
+#include "app/render/Look.h"
 #include "app/render/PaintAhead.h"
 #include "app/render/TextureCache.h"
 #include "engine/Math.h"
@@ -105,6 +106,7 @@ class Renderer {
   TextureCache sprites_;
   TextureCache texts_;
   std::unique_ptr<BackLayer> back_;  // software renderers only
+  Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;
   // The textures of the commands in the back layer, while it is being composed and after.
   bool composing_ = false;

@@ -22,8 +22,9 @@ SDL_Surface* ToSurface(const Painter& painter) {
   return surface;
 }
 
-SDL_Surface* DrawSprite(const std::string& name, int width, int height, Lettering* lettering) {
-  return ToSurface(PaintSprite(name, width, height, lettering));
+SDL_Surface* DrawSprite(const std::string& name, int width, int height, Lettering* lettering,
+                        const Look& look) {
+  return ToSurface(PaintSprite(name, width, height, lettering, look));
 }
 
 }  // namespace upmerge::render

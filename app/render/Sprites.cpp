@@ -41,8 +41,9 @@ std::optional<SpriteTable::Named> Find(const std::string& name) {
 
 }  // namespace
 
-Painter PaintSprite(const std::string& name, int width, int height, Lettering* lettering) {
-  Painter painter(width, height);
+Painter PaintSprite(const std::string& name, int width, int height, Lettering* lettering,
+                    const Look& look) {
+  Painter painter(width, height, look);
   if (auto paint = Find(name)) {
     (*paint)(painter, lettering);
   } else {

@@ -75,6 +75,7 @@ CanvasRenderer::CanvasRenderer()
 void CanvasRenderer::Draw(const engine::World& world,
                           const std::vector<engine::ui::DrawCommand>& commands,
                           const render::Viewport& viewport) {
+  look_ = render::LookOf(world);
   const engine::Color back = render::kLetterboxColour;
   upmerge_canvas_begin(back.r, back.g, back.b, viewport.x, viewport.y, viewport.width,
                        viewport.height);
@@ -102,8 +103,8 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
   int id = 0;
   if (!image.sprite.empty()) {
     const render::PixelSize painted = PaintedSize(image.sprite, size);
-    id = sprites_.Get(render::SpriteKey(image.sprite, painted.width, painted.height), [&] {
-      return render::PaintSprite(image.sprite, painted.width, painted.height, &lettering_);
+    id = sprites_.Get(render::SpriteKey(image.sprite, painted.width, painted.height, look_), [&] {
+      return render::PaintSprite(image.sprite, painted.width, painted.height, &lettering_, look_);
     });
   }
   const engine::Affine m = UnitSquareMap(command.rect, toPixel);
@@ -114,8 +115,8 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
 
 void CanvasRenderer::Prepaint(const render::SpriteRequest& request) {
   const render::PixelSize painted = PaintedSize(request.sprite, {request.width, request.height});
-  sprites_.Keep(render::SpriteKey(request.sprite, painted.width, painted.height), [&] {
-    return render::PaintSprite(request.sprite, painted.width, painted.height, &lettering_);
+  sprites_.Keep(render::SpriteKey(request.sprite, painted.width, painted.height, look_), [&] {
+    return render::PaintSprite(request.sprite, painted.width, painted.height, &lettering_, look_);
   });
 }
 

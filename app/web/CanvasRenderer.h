@@ -5,6 +5,7 @@
 
 #include "app/render/IdleCache.h"
 #include "app/render/Letterbox.h"
+#include "app/render/Look.h"
 #include "app/render/PaintAhead.h"
 #include "app/web/CanvasLettering.h"
 #include "app/web/SpriteCanvases.h"
@@ -41,6 +42,7 @@ class CanvasRenderer {
   CanvasLettering lettering_;
   SpriteCanvases sprites_;
   render::IdleCache<std::string> lines_;
+  render::Look look_;  // the look of the frame being drawn
 };
 
 }  // namespace upmerge::web

@@ -74,7 +74,7 @@ bool PageGame::Present() {
     view.x += world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
   }
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());
-  const uint64_t signature = render::FrameSignature(commands, view);
+  const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world()));
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
   shown_ = signature;
   resized_ = false;

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/profile/Comfort.h"
 #include "game/profile/DailyStamp.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsFramework.h"
@@ -78,6 +79,7 @@ void UserManager::LoadAll() {
   curBlockNumber = store.GetFloat("curBlockNumber", GenBlockNumber());
   nextBlockNumber = store.GetFloat("nextBlockNumber", GenBlockNumber());
   blockInfoList = Utils::Get2DFloatList(store, "blockInfoList");
+  Comfort::Load(world());
 }
 
 bool UserManager::ChangeDiamond(int32_t value) {

@@ -21,7 +21,7 @@ struct FrameSignatureTest : ::testing::Test {
   upmerge::render::Viewport view{0, 0, 750, 1334};
 
   FrameSignatureTest() { text->text = "8"; }
-  uint64_t Signature() { return FrameSignature(engine::ui::BuildDrawList(*tw), view); }
+  uint64_t Signature() { return FrameSignature(engine::ui::BuildDrawList(*tw), view, {}); }
 };
 
 TEST_F(FrameSignatureTest, EveryVisibleChangeMakesADifferentFrame) {

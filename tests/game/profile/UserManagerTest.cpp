@@ -62,7 +62,10 @@ TEST_F(UserManagerFixture, LoadsEveryKeyInItsFixedOrder) {
                                           "curScore",
                                           "curBlockNumber",
                                           "nextBlockNumber",
-                                          "blockInfoListFloat1RowList"};
+                                          "blockInfoListFloat1RowList",
+                                          "theme",
+                                          "blockPalette",
+                                          "reduceMotion"};
   EXPECT_EQ(prefs.reads, expected);
 }
 
