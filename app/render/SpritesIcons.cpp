@@ -276,6 +276,35 @@ void StarIcon(Painter& p) {
   p.Fill(Circle(at(0.42f, 0.42f), at.s * 0.05f), WithAlpha(kit::kPanelWhite, 0.7f));
 }
 
+// A crescent moon: the theme.
+void Moon(Painter& p) {
+  const Icon at(p);
+  kit::WhiteGlyph(
+      p, Subtract(Circle(at(0.46f, 0.52f), at.s * 0.36f), Circle(at(0.66f, 0.38f), at.s * 0.3f)),
+      at.s);
+}
+
+// A painter's palette with three wells and a thumb hole: the block colours.
+void PaletteIcon(Painter& p) {
+  const Icon at(p);
+  Shape holes = Circle(at(0.62f, 0.7f), at.s * 0.09f);
+  for (const Vec2 f : {Vec2{0.32f, 0.38f}, Vec2{0.52f, 0.27f}, Vec2{0.72f, 0.38f}}) {
+    holes = Union(holes, Circle(at(f.x, f.y), at.s * 0.075f));
+  }
+  kit::WhiteGlyph(p, Subtract(Circle(at(0.5f, 0.52f), at.s * 0.4f), holes), at.s);
+}
+
+// A ball with speed lines behind it: the motion.
+void MotionIcon(Painter& p) {
+  const Icon at(p);
+  const float w = at.s * 0.05f;
+  Shape glyph = Circle(at(0.68f, 0.5f), at.s * 0.2f);
+  for (const Vec2 f : {Vec2{0.3f, 0.3f}, Vec2{0.14f, 0.5f}, Vec2{0.3f, 0.7f}}) {
+    glyph = Union(glyph, Capsule(at(f.x, f.y), at(0.42f, f.y), w));
+  }
+  kit::WhiteGlyph(p, glyph, at.s);
+}
+
 }  // namespace
 
 void AddIconSprites(SpriteTable& t) {
@@ -287,7 +316,9 @@ void AddIconSprites(SpriteTable& t) {
       {sprites::kIconRestart, Restart},     {sprites::kIconPlus, Plus},
       {sprites::kIconCalendar, Calendar},   {sprites::kIconQuest, Quest},
       {sprites::kIconVideo, Video},         {sprites::kIconCheck, Check},
-      {sprites::kIconArrow, Arrow},         {sprites::kIconStar, StarIcon}};
+      {sprites::kIconArrow, Arrow},         {sprites::kIconStar, StarIcon},
+      {sprites::kIconMoon, Moon},           {sprites::kIconPalette, PaletteIcon},
+      {sprites::kIconMotion, MotionIcon}};
   for (const auto& [name, paint] : icons) {
     t.named[name] = [paint = paint](Painter& p, Lettering*) { paint(p); };
   }

@@ -80,6 +80,17 @@ inline constexpr int32_t Quit = 48;
 inline constexpr int32_t NoAdvert = 49;
 inline constexpr int32_t SaveFailed = 50;
 
+// Comfort settings: each caption, then the names of its two values (0, then 1).
+inline constexpr int32_t Theme = 51;
+inline constexpr int32_t ThemeDay = 52;
+inline constexpr int32_t ThemeNight = 53;
+inline constexpr int32_t BlockColours = 54;
+inline constexpr int32_t ColoursStandard = 55;
+inline constexpr int32_t ColoursSafe = 56;
+inline constexpr int32_t Motion = 57;
+inline constexpr int32_t MotionFull = 58;
+inline constexpr int32_t MotionReduced = 59;
+
 // Every ID above; a new word goes into this list too.
 inline constexpr int32_t All[] = {LoadingTip,
                                   Play,
@@ -130,6 +141,15 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   NoNetwork,
                                   Quit,
                                   NoAdvert,
-                                  SaveFailed};
+                                  SaveFailed,
+                                  Theme,
+                                  ThemeDay,
+                                  ThemeNight,
+                                  BlockColours,
+                                  ColoursStandard,
+                                  ColoursSafe,
+                                  Motion,
+                                  MotionFull,
+                                  MotionReduced};
 
 }  // namespace WordIds

@@ -1,10 +1,15 @@
 #include "game/screens/SettingBox.h"
 
+#include <iterator>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/config/UIWordItem.h"
+#include "game/config/WordIds.h"
+#include "game/profile/Comfort.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 
@@ -14,6 +19,19 @@ engine::Text& LabelOf(const engine::GameObject* obj) {
   return *obj->GetComponentInChildren<engine::Text>();
 }
 
+// A comfort setting: its stored key, its value in the settings and the word of its value 0 (the
+// word of value 1 follows it).
+struct ComfortRow {
+  const char* key;
+  int32_t ComfortSettings::*value;
+  int32_t firstWord;
+};
+constexpr ComfortRow kComfortRows[] = {
+    {Comfort::kThemeKey, &ComfortSettings::theme, WordIds::ThemeDay},
+    {Comfort::kBlockPaletteKey, &ComfortSettings::blockPalette, WordIds::ColoursStandard},
+    {Comfort::kReduceMotionKey, &ComfortSettings::reduceMotion, WordIds::MotionFull},
+};
+
 }  // namespace
 
 void SettingBox::Refresh() {
@@ -21,6 +39,11 @@ void SettingBox::Refresh() {
   btnImgList[0]->sprite = selectedSprList[user.isEffectOn ? 1 : 0];
   btnImgList[1]->sprite = selectedSprList[user.isShakeOn ? 1 : 0];
   ShowCurLanguage();
+  const ComfortSettings& comfort = Comfort::Of(world());
+  for (size_t i = 0; i < comfortWordList.size() && i < std::size(kComfortRows); ++i) {
+    comfortWordList[i]->wordId = kComfortRows[i].firstWord + comfort.*kComfortRows[i].value;
+    comfortWordList[i]->UpdateShow();
+  }
 }
 
 void SettingBox::ShowCurLanguage() {
@@ -32,6 +55,24 @@ void SettingBox::Toggle(bool& flag, const char* key) {
   flag = !flag;
   Utils::StoreInt(*world().services().prefs, key, flag ? 1 : 0);
   Refresh();
+}
+
+void SettingBox::ToggleComfort(size_t setting) {
+  const ComfortRow& row = kComfortRows[setting];
+  Comfort::Set(world(), row.key, 1 - Comfort::Of(world()).*row.value);
+  Refresh();
+}
+
+void SettingBox::OnThemeBtn() {
+  ToggleComfort(0);
+}
+
+void SettingBox::OnBlockPaletteBtn() {
+  ToggleComfort(1);
+}
+
+void SettingBox::OnMotionBtn() {
+  ToggleComfort(2);
 }
 
 void SettingBox::OnEffectBtn() {

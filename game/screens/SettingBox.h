@@ -12,9 +12,12 @@ namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class UIWordItem;
 
 // The settings dialog: the sound and vibration switches, stored at once, and the interface
-// language, chosen from a list that opens in place of the current language's name.
+// language, chosen from a list that opens in place of the current language's name; and the
+// comfort settings (theme, block colours, motion), each a button that names its current value
+// and switches to the other one, stored at once.
 class SettingBox : public engine::Component {
  public:
   std::vector<std::string> selectedSprList;  // a switch's looks: 0 off, 1 on
@@ -25,6 +28,8 @@ class SettingBox : public engine::Component {
   std::vector<engine::GameObject*> languageTextbtnList;
   engine::Color selectedColor;
   engine::Color unselectedColor;
+  // The names of the comfort settings' current values: 0 theme, 1 block colours, 2 motion.
+  std::vector<UIWordItem*> comfortWordList;
 
   void OnEffectBtn();
   void OnVibratorBtn();
@@ -32,6 +37,9 @@ class SettingBox : public engine::Component {
   void OnLanguageBtn(int32_t idx);
   void OnPointClick();
   void OnExitBtn();
+  void OnThemeBtn();
+  void OnBlockPaletteBtn();
+  void OnMotionBtn();
 
  protected:
   void OnEnable() override { Refresh(); }
@@ -39,6 +47,7 @@ class SettingBox : public engine::Component {
  private:
   void Refresh();
   void Toggle(bool& flag, const char* key);
+  void ToggleComfort(size_t setting);
   void ShowLanguageBox(bool open);
   void ShowCurLanguage();
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/config/UIWordItem.h"
 #include "game/config/WordIds.h"
 #include "game/screens/SettingBox.h"
 #include "scenes/SpriteNames.h"
@@ -12,12 +13,14 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{620, 620};
-constexpr float kRowX = 150;  // centre of the switches and of the language button
-constexpr float kSoundRowY = 130;
-constexpr float kVibrationRowY = 20;
-constexpr float kLanguageRowY = -90;
-constexpr engine::Vec2 kLanguageButtonSize{210, 72};
+constexpr engine::Vec2 kPanelSize{640, 920};
+constexpr float kRowX = 185;  // centre of the switches and of the value buttons
+constexpr float kRowPitch = 104;
+constexpr float kSoundRowY = 290;
+constexpr float kVibrationRowY = kSoundRowY - kRowPitch;
+constexpr float kLanguageRowY = kVibrationRowY - kRowPitch;
+constexpr float kThemeRowY = kLanguageRowY - kRowPitch;
+constexpr engine::Vec2 kLanguageButtonSize{220, 76};
 constexpr int kLanguageCount = 3;
 constexpr engine::Color kSelectedColor{1, 0.55f, 0.1f, 1};
 constexpr engine::Color kUnselectedColor{0.27f, 0.22f, 0.38f, 0.6f};
@@ -26,11 +29,33 @@ constexpr engine::Color kUnselectedColor{0.27f, 0.22f, 0.38f, 0.6f};
 void BuildRowCaption(engine::World& world, engine::GameObject* panel, const char* name,
                      const char* icon, int32_t wordId, float y) {
   engine::GameObject* badge =
-      ui::Picture(world, panel, name, sprites::kButtonRound, {-225, y, 0}, {76, 76})->gameObject();
+      ui::Picture(world, panel, name, sprites::kButtonRound, {-235, y, 0}, {76, 76})->gameObject();
   ui::Picture(world, badge, "Icon", icon, {0, 0, 0}, {46, 46});
-  ui::WordLabel(world, panel, std::string(name) + "Caption", wordId, {-50, y, 0}, {220, 60}, 38,
+  ui::WordLabel(world, panel, std::string(name) + "Caption", wordId, {-55, y, 0}, {260, 60}, 36,
                 ui::kInk)
       ->alignment = engine::TextAlign::Left;
+}
+
+struct ComfortRow {
+  const char* name;
+  const char* icon;
+  int32_t wordId;
+  const char* buttonName;
+  void (SettingBox::*toggle)();
+};
+
+// A comfort setting's row: a button that names the current value and switches to the other;
+// returns the value's label.
+UIWordItem* BuildComfortRow(engine::World& world, engine::GameObject* panel, const ComfortRow& row,
+                            float y, SettingBox& box) {
+  BuildRowCaption(world, panel, row.name, row.icon, row.wordId, y);
+  auto toggle = row.toggle;
+  engine::Button* button =
+      ui::Button(world, panel, row.buttonName, sprites::kButtonBlue, {kRowX, y, 0},
+                 kLanguageButtonSize, &box, [&box, toggle] { (box.*toggle)(); });
+  engine::Text* value = ui::WordLabel(world, button->gameObject(), "Text", 0, {0, 2, 0},
+                                      {kLanguageButtonSize.x - 20, kLanguageButtonSize.y}, 28);
+  return value->gameObject()->GetComponent<UIWordItem>();
 }
 
 struct SwitchRow {
@@ -109,6 +134,17 @@ engine::GameObject* BuildSettingBox(engine::World& world, engine::GameObject* ca
     box.btnImgList.push_back(BuildSwitchRow(world, dialog.panel, row, box));
   }
   box.curLanguage = BuildLanguageRow(world, dialog.panel, box);
+  const ComfortRow comfort[] = {
+      {"Theme", sprites::kIconMoon, WordIds::Theme, "OnThemeBtn", &SettingBox::OnThemeBtn},
+      {"BlockColours", sprites::kIconPalette, WordIds::BlockColours, "OnBlockPaletteBtn",
+       &SettingBox::OnBlockPaletteBtn},
+      {"Motion", sprites::kIconMotion, WordIds::Motion, "OnMotionBtn", &SettingBox::OnMotionBtn},
+  };
+  float y = kThemeRowY;
+  for (const ComfortRow& row : comfort) {
+    box.comfortWordList.push_back(BuildComfortRow(world, dialog.panel, row, y, box));
+    y -= kRowPitch;
+  }
   ui::WordButton(world, dialog.panel, "OnExitBtn", sprites::kButtonGreen, WordIds::Close,
                  {0, -kPanelSize.y / 2 + 90, 0}, {300, 100}, &box, [&box] { box.OnExitBtn(); });
   box.languageBox = BuildLanguageBox(world, dialog.root, box);

@@ -93,6 +93,38 @@ TEST_F(SettingBoxTest, SwitchesAreStoredAtOnceAndShowTheirState) {
   }
 }
 
+// Each comfort button switches its setting, stores it at once and names the new value in the
+// language shown, also after a language change.
+TEST_F(SettingBoxTest, ComfortButtonsSwitchStoreAndNameTheirValue) {
+  tw.device.prefersDark = true;  // a first run in the dark: the theme starts at Night
+  Boot();
+  struct Case {
+    const char* button;
+    const char* key;
+    size_t label;
+    int32_t firstWord;
+    int32_t first;
+  };
+  const Case cases[] = {{"OnThemeBtn", "theme", 0, WordIds::ThemeDay, 1},
+                        {"OnBlockPaletteBtn", "blockPalette", 1, WordIds::ColoursStandard, 0},
+                        {"OnMotionBtn", "reduceMotion", 2, WordIds::MotionFull, 0}};
+  ASSERT_EQ(box->comfortWordList.size(), 3u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const engine::GameObject* label = box->comfortWordList[c.label]->gameObject();
+    EXPECT_EQ(Text(label), WordIn("English", c.firstWord + c.first));
+    for (int32_t stored : {1 - c.first, c.first}) {
+      Press(c.button);
+      EXPECT_EQ(tw.prefs.GetInt(c.key, -1), stored);
+      EXPECT_EQ(Text(label), WordIn("English", c.firstWord + stored));
+    }
+  }
+  box->OnLanguageBtn(2);
+  tw.Advance(0.12);
+  EXPECT_EQ(LabelsNotIn("Japanese"), std::vector<std::string>{});
+  EXPECT_EQ(Text(box->comfortWordList[0]->gameObject()), WordIn("Japanese", WordIds::ThemeNight));
+}
+
 TEST_F(SettingBoxTest, SwitchedOffSoundAndVibrationReachNothing) {
   Boot();
   box->OnEffectBtn();
