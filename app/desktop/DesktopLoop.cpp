@@ -9,6 +9,7 @@
 #include "app/desktop/GameWindow.h"
 #include "app/desktop/Keys.h"
 #include "engine/ui/Layout.h"
+#include "game/profile/Comfort.h"
 
 namespace upmerge::app {
 namespace {
@@ -59,7 +60,9 @@ void DesktopLoop::Frame() {
     host_.Tick(static_cast<float>(dt));
   }
   if (host_.device().quitRequests > 0) quit_ = true;
-  const bool shaking = host_.android().ShakeSecondsLeft() > 0;
+  // With the motion reduced a vibration leaves the picture still.
+  const bool shaking =
+      host_.android().ShakeSecondsLeft() > 0 && !Comfort::MotionReduced(host_.world());
   const int shakeX =
       shaking ? (host_.world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels) : 0;
   window_.Present(host_.world(), redraw_, shakeX);

@@ -12,6 +12,7 @@
 #include "app/web/PageStore.h"
 #include "engine/ui/Layout.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/profile/Comfort.h"
 
 namespace upmerge::web {
 namespace {
@@ -70,7 +71,7 @@ bool PageGame::Frame(double nowMs) {
 
 bool PageGame::Present() {
   render::Viewport view = view_;
-  if (host_.android().ShakeSecondsLeft() > 0) {
+  if (host_.android().ShakeSecondsLeft() > 0 && !Comfort::MotionReduced(world())) {
     view.x += world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
   }
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());

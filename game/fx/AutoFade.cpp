@@ -3,11 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "game/profile/Comfort.h"
 
 namespace {
 constexpr float kRestSeconds = 0.4f;  // fixed; does not follow oneChangeTime
 }
 
+// With the motion reduced the label stays at full opacity: the pulse does not run.
 void AutoFade::ShowAutoFade() {
   StopRunning();
   curFade = maxFade;
@@ -15,7 +17,7 @@ void AutoFade::ShowAutoFade() {
   if (auto* outline = gameObject()->GetComponent<engine::Outline>()) {
     outline->effectColor.a = curFade;
   }
-  OneFade();
+  if (!Comfort::MotionReduced(world())) OneFade();
 }
 
 void AutoFade::HideAutoFade() {

@@ -1,6 +1,7 @@
 #include "game/fx/AutoScale.h"
 
 #include "engine/GameObject.h"
+#include "game/profile/Comfort.h"
 
 void AutoScale::Start() {
   if (oriScale >= 1) changeDir = -1;
@@ -8,8 +9,9 @@ void AutoScale::Start() {
   Apply();
 }
 
+// With the motion reduced the object rests at its scale: the pulse does not run.
 void AutoScale::ChangeAutoStatus(bool status) {
-  isAutoChange = status;
+  isAutoChange = status && !Comfort::MotionReduced(world());
   changeDir = 1;
   curScale = oriScale;
   Apply();

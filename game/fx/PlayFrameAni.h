@@ -10,7 +10,9 @@ namespace engine {
 class Image;
 }
 
-// Plays a sprite sequence on an image, looping or once with a callback at the end.
+// Plays a sprite sequence on an image, looping or once with a callback at the end. With the
+// motion reduced the image holds one still frame from the middle of the sequence instead, and a
+// single run still calls back when the sequence would have ended.
 class PlayFrameAni : public engine::Component {
  public:
   std::vector<std::string> frameSprList;
@@ -24,6 +26,7 @@ class PlayFrameAni : public engine::Component {
  private:
   void NextTick(std::function<void()> callback);
   void Tick(const std::function<void()>& callback);
+  void ShowStill();
 
   int curIdx = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "game/profile/Comfort.h"
 
 namespace {
 constexpr float kGrowScale = 1.45f;
@@ -35,6 +36,13 @@ void Combo::ShowCombo(int cnt) {
 
   const uint32_t run = ++showing_;
   world().tweens().Kill(banner);
+  if (Comfort::MotionReduced(world())) {  // still at its size, up as long as it would grow
+    banner->localScale = {1, 1, 1};
+    DelayCall(kGrowSeconds + kSettleSeconds + kHoldSeconds, [banner, run, this] {
+      if (run == showing_) banner->SetActive(false);
+    });
+    return;
+  }
   banner->localScale = {0, 0, 0};
   world().tweens().Scale(banner, kGrowScale, kGrowSeconds).OnComplete([this, banner, run] {
     world().tweens().Scale(banner, 1, kSettleSeconds).OnComplete([this, banner, run] {

@@ -8,6 +8,7 @@
 #include "game/fx/AutoRotate.h"
 #include "game/fx/AutoScale.h"
 #include "game/fx/PlayFrameAni.h"
+#include "game/profile/Comfort.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -122,6 +123,44 @@ TEST_F(LoopingEffectsTest, LoopingSequenceWrapsAndStopsWhenItsObjectIsHidden) {
   obj->SetActive(false);
   tw.Advance(1);
   EXPECT_EQ(image->sprite, "b");
+}
+
+// With the motion reduced every loop holds a still picture, and a single run of frames still
+// calls back when the whole sequence would have ended.
+TEST_F(LoopingEffectsTest, ReducedMotionHoldsEveryLoopStill) {
+  Comfort::Set(*tw, Comfort::kReduceMotionKey, ComfortSettings::ReducedMotion);
+  obj->localPosition = {3, 10, 0};
+  auto* text = obj->AddComponent<engine::Text>();
+  obj->AddComponent<engine::Outline>();
+  auto* fade = obj->AddComponent<AutoFade>();
+  auto* scale = obj->AddComponent<AutoScale>();
+  obj->AddComponent<AutoMove>();
+  obj->AddComponent<AutoRotate>();
+  GameObject* holder = tw->CreateObject("ani");
+  auto* image = holder->AddComponent<engine::Image>();
+  auto* ani = holder->AddComponent<PlayFrameAni>();
+  ani->frameSprList = {"f0", "f1", "f2", "f3"};
+  ani->aniImg = image;
+  tw->Tick(0);
+  fade->ShowAutoFade();
+  scale->ChangeAutoStatus(true);
+  bool called = false;
+  ani->ShowNoLoop([&] { called = true; });
+  EXPECT_EQ(image->sprite, "f1");  // the still frame shows at once
+  for (int t = 1; t <= 4; ++t) {   // as the sequence in full motion
+    EXPECT_FALSE(called) << t;
+    tw.Advance(ani->oneFrameTime);
+    EXPECT_EQ(image->sprite, "f1") << t;
+  }
+  EXPECT_TRUE(called);
+  tw.Advance(1);
+  EXPECT_FLOAT_EQ(text->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(obj->localScale.x, 1.0f);
+  EXPECT_EQ(obj->localPosition, (engine::Vec3{3, 10, 0}));
+  EXPECT_EQ(obj->localEulerAngles, (engine::Vec3{0, 0, 0}));
+  ani->ShowAni(nullptr);  // a loop: the same still frame, for as long as it shows
+  tw.Advance(1);
+  EXPECT_EQ(image->sprite, "f1");
 }
 
 }  // namespace

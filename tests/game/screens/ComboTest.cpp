@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Widgets.h"
+#include "game/profile/Comfort.h"
 #include "game/screens/Combo.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +56,20 @@ TEST_F(ComboTest, GrowsSettlesAndHidesAfterThreeQuartersOfASecond) {
   EXPECT_FLOAT_EQ(banner->localScale.x, 1.0f);
   EXPECT_TRUE(banner->ActiveSelf());
   tw.Advance(0.11);
+  EXPECT_FALSE(banner->ActiveSelf());
+}
+
+TEST_F(ComboTest, WithReducedMotionTheBannerStandsStillForAsLong) {
+  Comfort::Set(*tw, Comfort::kReduceMotionKey, ComfortSettings::ReducedMotion);
+  combo->ShowCombo(2);
+  EXPECT_FLOAT_EQ(banner->localScale.x, 1.0f);
+  tw.Advance(0.74);
+  EXPECT_FLOAT_EQ(banner->localScale.x, 1.0f);
+  EXPECT_TRUE(banner->ActiveSelf());
+  combo->ShowCombo(3);  // a new count restarts it here too
+  tw.Advance(0.74);
+  EXPECT_TRUE(banner->ActiveSelf());
+  tw.Advance(0.02);
   EXPECT_FALSE(banner->ActiveSelf());
 }
 
