@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 class World;
 }  // namespace engine
@@ -21,5 +23,9 @@ struct Look {
 Look LookOf(const engine::World& world);
 // A short tag of a look for the keys of what is painted in it.
 std::string LookTag(const Look& look);
+// The colour a text of `colour` is written in: Night writes dark writing light (its lightness
+// mirrored, its hue and opacity kept), since the surfaces it sits on turn dark; light writing,
+// and every writing by Day, keeps its colour.
+engine::Color TextColour(const Look& look, engine::Color colour);
 
 }  // namespace upmerge::render

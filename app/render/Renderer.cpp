@@ -175,7 +175,7 @@ void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Af
                  engine::FillMethod::None, 1);
     }
   }
-  DrawMapped(set->glyphs, box, toPixel, text.color, engine::FillMethod::None, 1);
+  DrawMapped(set->glyphs, box, toPixel, TextColour(look_, text.color), engine::FillMethod::None, 1);
 }
 
 void Renderer::DrawMapped(const CachedTexture* texture, const engine::Rect& rect,

@@ -17,7 +17,49 @@ void BlendText(Painter& p, const TextMask& text, Vec2 centre, const Paint& paint
   p.FillMask(text.coverage, text.width, x, y, paint);
 }
 
+const Surfaces kDay{engine::Rgba(161, 196, 253),
+                    engine::Rgba(251, 194, 235),
+                    0.16f,
+                    kPanelWhite,
+                    engine::Rgba(244, 246, 255),
+                    engine::Rgba(226, 230, 246),
+                    engine::Rgba(250, 251, 255),
+                    engine::Rgba(236, 239, 250),
+                    engine::Rgba(214, 220, 240),
+                    engine::Rgba(214, 220, 240),
+                    engine::Rgba(236, 239, 250),
+                    Color{0.29f, 0.31f, 0.58f, 0.24f},
+                    engine::Rgba(255, 255, 255, 0.55f),
+                    1.0f,
+                    engine::Rgba(176, 182, 200),
+                    kPanelWhite,
+                    engine::Rgba(232, 235, 245),
+                    Color{0.2f, 0.17f, 0.4f, 0.3f}};
+
+const Surfaces kNight{engine::Rgba(22, 26, 50),
+                      engine::Rgba(46, 30, 64),
+                      0.05f,
+                      engine::Rgba(50, 48, 80),
+                      engine::Rgba(40, 38, 66),
+                      engine::Rgba(72, 68, 110),
+                      engine::Rgba(48, 46, 76),
+                      engine::Rgba(40, 38, 64),
+                      engine::Rgba(66, 62, 100),
+                      engine::Rgba(22, 21, 38),
+                      engine::Rgba(30, 29, 50),
+                      Color{0.02f, 0.02f, 0.08f, 0.45f},
+                      engine::Rgba(150, 150, 210, 0.35f),
+                      0.45f,
+                      engine::Rgba(88, 92, 120),
+                      engine::Rgba(220, 222, 236),
+                      engine::Rgba(180, 184, 204),
+                      Color{0.0f, 0.0f, 0.05f, 0.45f}};
+
 }  // namespace
+
+const Surfaces& SurfacesOf(const Painter& p) {
+  return p.look().night ? kNight : kDay;
+}
 
 Rect Whole(const Painter& p) {
   return {0, 0, static_cast<float>(p.Width()), static_cast<float>(p.Height())};

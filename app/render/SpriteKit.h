@@ -23,6 +23,22 @@ inline const Color kPanelWhite = engine::Rgba(255, 255, 255);
 inline const Color kGold = engine::Rgba(255, 200, 61);
 inline const Color kGoldDark = engine::Rgba(196, 124, 24);
 
+// The colours of the interface's surfaces in a theme: Day's light panels on a pastel sky, or
+// Night's dark ones on a night sky.
+struct Surfaces {
+  Color skyTop, skyBottom;
+  float skyBlobAlpha;
+  Color panelTop, panelBottom, panelBorder;
+  Color plainTop, plainBottom, plainBorder;  // the plain panel of unknown names
+  Color insetEdge, insetFace;
+  Color board, boardRim;
+  float laneAlpha;  // how strongly the roads' lanes show
+  Color switchOff;
+  Color knobTop, knobBottom;
+  Color progressBack;
+};
+const Surfaces& SurfacesOf(const Painter& p);
+
 // The whole painter as a rectangle, and the centred square inside it shrunk by `pad` (a
 // fraction of its side).
 Rect Whole(const Painter& p);

@@ -38,16 +38,16 @@ Shape Rim(const Rect& r, float radius, float width) {
 }
 
 void Background(Painter& p) {
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
   const Rect all = kit::Whole(p);
-  p.Fill(Round(all, 0),
-         VerticalGradient(0, engine::Rgba(161, 196, 253), all.yMax, engine::Rgba(251, 194, 235)));
+  p.Fill(Round(all, 0), VerticalGradient(0, theme.skyTop, all.yMax, theme.skyBottom));
   // Soft light blobs for depth.
   const float s = Min(p);
   const std::array<std::array<float, 3>, 4> blobs{
       {{0.15f, 0.12f, 0.28f}, {0.88f, 0.3f, 0.22f}, {0.2f, 0.78f, 0.25f}, {0.82f, 0.9f, 0.3f}}};
   for (const auto& b : blobs) {
-    p.Fill(Circle(kit::At(all, b[0], b[1]), s * b[2] * 0.6f), WithAlpha(kit::kPanelWhite, 0.16f),
-           s * b[2] * 0.5f);
+    p.Fill(Circle(kit::At(all, b[0], b[1]), s * b[2] * 0.6f),
+           WithAlpha(kit::kPanelWhite, theme.skyBlobAlpha), s * b[2] * 0.5f);
   }
 }
 
@@ -61,26 +61,32 @@ void RaisedPanel(Painter& p, engine::Color top, engine::Color bottom, engine::Co
 }
 
 void Panel(Painter& p) {
-  RaisedPanel(p, kit::kPanelWhite, engine::Rgba(244, 246, 255), engine::Rgba(226, 230, 246));
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
+  RaisedPanel(p, theme.panelTop, theme.panelBottom, theme.panelBorder);
 }
 
 void PanelInset(Painter& p) {
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
   const Rect all = kit::Whole(p);
   const float radius = std::clamp(Min(p) * 0.12f, 3.0f, 32.0f);
-  p.Fill(Round(all, radius), engine::Rgba(214, 220, 240));
+  p.Fill(Round(all, radius), theme.insetEdge);
   const float edge = std::max(1.0f, Min(p) * 0.03f);
-  p.Fill(Round({all.xMin, all.yMin + edge, all.xMax, all.yMax}, radius),
-         engine::Rgba(236, 239, 250));
+  p.Fill(Round({all.xMin, all.yMin + edge, all.xMax, all.yMax}, radius), theme.insetFace);
 }
 
 void Board(Painter& p) {
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
   const Rect all = kit::Whole(p);
   const float radius = std::clamp(Min(p) * 0.05f, 4.0f, 40.0f);
-  p.Fill(Round(all, radius), engine::Color{0.29f, 0.31f, 0.58f, 0.24f});
-  p.Fill(Rim(all, radius, std::max(1.5f, Min(p) * 0.006f)), WithAlpha(kit::kPanelWhite, 0.55f));
+  p.Fill(Round(all, radius), theme.board);
+  p.Fill(Rim(all, radius, std::max(1.5f, Min(p) * 0.006f)), theme.boardRim);
 }
 
 void Lane(Painter& p, float alphaTop, float alphaBottom, float rimAlpha) {
+  const float dim = kit::SurfacesOf(p).laneAlpha;
+  alphaTop *= dim;
+  alphaBottom *= dim;
+  rimAlpha *= dim;
   const Rect all = kit::Whole(p);
   const float radius = std::min(static_cast<float>(p.Width()) * 0.2f, 30.0f);
   p.Fill(Round(all, radius), VerticalGradient(0, WithAlpha(kit::kPanelWhite, alphaTop), all.yMax,
@@ -131,20 +137,21 @@ void SelectFrame(Painter& p) {
 void Switch(Painter& p, bool on) {
   const Rect box = ShadowedBox(p);
   const float radius = box.Height() / 2;
-  const engine::Color track = on ? engine::Rgba(76, 205, 110) : engine::Rgba(176, 182, 200);
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
+  const engine::Color track = on ? engine::Rgba(76, 205, 110) : theme.switchOff;
   p.Fill(Round(box, radius), Darken(track, 0.2f));
   p.Fill(Round({box.xMin, box.yMin + box.Height() * 0.08f, box.xMax, box.yMax}, radius), track);
   const float knobR = box.Height() * 0.42f;
   const float cx = on ? box.xMax - radius : box.xMin + radius;
   const Shape knob = Circle({cx, box.yMin + radius}, knobR);
   kit::DropShadow(p, knob, knobR * 0.1f, knobR * 0.2f, 0.35f);
-  p.Fill(knob, VerticalGradient(box.yMin, kit::kPanelWhite, box.yMax, engine::Rgba(232, 235, 245)));
+  p.Fill(knob, VerticalGradient(box.yMin, theme.knobTop, box.yMax, theme.knobBottom));
 }
 
 void ProgressBack(Painter& p) {
   const Rect all = kit::Whole(p);
   const float radius = all.Height() / 2;
-  p.Fill(Round(all, radius), engine::Color{0.2f, 0.17f, 0.4f, 0.3f});
+  p.Fill(Round(all, radius), kit::SurfacesOf(p).progressBack);
   p.Fill(Round({all.xMin, all.yMin + all.Height() * 0.15f, all.xMax, all.yMax}, radius),
          engine::Color{0.2f, 0.17f, 0.4f, 0.18f});
 }
@@ -188,8 +195,8 @@ void MultiplierScale(Painter& p, Lettering* lettering) {
 }  // namespace
 
 void PaintPlainPanel(Painter& p) {
-  RaisedPanel(p, engine::Rgba(250, 251, 255), engine::Rgba(236, 239, 250),
-              engine::Rgba(214, 220, 240));
+  const kit::Surfaces& theme = kit::SurfacesOf(p);
+  RaisedPanel(p, theme.plainTop, theme.plainBottom, theme.plainBorder);
 }
 
 void AddUiSprites(SpriteTable& t) {

@@ -148,7 +148,7 @@ void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
     ring = o->effectColor;
     ring.a *= text.color.a;  // the outline fades with its text
   }
-  const engine::Color c = text.color;
+  const engine::Color c = render::TextColour(look_, text.color);
   const float style[] = {
       pixelSize, text.bold ? 1.0f : 0.0f, c.r, c.g, c.b, c.a, outline, ring.r, ring.g, ring.b,
       ring.a};

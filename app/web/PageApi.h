@@ -51,6 +51,11 @@ int upmerge_storage_remove(const char* key);
 
 // The browser's language tag (navigator.language), "" when it gives none.
 char* upmerge_page_language();
+// Whether the browser asks for a dark colour scheme, and for reduced motion.
+int upmerge_page_prefers_dark();
+int upmerge_page_prefers_reduced_motion();
+// The game's theme is `theme` (0 Day, 1 Night): the page around the canvas follows.
+void upmerge_page_show_theme(int theme);
 // Whether the browser believes it is online.
 int upmerge_page_online();
 // Whether the game still plays in this tab: 0 once another tab has taken it over (the page

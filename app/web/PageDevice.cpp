@@ -12,6 +12,8 @@ PageDevice::PageDevice() {
   char* language = upmerge_page_language();
   language_ = language ? language : "";
   std::free(language);
+  dark_ = upmerge_page_prefers_dark() != 0;
+  reducedMotion_ = upmerge_page_prefers_reduced_motion() != 0;
 }
 
 double PageDevice::UnixTimeNow() const {

@@ -60,6 +60,7 @@ bool PageGame::Frame(double nowMs) {
     world().SetScreen(render::ViewportScreen(view_, false));
     host_.Tick(static_cast<float>(dt));
     FollowLanguage();
+    FollowTheme();
   }
   const bool drew = Present();
   ahead_.Frame(world(), view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
@@ -127,6 +128,13 @@ void PageGame::FollowLanguage() {
   if (!language || language == pageLanguage_) return;
   pageLanguage_ = language;
   upmerge_page_show_language(static_cast<int>(*language));
+}
+
+void PageGame::FollowTheme() {
+  const int theme = Comfort::Of(world()).theme;
+  if (theme == pageTheme_) return;
+  pageTheme_ = theme;
+  upmerge_page_show_theme(theme);
 }
 
 void PageGame::SetHidden(bool hidden) {

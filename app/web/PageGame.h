@@ -56,6 +56,8 @@ class PageGame {
   engine::Vec2 ViewPixels(float cssX, float cssY) const;
   bool Present();
   void FollowLanguage();
+  // Tells the page the game's theme when it changes, so that the page around the canvas follows.
+  void FollowTheme();
 
   PageDevice device_;
   PageAudio audio_;
@@ -72,6 +74,7 @@ class PageGame {
   double lastFrameMs_ = -1;
   uint64_t shown_ = 0;                         // signature of the frame on the canvas
   std::optional<LocalLanguage> pageLanguage_;  // the language the page was last told
+  int pageTheme_ = -1;                         // the theme the page was last told
   FrameStats stats_;
 };
 

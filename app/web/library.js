@@ -359,6 +359,16 @@ mergeInto(LibraryManager.library, {
   upmerge_page_language__deps: ['$Page'],
   upmerge_page_language: function() { return Page.newText(navigator.language || ''); },
 
+  // The browser's colour scheme and motion wishes (prefers-color-scheme: dark,
+  // prefers-reduced-motion: reduce): 1 when it asks for them.
+  upmerge_page_prefers_dark: function() {
+    return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
+  },
+  upmerge_page_prefers_reduced_motion: function() {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
+                                                                                               : 0;
+  },
+
   upmerge_page_online: function() { return navigator.onLine === false ? 0 : 1; },
 
   upmerge_page_in_play: function() { return Module.tabTakenOver ? 0 : 1; },
@@ -367,6 +377,11 @@ mergeInto(LibraryManager.library, {
   // page follows (<html lang>, its texts, the canvas's fonts).
   upmerge_page_show_language: function(language) {
     if (Module.onLanguage) Module.onLanguage(language);
+  },
+
+  // The game's theme changed (0 Day, 1 Night): the page around it follows.
+  upmerge_page_show_theme: function(theme) {
+    if (Module.onTheme) Module.onTheme(theme);
   },
 
   upmerge_page_notice__deps: ['$Page'],
