@@ -44,8 +44,8 @@ void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& scre
       ui::Picture(world, row, "BestBar", sprites::kPanelInset, {125, 0, 0}, {230, 70})
           ->gameObject();
   ui::Picture(world, bar, "Crown", sprites::kIconCrown, {-80, 2, 0}, {54, 40});
-  screen.highestScoreText =
-      ui::Label(world, bar, "highestScoreText", {20, 0, 0}, {150, 54}, 34, engine::TextAlign::Left);
+  screen.highestScoreText = ui::Label(world, bar, "highestScoreText", {20, 0, 0}, {150, 54}, 34,
+                                      engine::TextAlign::Left, ui::kInk);
 }
 
 // Back, the diamonds, the best score and new game along the top; the score under them.
@@ -53,9 +53,8 @@ void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& scre
   engine::GameObject* bar = ui::EdgeRow(world, area, "TopBar", 1, kTopBarY);
   ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
                  [&screen] { screen.OnExitBtn(); });
-  screen.curDiamondText =
-      ui::DiamondPill(world, bar, "curDiamondText", {-120, 0, 0}, 68, ui::kWhite, &screen,
-                      [&screen] { screen.OnAddDiamond(); });
+  screen.curDiamondText = ui::DiamondPill(world, bar, "curDiamondText", {-120, 0, 0}, 68, ui::kInk,
+                                          &screen, [&screen] { screen.OnAddDiamond(); });
   BuildBestBar(world, bar, screen);
   ui::IconButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, {315, 0, 0}, kRoundButton,
                  &screen, [&screen] { screen.OnNewGameBtn(); });

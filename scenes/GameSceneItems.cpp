@@ -26,7 +26,8 @@ engine::Text* BuildPriceTag(engine::World& world, engine::GameObject* button) {
       ui::Picture(world, button, "Price", sprites::kPanelInset, {0, -52, 0}, {124, 42})
           ->gameObject();
   ui::Picture(world, tag, "Diamond", sprites::kIconDiamond, {-38, 0, 0}, {30, 30});
-  return ui::Label(world, tag, "needDiamondText", {14, 0, 0}, {76, 38}, 28);
+  return ui::Label(world, tag, "needDiamondText", {14, 0, 0}, {76, 38}, 28,
+                   engine::TextAlign::Center, ui::kInk);
 }
 
 }  // namespace

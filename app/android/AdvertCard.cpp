@@ -112,7 +112,10 @@ void AdvertCard::Build(engine::World& world, const AdvertState& state,
   engine::GameObject* close = Child(world, panel, "AdvertClose", {0, -230, 0}, {260, 90});
   close->AddComponent<engine::Image>()->sprite = sprites::kButtonRed;
   close->AddComponent<engine::Button>()->onClick.Subscribe(nullptr, onClose);
-  Label(world, close, "AdvertCloseLabel", {0, 0, 0}, 36, Say(world, kClose), kOnButton);
+  Label(world, close, "AdvertCloseLabel", {0, 0, 0}, 36, Say(world, kClose), kOnButton)
+      ->gameObject()
+      ->AddComponent<engine::Outline>()
+      ->effectColor = engine::Rgba(40, 30, 60, 0.55f);  // as the game's buttons: read on red
   world.KeepAcrossScenes(card);
   card_ = card;
 }

@@ -82,10 +82,33 @@ function firstLanguage() {
 
 showLanguage(firstLanguage());
 
+// Puts the page in the game's theme (0 Day, 1 Night): its loading picture and the browser's
+// bar follow. The program calls it whenever the game's theme changes.
+function showTheme(theme) {
+  const night = theme === 1;
+  document.documentElement.dataset.theme = night ? 'night' : 'day';
+  document.querySelector('meta[name=theme-color]').content = night ? '#161a32' : '#2b2940';
+}
+
+// The theme the game will show before it runs: the one it has stored, else the browser's colour
+// scheme, as the game takes it on a first visit.
+function firstTheme() {
+  try {
+    const stored = JSON.parse(localStorage.getItem('upmerge:theme'));
+    if (stored && stored.t === 'int') return stored.v === 1 ? 1 : 0;
+  } catch (e) {
+    // No storage, or an entry the game will not read either: as on a first visit.
+  }
+  return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
+}
+
+showTheme(firstTheme());
+
 const program = {
   onAbort: showFailure,
   locateFile: (name) => (files[name] ? files[name].address : name),
   onLanguage: (language) => showLanguage(tags[language] || 'en'),
+  onTheme: showTheme,
   // The game shows: the loading picture goes, the canvas takes the keys, and the service
   // worker is set up to keep the page for the next visits (after the downloads, with which it
   // would compete).

@@ -22,8 +22,9 @@ constexpr float kLanguageRowY = kVibrationRowY - kRowPitch;
 constexpr float kThemeRowY = kLanguageRowY - kRowPitch;
 constexpr engine::Vec2 kLanguageButtonSize{220, 76};
 constexpr int kLanguageCount = 3;
-constexpr engine::Color kSelectedColor{1, 0.55f, 0.1f, 1};
-constexpr engine::Color kUnselectedColor{0.27f, 0.22f, 0.38f, 0.6f};
+// Dark enough to read on the list's light buttons (Night writes both light on dark ones).
+constexpr engine::Color kSelectedColor{0.7f, 0.27f, 0, 1};
+constexpr engine::Color kUnselectedColor{0.27f, 0.22f, 0.38f, 0.85f};
 
 // The left of a row: the setting's icon on a round badge and its localised name.
 void BuildRowCaption(engine::World& world, engine::GameObject* panel, const char* name,
