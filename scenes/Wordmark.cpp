@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
 
@@ -14,6 +15,7 @@ constexpr int kLetterCount = 7;
 constexpr float kGap = 1.06f;    // tile pitch over tile side
 constexpr float kTilt = 5;       // degrees, alternating
 constexpr float kBounce = 0.1f;  // vertical offset of every other tile, over the tile side
+constexpr float kLetterOutline = 0.7f;
 
 }  // namespace
 
@@ -29,8 +31,11 @@ engine::GameObject* BuildWordmark(engine::World& world, engine::GameObject* pare
                     {first + tile * kGap * static_cast<float>(i), up, 0}, {tile, tile})
             ->gameObject();
     face->localEulerAngles = {0, 0, i % 2 == 0 ? kTilt : -kTilt};
-    ui::Label(world, face, "Text", {0, tile * 0.04f, 0}, {tile, tile}, tile * 0.62f)->text =
-        kLetters[i];
+    engine::Text* letter =
+        ui::Label(world, face, "Text", {0, tile * 0.04f, 0}, {tile, tile}, tile * 0.62f);
+    letter->text = kLetters[i];
+    // A firmer outline than other labels': the letters stay legible on the palest faces.
+    letter->gameObject()->GetComponent<engine::Outline>()->effectColor.a = kLetterOutline;
   }
   return logo;
 }

@@ -12,6 +12,7 @@ namespace {
 
 using namespace shapes;
 using kit::Rect;
+using kit::Vec2;
 
 void Ornament(Painter& p, const Rect& face, float radius, int tier) {
   const float s = kit::Side(face);
@@ -44,8 +45,41 @@ void Ornament(Painter& p, const Rect& face, float radius, int tier) {
   }
 }
 
+// The shape of mark `mark` (0..5) centred on `c`, `r` its outer radius.
+Shape MarkShape(int mark, Vec2 c, float r) {
+  switch (mark) {
+    case 0:
+      return Circle(c, r * 0.85f);
+    case 1:
+      return Polygon(
+          {{c.x, c.y - r}, {c.x + r * 0.95f, c.y + r * 0.7f}, {c.x - r * 0.95f, c.y + r * 0.7f}});
+    case 2:
+      return RoundRect(c.x - r * 0.78f, c.y - r * 0.78f, c.x + r * 0.78f, c.y + r * 0.78f,
+                       r * 0.12f);
+    case 3:
+      return Polygon({{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}});
+    case 4:
+      return Star(c, r * 1.05f, r * 0.45f, 5);
+    default:
+      return Union(RoundRect(c.x - r, c.y - r * 0.32f, c.x + r, c.y + r * 0.32f, r * 0.1f),
+                   RoundRect(c.x - r * 0.32f, c.y - r, c.x + r * 0.32f, c.y + r, r * 0.1f));
+  }
+}
+
+// The face's shape mark in its lower left corner: dark on a light face, light on a dark one.
+void Mark(Painter& p, const Rect& face, const BlockLook& look) {
+  if (look.mark < 0) return;
+  const engine::Color c = look.colour;
+  const bool light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.55f;
+  const float r = kit::Side(face) * 0.085f;
+  const Shape mark = MarkShape(look.mark, kit::At(face, 0.2f, 0.8f), r);
+  p.Fill(Grow(mark, std::max(1.0f, r * 0.18f)),
+         WithAlpha(light ? kit::kPanelWhite : kit::kInk, 0.35f));
+  p.Fill(mark, light ? WithAlpha(kit::kInk, 0.8f) : WithAlpha(kit::kPanelWhite, 0.9f));
+}
+
 void BlockFace(Painter& p, int k) {
-  const BlockLook look = BlockLookFor(k);
+  const BlockLook look = BlockLookFor(k, p.look().safeBlocks);
   const Rect box = kit::Whole(p);
   const float s = kit::Side(box);
   const float m = std::max(1.0f, s * 0.02f);
@@ -55,6 +89,7 @@ void BlockFace(Painter& p, int k) {
   const Rect face{body.xMin, body.yMin, body.xMax,
                   body.yMax - std::max(2.0f, body.Height() * 0.07f)};
   Ornament(p, face, radius, look.tier);
+  Mark(p, face, look);
   if (look.cycle > 0) {  // beyond the forty: a diagonal sheen
     const float w = face.Width();
     p.Fill(Intersect(RoundRect(face.xMin, face.yMin, face.xMax, face.yMax, radius),
