@@ -10,6 +10,7 @@
 #include "app/simulate/Policies.h"
 #include "engine/FakeServices.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -99,8 +100,8 @@ class Player {
         if (!Close(*closer, error)) return false;
         continue;
       }
-      const int road =
-          ChooseRoad(setup_.policy, board_->Model(), UserManager::Ins->curBlockNumber, policy_);
+      const int road = ChooseRoad(setup_.policy, board_->Model(),
+                                  engine::Need(UserManager::Ins).curBlockNumber, policy_);
       if (road < 0) return Finish(record);  // no road takes the current block
       Send(road);
       ++record.sends;
@@ -163,7 +164,7 @@ class Player {
   }
 
   void Observe(GameRecord& record) const {
-    const UserManager& user = *UserManager::Ins;
+    const UserManager& user = engine::Need(UserManager::Ins);
     record.score = user.curScore;
     record.highestBlock = std::max(record.highestBlock, user.curGameHighestNumber);
     record.highestTier = std::max(record.highestTier, user.baseNumberPowCnt);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockFace.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kSubscribeDelay = 0.1f;
 constexpr float kBelowAreaRemoveDelay = 0.5f;
 
 }  // namespace
@@ -59,44 +59,43 @@ void BlockItem::HideBlockAni() {
   if (blockAni) blockAni->SetActive(false);
 }
 
-void BlockItem::Start() {
+// A board block is made on the game screen, whose board and profile wake before it.
+void BlockItem::OnEnable() {
   if (isHintBlock) return;
-  DelayCall(kSubscribeDelay, [this] {
-    RefreshCrown();
-    Subscribe();
-  });
+  GameManager& board = engine::Need(GameManager::Ins);
+  board.OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnItemChange(itemID, true); });
+  board.OnUseItemOverEvent.Subscribe(this,
+                                     [this](int32_t itemID, bool) { OnItemChange(itemID, false); });
+  board.OnNewGameEvent.Subscribe(this, [this] { gameObject()->DestroyImmediate(); });
+  SetTakesTaps(board.curUsingItemId > 0);  // one placed while an item is in use can be picked
+  UserManager& user = engine::Need(UserManager::Ins);
+  user.OnChangeHighBlockEvent.Subscribe(this, [this] { RefreshCrown(); });
+  user.OnChangeBlockAreaEvent.Subscribe(this, [this] { OnChangeBlockAreaEvent(); });
 }
 
-void BlockItem::Subscribe() {
-  if (GameManager* board = GameManager::Ins) {
-    board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnItemChange(itemID, true); });
-    board->OnUseItemOverEvent.Subscribe(
-        this, [this](int32_t itemID, bool) { OnItemChange(itemID, false); });
-    board->OnNewGameEvent.Subscribe(this, [this] { gameObject()->DestroyImmediate(); });
-    // A block that was still flying when an item was taken up missed the item event.
-    SetTakesTaps(board->curUsingItemId > 0);
-  }
-  if (UserManager* user = UserManager::Ins) {
-    user->OnChangeHighBlockEvent.Subscribe(this, [this] { RefreshCrown(); });
-    user->OnChangeBlockAreaEvent.Subscribe(this, [this] { OnChangeBlockAreaEvent(); });
-  }
+// The highest value may have changed between the block's placing and its first frame.
+void BlockItem::Start() {
+  RefreshCrown();
 }
 
-void BlockItem::OnDestroy() {
-  if (GameManager* board = GameManager::Ins) {
+void BlockItem::OnDisable() {
+  if (isHintBlock) return;
+  if (GameManager* board =
+          engine::Seek(GameManager::Ins, world(), "BlockItem.OnDisable: no GameManager")) {
     board->OnUseItemEvent.Unsubscribe(this);
     board->OnUseItemOverEvent.Unsubscribe(this);
     board->OnNewGameEvent.Unsubscribe(this);
   }
-  if (UserManager* user = UserManager::Ins) {
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "BlockItem.OnDisable: no UserManager")) {
     user->OnChangeHighBlockEvent.Unsubscribe(this);
     user->OnChangeBlockAreaEvent.Unsubscribe(this);
   }
 }
 
 void BlockItem::RefreshCrown() {
-  if (isHintBlock || !crown || !UserManager::Ins) return;
-  crown->SetActive(numberCnt == UserManager::Ins->curGameHighestNumber);
+  if (isHintBlock || !crown) return;
+  crown->SetActive(numberCnt == engine::Need(UserManager::Ins).curGameHighestNumber);
 }
 
 // A new item use starts with no block picked, and an ended one leaves none picked: the star
@@ -104,7 +103,7 @@ void BlockItem::RefreshCrown() {
 void BlockItem::OnItemChange(int32_t itemID, bool inUse) {
   if (itemID <= 0) return;
   SetTakesTaps(inUse);
-  if (!GameManager::Ins || !GameManager::Ins->IsMoving(*this)) HideStarAni();
+  if (!engine::Need(GameManager::Ins).IsMoving(*this)) HideStarAni();
 }
 
 void BlockItem::SetTakesTaps(bool takesTaps) {
@@ -112,30 +111,29 @@ void BlockItem::SetTakesTaps(bool takesTaps) {
 }
 
 void BlockItem::OnChangeBlockAreaEvent() {
-  if (numberCnt >= std::ldexp(1.0f, UserManager::Ins->baseNumberPowCnt)) return;
-  if (GameManager::Ins) GameManager::Ins->DestroyOneBlockLater(gameObject(), kBelowAreaRemoveDelay);
+  if (numberCnt >= std::ldexp(1.0f, engine::Need(UserManager::Ins).baseNumberPowCnt)) return;
+  engine::Need(GameManager::Ins).DestroyOneBlockLater(gameObject(), kBelowAreaRemoveDelay);
 }
 
 // Items act only on blocks at rest: a block that flies, shifts, is being absorbed or is struck
 // cannot be picked, so no item is paid for on a block that is about to change or vanish.
 void BlockItem::OnPointClick() {
-  GameManager* board = GameManager::Ins;
-  if (isHintBlock || !board || board->IsMoving(*this)) return;
-  if (board->curUsingItemId == 1) {
-    HammerTap(*board);
-  } else if (board->curUsingItemId == 2) {
-    ChangeTap(*board);
+  if (isHintBlock) return;
+  GameManager& board = engine::Need(GameManager::Ins);
+  if (board.IsMoving(*this)) return;
+  if (board.curUsingItemId == 1) {
+    HammerTap(board);
+  } else if (board.curUsingItemId == 2) {
+    ChangeTap(board);
   }
 }
 
 void BlockItem::HammerTap(GameManager& board) {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   if (!user.ChangeDiamond(-user.NeedDiamondCnt(1))) return;
   board.UseItemOver(1, true);
   board.TakeOutStruckBlock(*this);
-  auto removeSelf = [this] {
-    if (GameManager::Ins) GameManager::Ins->DestroyOneBlock(gameObject());
-  };
+  auto removeSelf = [this] { engine::Need(GameManager::Ins).DestroyOneBlock(gameObject()); };
   auto* ani = blockAni ? blockAni->GetComponent<PlayFrameAni>() : nullptr;
   if (ani) {
     ani->ShowNoLoop(removeSelf);
@@ -160,14 +158,14 @@ void BlockItem::ChangeTap(GameManager& board) {
     return;
   }
   picks.push_back(blockInfo);
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   if (user.diamondCnt < user.NeedDiamondCnt(2)) return;
   board.HoldBlock(*this, true);
   // The swap moves this block at once; the hold is handed over to that move.
   auto swap = [this] {
-    GameManager* manager = GameManager::Ins;
-    if (manager) manager->HoldBlock(*this, false);
-    if (!manager || !manager->ApplyChangeItem()) HideStarAni();
+    GameManager& manager = engine::Need(GameManager::Ins);
+    manager.HoldBlock(*this, false);
+    if (!manager.ApplyChangeItem()) HideStarAni();
   };
   if (star) {
     star->ShowNoLoop(swap);

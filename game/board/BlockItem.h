@@ -45,11 +45,11 @@ class BlockItem : public engine::Component {
   void OnPointClick();
 
  protected:
+  void OnEnable() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDisable() override;
 
  private:
-  void Subscribe();
   void RefreshCrown();
   void OnItemChange(int32_t itemID, bool inUse);
   void SetTakesTaps(bool takesTaps);

@@ -1,33 +1,29 @@
 #include "game/board/ChessBord.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 
-namespace {
-
-constexpr float kSubscribeDelay = 0.1f;
-
-}  // namespace
-
-// The board controller need not exist yet when the view is enabled.
+// The board controller of the screen wakes before any of its components is enabled.
 void ChessBord::OnEnable() {
-  DelayCall(kSubscribeDelay, [this] {
-    if (!GameManager::Ins) return;
-    GameManager::Ins->OnSendBlockEvent.Subscribe(
-        this,
-        [this](int32_t road, bool needMove, float number) { GenOneBlock(road, needMove, number); });
+  GameManager& board = engine::Need(GameManager::Ins);
+  board.OnSendBlockEvent.Subscribe(this, [this](int32_t road, bool needMove, float number) {
+    GenOneBlock(road, needMove, number);
   });
 }
 
 void ChessBord::OnDisable() {
-  if (GameManager::Ins) GameManager::Ins->OnSendBlockEvent.Unsubscribe(this);
+  if (GameManager* board =
+          engine::Seek(GameManager::Ins, world(), "ChessBord.OnDisable: no GameManager")) {
+    board->OnSendBlockEvent.Unsubscribe(this);
+  }
 }
 
 // The object of the block the board is placing: it rests in its row at once, or flies there
 // from the bottom of the board.
 void ChessBord::GenOneBlock(int32_t itemID, bool needMove, float number) {
-  GameManager& board = *GameManager::Ins;
+  GameManager& board = engine::Need(GameManager::Ins);
   if (itemID < 0 || itemID >= static_cast<int32_t>(board.roadObjList.size()) || !blockPrefab) {
     return;
   }

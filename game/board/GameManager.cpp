@@ -1,6 +1,7 @@
 #include "game/board/GameManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "game/board/BlockItem.h"
 #include "game/platform/AllSdkManager.h"
@@ -82,14 +83,14 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
 // The player's send. A doubled lowest block merges at once, but what the merge does is played
 // after the roll, so its count tests game over on the block the player now holds.
 void GameManager::SendBlock(int32_t roadID, bool needMove) {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   BoardHappenings happened;
   if (!model_.SendBlock(roadID, user.curBlockNumber, Now(), happened)) return;
   Play({happened.front()});
   happened.erase(happened.begin());
   if (needMove && ++sendBlockCnt >= kSendsPerInterstitial) {
     sendBlockCnt = 0;
-    if (AllSdkManager::Ins) AllSdkManager::Ins->ShowInterstitialAD();
+    engine::Need(AllSdkManager::Ins).ShowInterstitialAD();
   }
   comboCnt = 0;
   PlaySound(kSendSound);
@@ -120,14 +121,14 @@ float GameManager::GetItemPosY(int32_t itemIdx) const {
 }
 
 void GameManager::SaveBlockNumber() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   Utils::StoreFloat(Store(), "nextBlockNumber", user.nextBlockNumber);
   Utils::StoreFloat(Store(), "curBlockNumber", user.curBlockNumber);
 }
 
 // The values of the game in progress, each written and flushed.
 void GameManager::StoreGameValues() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   SaveBlockNumber();
   Utils::StoreInt(Store(), "curGameChangeitemCnt", user.curGameChangeitemCnt);
   Utils::StoreInt(Store(), "curGameHammerCnt", user.curGameHammerCnt);

@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "game/board/GameManager.h"
 #include "game/profile/StoreWrite.h"
@@ -11,7 +12,7 @@ constexpr float kGameOverClearDelay = 0.5f;
 }  // namespace
 
 bool GameManager::IsGameOver() const {
-  return model_.IsGameOver(UserManager::Ins->curBlockNumber);
+  return model_.IsGameOver(engine::Need(UserManager::Ins).curBlockNumber);
 }
 
 bool GameManager::CheckGameOver() {
@@ -23,7 +24,7 @@ bool GameManager::CheckGameOver() {
 // Only the store and the profile's saved board change; the board on screen stays.
 void GameManager::GameOverClearBlockInfo() {
   DelayInThisGame(kGameOverClearDelay, [this] {
-    UserManager& user = *UserManager::Ins;
+    UserManager& user = engine::Need(UserManager::Ins);
     user.SaveBlockInfo(std::vector<std::vector<float>>(kRoadCount, std::vector<float>{0}));
     Utils::StoreFloat(Store(), "nextBlockNumber", user.GenBlockNumber());
     Utils::StoreFloat(Store(), "curBlockNumber", 2);
@@ -41,7 +42,7 @@ void GameManager::PlayNewGame() {
 void GameManager::ClearNewGame() {
   ++gameGeneration_;
   quietCombo_ = false;
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   user.curGameHammerCnt = 0;
   Utils::StoreInt(Store(), "curGameHammerCnt", 0);
   user.curGameChangeitemCnt = 0;

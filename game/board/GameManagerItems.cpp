@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 #include "game/platform/AllSdkManager.h"
@@ -29,7 +30,7 @@ void GameManager::UseItemOver(int32_t itemID, bool isUse) {
 }
 
 void GameManager::EndItemUse(int32_t itemID, bool isUse) {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   if (itemID == kHammer && isUse) {
     Utils::StoreInt(Store(), "curGameHammerCnt", ++user.curGameHammerCnt);
     user.ChangeDailyQuestInfo(kItemQuest);
@@ -59,7 +60,7 @@ void GameManager::HoldBlock(BlockItem& block, bool held) {
 
 bool GameManager::ApplyChangeItem() {
   if (curUsingItemId != kChangeItem) return false;
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   if (PickedBlocksAtRest() && user.ChangeDiamond(-user.NeedDiamondCnt(kChangeItem))) {
     UseItemOver(kChangeItem, true);
     return true;

@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
@@ -50,7 +51,7 @@ void GameManager::CountAllBlockNumber() {
 }
 
 void GameManager::CountAllBlockNumber(float score, float highest) {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   user.RefreshChangeHighBlock(highest);
   user.SaveBlockInfo(model_.Snapshot());
   user.ChangeCurScore(score);
@@ -84,7 +85,7 @@ void GameManager::PlayOne(const BoardHappening& h) {
       }
       break;
     case Happened::Merged:
-      UserManager::Ins->ChangeDailyQuestInfo(kMergeQuest);
+      engine::Need(UserManager::Ins).ChangeDailyQuestInfo(kMergeQuest);
       PlaySound(kMergeSound);
       break;
     case Happened::Counted:
@@ -122,7 +123,7 @@ void GameManager::PlayOne(const BoardHappening& h) {
       break;
     case Happened::Removed:
       DestroyView(h.block);
-      UserManager::Ins->SendChangeCurGameHighestNumberMsg(h.highest);
+      engine::Need(UserManager::Ins).SendChangeCurGameHighestNumberMsg(h.highest);
       break;
   }
 }

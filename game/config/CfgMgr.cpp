@@ -1,5 +1,6 @@
 #include "game/config/CfgMgr.h"
 
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/UserManager.h"
@@ -28,5 +29,5 @@ std::string CfgMgr::GetCfgPath(bool isLanCfg, const std::string& cfgName) const 
 }
 
 void CfgMgr::AnnounceTablesLoaded() {
-  if (UserManager::Ins) UserManager::Ins->FinishLoadLanguageCfg();
+  engine::Need(UserManager::Ins).FinishLoadLanguageCfg();
 }

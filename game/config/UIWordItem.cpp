@@ -1,6 +1,7 @@
 #include "game/config/UIWordItem.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/config/CommonFuncWords.h"
@@ -13,8 +14,8 @@ void UIWordItem::OnEnable() {
 void UIWordItem::Start() {
   ran_ = true;
   UpdateShow();
-  profile_ = UserManager::Ins;
-  if (profile_) profile_->OnFinishLoadCfgsEvent.Subscribe(this, [this] { UpdateShow(); });
+  profile_ = &engine::Need(UserManager::Ins);
+  profile_->OnFinishLoadCfgsEvent.Subscribe(this, [this] { UpdateShow(); });
 }
 
 void UIWordItem::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "game/platform/AllSdkManager.h"
 
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/platform/AnalyticsEvents.h"
@@ -34,7 +35,8 @@ void AllSdkManager::CallAndroidLogged(const char* line, int32_t object, const st
 // The profile's milestones go out as analytics events, and a rise of the game's highest value
 // shakes the phone.
 void AllSdkManager::OnEnable() {
-  if (UserManager* user = UserManager::Ins) {
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "AllSdkManager.OnEnable: no UserManager")) {
     user->OnMilestoneEvent.Subscribe(this,
                                      [](const std::string& name) { SendAnalyticsEvent(name); });
     user->OnRiseGameHighestEvent.Subscribe(this, [this] { PhoneVibrator(kHighBlockVibration); });
@@ -42,7 +44,8 @@ void AllSdkManager::OnEnable() {
 }
 
 void AllSdkManager::OnDisable() {
-  if (UserManager* user = UserManager::Ins) {
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "AllSdkManager.OnDisable: no UserManager")) {
     user->OnMilestoneEvent.Unsubscribe(this);
     user->OnRiseGameHighestEvent.Unsubscribe(this);
   }
@@ -118,7 +121,7 @@ void AllSdkManager::SendEventWithParameter(const std::string& eventName,
 }
 
 bool AllSdkManager::VibrationOn() {
-  return UserManager::Ins && UserManager::Ins->isShakeOn;
+  return engine::Need(UserManager::Ins).isShakeOn;
 }
 
 void AllSdkManager::PhoneVibrator(int32_t vibrator) {
@@ -135,9 +138,11 @@ void AllSdkManager::SendEvent2Sdk(const std::string& eventName, const std::strin
 void AllSdkManager::SendFirebaseEvent(const std::string& /*eventName*/) {}
 
 void AllSdkManager::CountEarnedReward() {
-  if (!UserManager::Ins) return;
-  UserManager::Ins->ChangeDailyQuestInfo(0);
-  UserManager::Ins->RefreshAddDiamond();
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "CountEarnedReward: no UserManager")) {
+    user->ChangeDailyQuestInfo(0);
+    user->RefreshAddDiamond();
+  }
 }
 
 // A report for an advert asked for on an earlier screen finds no callbacks here (they went with
@@ -158,8 +163,11 @@ void AllSdkManager::OnRewardCallbackFromJava(const std::string& adID) {
     if (fail) fail();
     Loom::AddToQueueNoDelay(
         world(),
-        [](const std::any&) {
-          if (AllSdkManager::Ins) AllSdkManager::Ins->OnNoADEvent.Raise();
+        [&world = world()](const std::any&) {
+          if (AllSdkManager* sdk =
+                  engine::Seek(AllSdkManager::Ins, world, "OnNoADEvent: no AllSdkManager")) {
+            sdk->OnNoADEvent.Raise();
+          }
         },
         std::any());
     return;
@@ -199,12 +207,11 @@ void AllSdkManager::OnApplicationPause(bool paused) {
 }
 
 void SendAnalyticsEvent(const std::string& name) {
-  AllSdkManager* sdk = AllSdkManager::Ins;
-  if (!sdk) return;
+  AllSdkManager& sdk = engine::Need(AllSdkManager::Ins);
   const std::string token = AnalyticsToken(name);
   if (token.empty()) {
-    sdk->world().log().Error("unknown analytics event: " + name);
+    sdk.world().log().Error("unknown analytics event: " + name);
     return;
   }
-  sdk->SendEvent2Sdk(token, name);
+  sdk.SendEvent2Sdk(token, name);
 }

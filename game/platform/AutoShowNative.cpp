@@ -1,11 +1,15 @@
 #include "game/platform/AutoShowNative.h"
 
+#include "engine/Instance.h"
 #include "game/platform/AllSdkManager.h"
 
 void AutoShowNative::OnEnable() {
-  if (AllSdkManager::Ins) AllSdkManager::Ins->ShowNativeAD();
+  engine::Need(AllSdkManager::Ins).ShowNativeAD();
 }
 
 void AutoShowNative::OnDisable() {
-  if (AllSdkManager::Ins) AllSdkManager::Ins->DestroyNativeAD();
+  if (AllSdkManager* sdk =
+          engine::Seek(AllSdkManager::Ins, world(), "AutoShowNative.OnDisable: no AllSdkManager")) {
+    sdk->DestroyNativeAD();
+  }
 }

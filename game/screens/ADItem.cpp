@@ -1,11 +1,12 @@
 #include "game/screens/ADItem.h"
 
+#include "engine/Instance.h"
 #include "engine/ui/Widgets.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/AmountText.h"
 
 void ADItem::OnEnable() {
-  profile_ = UserManager::Ins;
+  profile_ = &engine::Need(UserManager::Ins);
   profile_->OnRefreshAddDiamondEvent.Subscribe(this, [this] { RefreshText(); });
   RefreshText();
 }
@@ -21,5 +22,5 @@ void ADItem::RefreshText() {
 }
 
 void ADItem::OnADBtn() {
-  UserManager::Ins->ShowWatchADBox();
+  engine::Need(UserManager::Ins).ShowWatchADBox();
 }

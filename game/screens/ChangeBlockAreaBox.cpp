@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
@@ -59,7 +60,7 @@ void ChangeBlockAreaBox::ShowPanel(bool first) {
 
 // The board now deals 2^p up to 2^(p+5).
 void ChangeBlockAreaBox::ShowBlocks() {
-  const int32_t p = UserManager::Ins->baseNumberPowCnt;
+  const int32_t p = engine::Need(UserManager::Ins).baseNumberPowCnt;
   ShowPiece(greatJobBlockList, 0, p + 5);
   ShowPiece(greatJobBlockList, 1, p + 4);
   ShowPiece(greatJobBlockList, 2, p + 6);
@@ -102,9 +103,10 @@ void ChangeBlockAreaBox::OnClaimBtn() {
   if (arrow) world().tweens().Kill(arrow);
   const int32_t diamonds = rateTime * kDiamondsPerRate;
   engine::Ref<ChangeBlockAreaBox> self(this);
-  AllSdkManager::Ins->ShowRewardAD(
+  AllSdkManager& sdk = engine::Need(AllSdkManager::Ins);
+  sdk.ShowRewardAD(
       [self, diamonds] {
-        UserManager::Ins->ChangeDiamond(diamonds);
+        engine::Need(UserManager::Ins).ChangeDiamond(diamonds);
         if (self) self->ShowPanel(false);
       },
       nullptr);

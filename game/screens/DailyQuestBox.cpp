@@ -1,6 +1,7 @@
 #include "game/screens/DailyQuestBox.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/TaskItem.h"
 
@@ -16,7 +17,7 @@ void RefreshRows(const engine::GameObject* obj) {
 }  // namespace
 
 void DailyQuestBox::OnEnable() {
-  UserManager::Ins->RefreshDailyQuestInfo();
+  engine::Need(UserManager::Ins).RefreshDailyQuestInfo();
   RefreshRows(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/DailyRewardBox.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -33,7 +34,8 @@ void DailyRewardBox::Update(float /*dt*/) {
 // clock was turned back). Only a claim writes the store.
 bool DailyRewardBox::ClaimAvailable() const {
   const double now = world().services().device->UnixTimeNow();
-  return Utils::OnAnotherDay(UserManager::Ins->lastSignUpTime, Utils::LocalFromUnix(now));
+  return Utils::OnAnotherDay(engine::Need(UserManager::Ins).lastSignUpTime,
+                             Utils::LocalFromUnix(now));
 }
 
 void DailyRewardBox::RefeshTime() {
@@ -49,7 +51,7 @@ void DailyRewardBox::RefeshTime() {
 
 // The buttons hide at once, so a second tap before the next frame cannot claim again.
 void DailyRewardBox::OnClaimBtn(int32_t rate) {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   engine::PrefsStore& store = *world().services().prefs;
   const int32_t day = CycleDay(user.signUpDayCnt);
   user.ChangeDiamond(rate * rewardDiamondCntList[static_cast<size_t>(day)]);
@@ -63,7 +65,8 @@ void DailyRewardBox::OnClaimBtn(int32_t rate) {
 // An advert that ends after today's claim was made some other way pays nothing more.
 void DailyRewardBox::On2ClaimBtn() {
   engine::Ref<DailyRewardBox> self(this);
-  AllSdkManager::Ins->ShowRewardAD(
+  AllSdkManager& sdk = engine::Need(AllSdkManager::Ins);
+  sdk.ShowRewardAD(
       [self] {
         if (self && self->ClaimAvailable()) self->OnClaimBtn(2);
       },

@@ -1,5 +1,6 @@
 #include "game/screens/DailyRewardItem.h"
 
+#include "engine/Instance.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/DailyRewardBox.h"
 #include "game/screens/ShowHide.h"
@@ -9,7 +10,7 @@ void DailyRewardItem::Update(float /*dt*/) {
 }
 
 void DailyRewardItem::RefreshInfo() {
-  const int32_t c = DailyRewardBox::CycleDay(UserManager::Ins->signUpDayCnt);
+  const int32_t c = DailyRewardBox::CycleDay(engine::Need(UserManager::Ins).signUpDayCnt);
   SetShown(lightObj, c + 1 == dayCnt);
   SetShown(diamondImg, c < dayCnt);
   SetShown(check, c >= dayCnt);

@@ -1,6 +1,7 @@
 #include "game/screens/GameOverBox.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/board/GameManager.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/BaseAudioMgr.h"
@@ -13,20 +14,19 @@ constexpr float kInterstitialDelay = 0.3f;
 }  // namespace
 
 void GameOverBox::OnEnable() {
-  GameManager* board = GameManager::Ins;
-  if (board) {
-    board->OnUseItemEvent.Subscribe(this, [this](int32_t) { gameObject()->SetActive(false); });
-  }
+  GameManager& board = engine::Need(GameManager::Ins);
+  board.OnUseItemEvent.Subscribe(this, [this](int32_t) { gameObject()->SetActive(false); });
   ShowOffer(true);
-  if (board) board->GameOverClearBlockInfo();
+  board.GameOverClearBlockInfo();
   PlaySound(kGameOverSound);
-  DelayCall(kInterstitialDelay, [] {
-    if (AllSdkManager::Ins) AllSdkManager::Ins->ShowInterstitialAD();
-  });
+  DelayCall(kInterstitialDelay, [] { engine::Need(AllSdkManager::Ins).ShowInterstitialAD(); });
 }
 
 void GameOverBox::OnDisable() {
-  if (GameManager* board = GameManager::Ins) board->OnUseItemEvent.Unsubscribe(this);
+  if (GameManager* board =
+          engine::Seek(GameManager::Ins, world(), "GameOverBox.OnDisable: no GameManager")) {
+    board->OnUseItemEvent.Unsubscribe(this);
+  }
 }
 
 void GameOverBox::OnNoUseItemBtn() {
@@ -38,7 +38,7 @@ void GameOverBox::OnOverNoBtn() {
 }
 
 void GameOverBox::OnOverYesBtn() {
-  if (GameManager::Ins) GameManager::Ins->PlayNewGame();
+  engine::Need(GameManager::Ins).PlayNewGame();
   gameObject()->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockItem.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kBoardSubscribeDelay = 0.1f;
 constexpr float kStartStepDelay = 0.1f;
 constexpr float kStartFromCheckDelay = 0.3f;
 
@@ -46,46 +46,45 @@ void GameScene::OnExitBtn() {
 }
 
 void GameScene::OnAddDiamond() {
-  UserManager::Ins->ShowWatchADBox();
+  engine::Need(UserManager::Ins).ShowWatchADBox();
 }
 
+// The profile and the board controller of the screen wake before any of its components is
+// enabled.
 void GameScene::OnEnable() {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   user.OnChangeBlockAreaEvent.Subscribe(this, [this] { Show(ChangeBlockAreaBox); });
   user.OnShowWatchADBoxEvent.Subscribe(this, [this] { Show(watchAdBox); });
   user.OnChangeDiamondEvent.Subscribe(this, [this](int32_t v) { OnChangeDiamondEvent(v); });
   user.OnChangeCurScoreEvent.Subscribe(this, [this] { RefreshScoreInfo(); });
   user.OnChangeCurBlockNumberEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
-  DelayCall(kBoardSubscribeDelay, [this] { SubscribeBoard(); });
-}
-
-void GameScene::SubscribeBoard() {
-  GameManager* board = GameManager::Ins;
-  if (!board) return;
-  board->OnRefreshHintBlockInfoEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
-  board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) {
+  GameManager& board = engine::Need(GameManager::Ins);
+  board.OnRefreshHintBlockInfoEvent.Subscribe(this, [this] { RefreshHintBlockInfo(); });
+  board.OnUseItemEvent.Subscribe(this, [this](int32_t itemID) {
     if (auto* hint = Part<ItemHint>(itemHint)) hint->ShowHint(itemID);
   });
-  board->OnUseItemOverEvent.Subscribe(this, [this](int32_t, bool) {
+  board.OnUseItemOverEvent.Subscribe(this, [this](int32_t, bool) {
     if (auto* hint = Part<ItemHint>(itemHint)) hint->HideHint();
   });
-  board->OnGameOverEvent.Subscribe(this, [this] { Show(gameOverBox); });
-  board->OnNewGameEvent.Subscribe(
+  board.OnGameOverEvent.Subscribe(this, [this] { Show(gameOverBox); });
+  board.OnNewGameEvent.Subscribe(
       this, [this] { DelayCall(kStartFromCheckDelay, [this] { RefreshStartFromBox(); }); });
-  board->OnComboEvent.Subscribe(this, [this](int32_t cnt) {
+  board.OnComboEvent.Subscribe(this, [this](int32_t cnt) {
     if (auto* banner = Part<Combo>(combo)) banner->ShowCombo(cnt);
   });
 }
 
 void GameScene::OnDisable() {
-  if (UserManager* user = UserManager::Ins) {
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "GameScene.OnDisable: no UserManager")) {
     user->OnChangeBlockAreaEvent.Unsubscribe(this);
     user->OnShowWatchADBoxEvent.Unsubscribe(this);
     user->OnChangeDiamondEvent.Unsubscribe(this);
     user->OnChangeCurScoreEvent.Unsubscribe(this);
     user->OnChangeCurBlockNumberEvent.Unsubscribe(this);
   }
-  if (GameManager* board = GameManager::Ins) {
+  if (GameManager* board =
+          engine::Seek(GameManager::Ins, world(), "GameScene.OnDisable: no GameManager")) {
     board->OnRefreshHintBlockInfoEvent.Unsubscribe(this);
     board->OnUseItemEvent.Unsubscribe(this);
     board->OnUseItemOverEvent.Unsubscribe(this);
@@ -97,7 +96,7 @@ void GameScene::OnDisable() {
 
 void GameScene::Start() {
   DelayCall(kStartStepDelay, [this] { StartStep(); });
-  if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+  OnChangeDiamondEvent(0);  // the count, and no dialog
   RefreshStartFromBox();
 }
 
@@ -114,29 +113,28 @@ void GameScene::StartStep() {
 // Roads without a saved list stay empty; a road keeps at most seven blocks; a saved value that
 // is no block value is skipped.
 void GameScene::RefreshBlockInfo() {
-  GameManager* board = GameManager::Ins;
-  if (!board) return;
-  const auto& saved = UserManager::Ins->blockInfoList;
+  GameManager& board = engine::Need(GameManager::Ins);
+  const auto& saved = engine::Need(UserManager::Ins).blockInfoList;
   bool placed = false;
   for (int32_t road = 0; road < GameManager::kRoadCount; ++road) {
     if (road >= static_cast<int32_t>(saved.size())) break;
     int32_t rows = 0;
     for (float v : saved[static_cast<size_t>(road)]) {
       if (!IsBlockValue(v) || rows == GameManager::kRowCount) continue;
-      board->SendOneBlock(road, false, v);
+      board.SendOneBlock(road, false, v);
       ++rows;
       placed = true;
     }
   }
-  if (placed) board->SettleRestoredBoard();
+  if (placed) board.SettleRestoredBoard();
 }
 
 void GameScene::RefreshStartFromBox() {
-  if (UserManager::Ins->curScore == 0) Show(startFromBox);
+  if (engine::Need(UserManager::Ins).curScore == 0) Show(startFromBox);
 }
 
 void GameScene::RefreshHintBlockInfo() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   const float values[] = {user.curBlockNumber, user.nextBlockNumber};
   for (size_t i = 0; i < 2 && i < hintBlockItemList.size(); ++i) {
     if (BlockItem* block = BlockItem::Of(hintBlockItemList[i])) block->ChangeNumber(values[i]);
@@ -144,7 +142,7 @@ void GameScene::RefreshHintBlockInfo() {
 }
 
 void GameScene::RefreshScoreInfo() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   if (curScoreText) curScoreText->text = UserManager::GetSize(user.curScore);
   if (highestScoreText) highestScoreText->text = UserManager::GetSize(user.highestScore);
 }
@@ -152,7 +150,9 @@ void GameScene::RefreshScoreInfo() {
 // Redraws the diamond count after a change of `value` diamonds; a gain also shows the
 // diamonds-received dialog with the amount.
 void GameScene::OnChangeDiamondEvent(int32_t value) {
-  if (curDiamondText) curDiamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+  if (curDiamondText) {
+    curDiamondText->text = std::to_string(engine::Need(UserManager::Ins).diamondCnt);
+  }
   if (value < 1) return;
   if (auto* box = Part<GetDiamondBox>(getDiamondBox)) box->InitInfo(value);
   Show(getDiamondBox);

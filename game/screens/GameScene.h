@@ -38,7 +38,6 @@ class GameScene : public engine::Component {
   void OnDisable() override;
 
  private:
-  void SubscribeBoard();
   void StartStep();
   void RefreshBlockInfo();
   void RefreshStartFromBox();

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
-#include "game/config/CfgMgr.h"
+#include "game/config/CommonFuncWords.h"
 #include "game/config/WordIds.h"
 #include "game/fx/AutoFade.h"
 
@@ -10,10 +10,7 @@ void ItemHint::ShowHint(int32_t itemID) {
   gameObject()->SetActive(true);
   if (auto* fade = gameObject()->GetComponent<AutoFade>()) fade->ShowAutoFade();
   if (!textCom) return;
-  const UIWordCfg* word = CfgMgr::Instance ? CfgMgr::Instance->Get<UIWordCfg>(
-                                                 CfgType::UIWord, itemID + WordIds::ItemHintOffset)
-                                           : nullptr;
-  textCom->text = word ? word->Word : "";
+  textCom->text = CommonFunc::UIWordAsStored(itemID + WordIds::ItemHintOffset);
 }
 
 void ItemHint::HideHint() {

@@ -1,5 +1,6 @@
 #include "game/screens/LoadingScene.h"
 
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/platform/AllSdkManager.h"
@@ -42,7 +43,7 @@ void LoadingScene::Update(float dt) {
 void LoadingScene::EnterMainScene() {
   handedOver = true;
   SendAnalyticsEvent("FinishLoading");
-  if (AllSdkManager::Ins) AllSdkManager::Ins->CancleLoadingAppOpenAD();
+  engine::Need(AllSdkManager::Ins).CancleLoadingAppOpenAD();
   world().LoadScene(kMainScene);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockItem.h"
@@ -22,7 +23,7 @@ void MainScene::OnPlayBtn() {
 }
 
 void MainScene::OnAddDiamond() {
-  UserManager::Ins->ShowWatchADBox();
+  engine::Need(UserManager::Ins).ShowWatchADBox();
 }
 
 void MainScene::OnSettingBtn() {
@@ -38,20 +39,21 @@ void MainScene::OnDailySignUpBtn() {
 }
 
 void MainScene::OnEnable() {
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   user.OnShowWatchADBoxEvent.Subscribe(this, [this] { watchAdBox->SetActive(true); });
   user.OnChangeDiamondEvent.Subscribe(this, [this](int32_t v) { OnChangeDiamondEvent(v); });
 }
 
 void MainScene::OnDisable() {
-  if (UserManager* user = UserManager::Ins) {
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "MainScene.OnDisable: no UserManager")) {
     user->OnShowWatchADBoxEvent.Unsubscribe(this);
     user->OnChangeDiamondEvent.Unsubscribe(this);
   }
 }
 
 void MainScene::Start() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   highestScoreText->text = UserManager::GetSize(user.highestScore);
   diamondText->text = std::to_string(user.diamondCnt);
   BlockItem::Of(highestBlock)->ChangeNumber(user.curHighBlockNumber);
@@ -60,13 +62,13 @@ void MainScene::Start() {
 
 void MainScene::AutoShwoInterstitialAD() {
   DelayCall(kInterstitialInterval, [this] {
-    if (AllSdkManager::Ins) AllSdkManager::Ins->ShowInterstitialAD();
+    engine::Need(AllSdkManager::Ins).ShowInterstitialAD();
     AutoShwoInterstitialAD();
   });
 }
 
 void MainScene::OnChangeDiamondEvent(int32_t value) {
-  diamondText->text = std::to_string(UserManager::Ins->diamondCnt);
+  diamondText->text = std::to_string(engine::Need(UserManager::Ins).diamondCnt);
   if (value < 1) return;
   if (auto* box = getDiamondBox->GetComponent<GetDiamondBox>()) box->InitInfo(value);
   getDiamondBox->SetActive(true);

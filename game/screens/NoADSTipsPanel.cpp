@@ -1,14 +1,21 @@
 #include "game/screens/NoADSTipsPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/platform/AllSdkManager.h"
 
 void NoADSTipsPanel::OnEnable() {
-  if (AllSdkManager::Ins) AllSdkManager::Ins->OnNoADEvent.Subscribe(this, [this] { Show(); });
+  if (AllSdkManager* sdk =
+          engine::Seek(AllSdkManager::Ins, world(), "NoADSTipsPanel.OnEnable: no AllSdkManager")) {
+    sdk->OnNoADEvent.Subscribe(this, [this] { Show(); });
+  }
 }
 
 void NoADSTipsPanel::OnDisable() {
-  if (AllSdkManager::Ins) AllSdkManager::Ins->OnNoADEvent.Unsubscribe(this);
+  if (AllSdkManager* sdk =
+          engine::Seek(AllSdkManager::Ins, world(), "NoADSTipsPanel.OnDisable: no AllSdkManager")) {
+    sdk->OnNoADEvent.Unsubscribe(this);
+  }
 }
 
 void NoADSTipsPanel::Show() {

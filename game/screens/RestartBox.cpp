@@ -1,10 +1,11 @@
 #include "game/screens/RestartBox.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "game/board/GameManager.h"
 
 void RestartBox::OnSureBtn() {
-  if (GameManager::Ins) GameManager::Ins->PlayNewGame();
+  engine::Need(GameManager::Ins).PlayNewGame();
   gameObject()->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/RoadHighlight.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Layout.h"
@@ -22,13 +23,12 @@ const engine::GameObject* RoadUnderPointer(const engine::World& world) {
 
 void RoadHighlight::Update(float /*dt*/) {
   if (!overlay) return;
-  const GameManager* board = GameManager::Ins;
-  const int32_t itemId = board ? board->curUsingItemId : 0;
+  const int32_t itemId = engine::Need(GameManager::Ins).curUsingItemId;
   const uint64_t moves = world().PointerMoves();
   if (moves == seenPointerMoves_ && itemId == seenItemId_) return;
   seenPointerMoves_ = moves;
   seenItemId_ = itemId;
-  const engine::GameObject* road = board && itemId == 0 ? RoadUnderPointer(world()) : nullptr;
+  const engine::GameObject* road = itemId == 0 ? RoadUnderPointer(world()) : nullptr;
   overlay->SetEnabled(road != nullptr);
   if (!road) return;
   engine::GameObject* obj = overlay->gameObject();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CfgMgr.h"
@@ -35,7 +36,7 @@ constexpr ComfortRow kComfortRows[] = {
 }  // namespace
 
 void SettingBox::Refresh() {
-  const UserManager& user = *UserManager::Ins;
+  const UserManager& user = engine::Need(UserManager::Ins);
   btnImgList[0]->sprite = selectedSprList[user.isEffectOn ? 1 : 0];
   btnImgList[1]->sprite = selectedSprList[user.isShakeOn ? 1 : 0];
   ShowCurLanguage();
@@ -47,7 +48,7 @@ void SettingBox::Refresh() {
 }
 
 void SettingBox::ShowCurLanguage() {
-  const auto lan = static_cast<size_t>(UserManager::Ins->languageID);
+  const auto lan = static_cast<size_t>(engine::Need(UserManager::Ins).languageID);
   LabelOf(curLanguage).text = languageStrList[lan];
 }
 
@@ -76,11 +77,11 @@ void SettingBox::OnMotionBtn() {
 }
 
 void SettingBox::OnEffectBtn() {
-  Toggle(UserManager::Ins->isEffectOn, "isEffectOn");
+  Toggle(engine::Need(UserManager::Ins).isEffectOn, "isEffectOn");
 }
 
 void SettingBox::OnVibratorBtn() {
-  Toggle(UserManager::Ins->isShakeOn, "isShakeOn");
+  Toggle(engine::Need(UserManager::Ins).isShakeOn, "isShakeOn");
 }
 
 void SettingBox::ShowLanguageBox(bool open) {
@@ -90,7 +91,7 @@ void SettingBox::ShowLanguageBox(bool open) {
 
 void SettingBox::OnShowLanguageBoxBtn() {
   ShowLanguageBox(true);
-  const auto current = static_cast<size_t>(UserManager::Ins->languageID);
+  const auto current = static_cast<size_t>(engine::Need(UserManager::Ins).languageID);
   for (size_t i = 0; i < languageTextbtnList.size() && i < languageStrList.size(); ++i) {
     engine::Text& label = LabelOf(languageTextbtnList[i]);
     label.text = languageStrList[i];
@@ -102,9 +103,9 @@ void SettingBox::OnShowLanguageBoxBtn() {
 void SettingBox::OnLanguageBtn(int32_t idx) {
   if (idx < 0 || idx >= static_cast<int32_t>(languageStrList.size())) return;  // no such language
   const auto lan = static_cast<LocalLanguage>(idx);
-  UserManager::Ins->languageID = lan;
+  engine::Need(UserManager::Ins).languageID = lan;
   CommonFunc::SetUseLanguage(world(), lan);
-  CfgMgr::Instance->LoadConfigs();
+  engine::Need(CfgMgr::Instance).LoadConfigs();
   ShowLanguageBox(false);
   ShowCurLanguage();
 }

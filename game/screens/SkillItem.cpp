@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/GameManager.h"
 #include "game/fx/AutoScale.h"
@@ -10,49 +11,40 @@
 
 namespace {
 
-constexpr float kSubscribeDelay = 0.1f;
 constexpr int32_t kChangeItem = 2;
 
 }  // namespace
 
 void SkillItem::OnItemBtn(int32_t itemID) {
-  GameManager* board = GameManager::Ins;
-  UserManager* user = UserManager::Ins;
-  if (!board || !user) return;
-  if (itemID == board->curUsingItemId) {
-    board->UseItemOver(itemID, false);
+  GameManager& board = engine::Need(GameManager::Ins);
+  UserManager& user = engine::Need(UserManager::Ins);
+  if (itemID == board.curUsingItemId) {
+    board.UseItemOver(itemID, false);
     return;
   }
-  const int32_t price = user->NeedDiamondCnt(itemId);
-  if (itemID == kChangeItem) board->changeItemPos.clear();
-  if (user->diamondCnt >= price) {
-    board->UseItem(itemID);
+  const int32_t price = user.NeedDiamondCnt(itemId);
+  if (itemID == kChangeItem) board.changeItemPos.clear();
+  if (user.diamondCnt >= price) {
+    board.UseItem(itemID);
   } else {
-    user->ShowWatchADBox();
+    user.ShowWatchADBox();
   }
 }
 
+// The board controller of the screen wakes before any of its components is enabled.
 void SkillItem::OnEnable() {
   Pulse(false);
-  // The price shows from the first frame the button is seen; the refresh 0.1 s later follows.
-  RefreshPrice();
-  DelayCall(kSubscribeDelay, [this] {
-    Subscribe();
-    RefreshPrice();
-  });
-}
-
-void SkillItem::Subscribe() {
-  GameManager* board = GameManager::Ins;
-  if (!board) return;
-  board->OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnUseItemEvent(itemID); });
-  board->OnUseItemOverEvent.Subscribe(
+  GameManager& board = engine::Need(GameManager::Ins);
+  board.OnUseItemEvent.Subscribe(this, [this](int32_t itemID) { OnUseItemEvent(itemID); });
+  board.OnUseItemOverEvent.Subscribe(
       this, [this](int32_t itemID, bool /*isUse*/) { OnUseItemOverEvent(itemID); });
-  board->OnNewGameEvent.Subscribe(this, [this] { RefreshPrice(); });
+  board.OnNewGameEvent.Subscribe(this, [this] { RefreshPrice(); });
+  RefreshPrice();
 }
 
 void SkillItem::OnDisable() {
-  if (GameManager* board = GameManager::Ins) {
+  if (GameManager* board =
+          engine::Seek(GameManager::Ins, world(), "SkillItem.OnDisable: no GameManager")) {
     board->OnUseItemEvent.Unsubscribe(this);
     board->OnUseItemOverEvent.Unsubscribe(this);
     board->OnNewGameEvent.Unsubscribe(this);
@@ -69,8 +61,8 @@ void SkillItem::OnUseItemOverEvent(int32_t itemID) {
 }
 
 void SkillItem::RefreshPrice() {
-  if (needDiamondText && UserManager::Ins) {
-    needDiamondText->text = std::to_string(UserManager::Ins->NeedDiamondCnt(itemId));
+  if (needDiamondText) {
+    needDiamondText->text = std::to_string(engine::Need(UserManager::Ins).NeedDiamondCnt(itemId));
   }
 }
 

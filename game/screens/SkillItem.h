@@ -26,7 +26,6 @@ class SkillItem : public engine::Component {
   void OnDisable() override;
 
  private:
-  void Subscribe();
   void OnUseItemEvent(int32_t itemID);
   void OnUseItemOverEvent(int32_t itemID);
   void RefreshPrice();

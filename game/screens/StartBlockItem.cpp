@@ -1,6 +1,7 @@
 #include "game/screens/StartBlockItem.h"
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockFace.h"
 #include "game/profile/UserManager.h"
@@ -23,13 +24,18 @@ void StartBlockItem::ChangeSelectedStatus(bool value) {
 
 void StartBlockItem::OnEnable() {
   RefreshShader();
-  UserManager::Ins->OnChangeDiamondEvent.Subscribe(this, [this](int32_t) { RefreshShader(); });
+  engine::Need(UserManager::Ins).OnChangeDiamondEvent.Subscribe(this, [this](int32_t) {
+    RefreshShader();
+  });
 }
 
 void StartBlockItem::OnDisable() {
-  if (UserManager* user = UserManager::Ins) user->OnChangeDiamondEvent.Unsubscribe(this);
+  if (UserManager* user =
+          engine::Seek(UserManager::Ins, world(), "StartBlockItem.OnDisable: no UserManager")) {
+    user->OnChangeDiamondEvent.Unsubscribe(this);
+  }
 }
 
 void StartBlockItem::RefreshShader() {
-  shader->SetActive(static_cast<double>(needDiamond) > UserManager::Ins->diamondCnt);
+  shader->SetActive(static_cast<double>(needDiamond) > engine::Need(UserManager::Ins).diamondCnt);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
@@ -29,7 +30,7 @@ void StartFromBox::OnBlockBtn(int32_t idx) {
 void StartFromBox::OnPlayBtn() {
   const auto idx = static_cast<size_t>(curIdx);
   const auto price = static_cast<int32_t>(std::trunc(Item(idx).needDiamond));
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   if (user.ChangeDiamond(-price)) {
     user.ChangeCurBlockNumber(blockNumberList[idx]);
     // Stored with the purchase: the diamonds are spent, so leaving before the first send must

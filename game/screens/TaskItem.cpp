@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Instance.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/profile/UserManager.h"
@@ -20,7 +21,7 @@ int32_t TaskItem::Target() const {
 }
 
 int32_t* TaskItem::Counter() const {
-  std::vector<int32_t>& list = UserManager::Ins->dailyQuestCntList;
+  std::vector<int32_t>& list = engine::Need(UserManager::Ins).dailyQuestCntList;
   const bool held = Target() > 0 && itemId < static_cast<int32_t>(list.size());
   return held ? &list[static_cast<size_t>(itemId)] : nullptr;
 }
@@ -42,7 +43,7 @@ void TaskItem::OnClaimBtn() {
   int32_t* counter = Counter();
   if (!counter) return;
   *counter = -1;
-  UserManager& user = *UserManager::Ins;
+  UserManager& user = engine::Need(UserManager::Ins);
   Utils::SetIntList(*world().services().prefs, "dailyQuestCntList", user.dailyQuestCntList);
   user.ChangeDiamond(kClaimReward);
   RefreshInfo();

@@ -11,6 +11,7 @@ using board_testing::Layout;
 TEST(BlockItemFaceTest, FacesFollowTheValueAndRepeatOnceUsedUp) {
   testing_support::TestWorld tw;
   engine::GameObject* obj = tw->CreateObject("Block");
+  obj->SetActive(false);  // marked display-only before it wakes, as the screens build them
   auto* face = obj->AddComponent<engine::Image>();
   auto* block = obj->AddComponent<BlockItem>();
   block->isHintBlock = true;

@@ -44,6 +44,24 @@ TEST_F(GameSceneTest, OpeningShowsTheSavedGameOrTheChooserForAFreshOne) {
   }
 }
 
+// The board view and the screen listen to the board from the moment the screen is enabled:
+// an item taken up and a send made in its first frame show as they would later.
+TEST_F(GameSceneTest, WhatThePlayerDoesInTheFirstFrameShows) {
+  tw.prefs.SetFloat("curScore", 8);
+  scenes::RegisterAllScenes(*tw);
+  tw->LoadScene("GameScene");
+  tw.Advance(board_testing::kFrame);
+  board = GameManager::Ins;
+  screen = tw->Find("GameScene")->GetComponent<GameScene>();
+  board->UseItem(1);
+  EXPECT_TRUE(screen->itemHint->ActiveInHierarchy());
+  board->UseItemOver(1, false);
+  board->SendBlock(0, true);
+  tw.Advance(1);
+  ASSERT_NE(At(0, 0), nullptr) << "the sent block has its object";
+  EXPECT_EQ(At(0, 0)->numberCnt, Rules(0, 0).numberCnt);
+}
+
 TEST_F(GameSceneTest, EachHandlerShowsWhatTheProfileHoldsAtThatMoment) {
   OpenScreen({{8}}, 8);
   user->ChangeCurScore(5000);
