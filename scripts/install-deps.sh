@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exec scripts/install-missing.sh cmake g++ ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev \
   libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev libgtest-dev \
-  libgmock-dev libbenchmark-dev fonts-wqy-microhei
+  libgmock-dev libbenchmark-dev libsystemd-dev fonts-wqy-microhei

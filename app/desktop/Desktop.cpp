@@ -12,6 +12,7 @@
 #include "app/common/PlayRecording.h"
 #include "app/common/WindowPlace.h"
 #include "app/desktop/DesktopLoop.h"
+#include "app/desktop/DesktopScheme.h"
 #include "app/desktop/GameWindow.h"
 #include "app/render/Font.h"
 #include "app/store/SqlitePrefs.h"
@@ -72,6 +73,9 @@ int RunDesktop(const Options& given) {
   if (!WithDataDir(options)) {
     return Fail("no folder for the saves: set HOME or XDG_DATA_HOME, or give --data-dir DIR");
   }
+  // A first run takes its theme from the desktop's colour scheme, unless told one.
+  if (!options.systemColorScheme)
+    options.systemColorScheme = DesktopPrefersDark() ? "dark" : "light";
   std::string error;
   std::unique_ptr<render::Font> font = render::Font::OpenDefault(error);
   if (!font) return Fail(error);
