@@ -52,6 +52,11 @@ inline constexpr int kBlockFaceCount = 40;
 inline std::string BlockFace(int k) {
   return "block/" + std::to_string(k);
 }
+// The wordmark's letter tiles: "wordmark/<i>" looks as the block face i in the standard colours.
+inline constexpr int kWordmarkTiles = 7;
+inline std::string WordmarkTile(int i) {
+  return "wordmark/" + std::to_string(i);
+}
 // Frame sequences: "<name>/<i>".
 inline std::string HammerHitFrame(int i) {
   return "fx/hammer/" + std::to_string(i);

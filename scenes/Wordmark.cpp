@@ -11,7 +11,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* kLetters[] = {"U", "p", "m", "e", "r", "g", "e"};
-constexpr int kLetterCount = 7;
+constexpr int kLetterCount = sprites::kWordmarkTiles;
 constexpr float kGap = 1.06f;    // tile pitch over tile side
 constexpr float kTilt = 5;       // degrees, alternating
 constexpr float kBounce = 0.1f;  // vertical offset of every other tile, over the tile side
@@ -27,7 +27,7 @@ engine::GameObject* BuildWordmark(engine::World& world, engine::GameObject* pare
   for (int i = 0; i < kLetterCount; ++i) {
     const float up = i % 2 == 0 ? tile * kBounce : -tile * kBounce;
     engine::GameObject* face =
-        ui::Picture(world, logo, "Letter" + std::to_string(i), sprites::BlockFace(i),
+        ui::Picture(world, logo, "Letter" + std::to_string(i), sprites::WordmarkTile(i),
                     {first + tile * kGap * static_cast<float>(i), up, 0}, {tile, tile})
             ->gameObject();
     face->localEulerAngles = {0, 0, i % 2 == 0 ? kTilt : -kTilt};

@@ -13,12 +13,12 @@ cmake --build "$build" --target upmerge
 mkdir -p docs
 
 # A fixed seed and clock, a fresh store and the phone's reference size: the same pictures on
-# every machine.
+# every machine. `window` may ask for another size.
 shoot() {
   local language=$1
   shift
   "$build/app/upmerge" --headless --seed 7 --now 1767261600 --system-language "$language" \
-    --window 750x1334 "$@"
+    --window "${window:-750x1334}" "$@"
 }
 
 # The main menu and the settings dialog, in English, then both again in another language.
@@ -74,5 +74,36 @@ load GameScene
 wait 1
 screenshot docs/game-over.png
 SCRIPT
+
+# Night with the colour-vision-safe blocks, in each language: the menu, a busy board and the
+# game-over dialog, smaller.
+for language in en zh ja; do
+  window=360x640 shoot "$language" --scene MainScene <<SCRIPT
+pref set int theme 1
+pref set int blockPalette 1
+pref set float highestScore 48230
+pref set float curHighBlockNumber 16384
+load MainScene
+wait 0.5
+screenshot docs/night-menu-$language.png
+pref set int diamondCnt 1260
+pref set float curGameHighestNumber 16384
+pref set int baseNumber 2
+pref board 1024,256,32,8,64,2 2048,128,16,4,8,32 512,64,32,16 4096,256,8,128,4 16384,64,4,2,16,8
+pref set float curScore 25000
+pref set float curBlockNumber 16
+pref set float nextBlockNumber 8
+load GameScene
+wait 1
+screenshot docs/night-board-$language.png
+pref set float curGameHighestNumber 1024
+pref set int baseNumber 1
+pref board 256,32,8,64,2,16,4 64,8,128,4,32,2,8 512,16,2,32,8,64,2 128,64,4,16,128,4,32 1024,8,32,2,16,8,4
+pref set float curScore 2734
+load GameScene
+wait 1
+screenshot docs/night-game-over-$language.png
+SCRIPT
+done
 
 echo "Wrote the screenshots in docs/"

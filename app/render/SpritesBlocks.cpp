@@ -6,6 +6,7 @@
 #include "app/render/BlockPalette.h"
 #include "app/render/SpriteKit.h"
 #include "app/render/SpriteTable.h"
+#include "scenes/SpriteNames.h"
 
 namespace upmerge::render {
 namespace {
@@ -78,8 +79,8 @@ void Mark(Painter& p, const Rect& face, const BlockLook& look) {
   p.Fill(mark, light ? WithAlpha(kit::kInk, 0.8f) : WithAlpha(kit::kPanelWhite, 0.9f));
 }
 
-void BlockFace(Painter& p, int k) {
-  const BlockLook look = BlockLookFor(k, p.look().safeBlocks);
+void BlockFace(Painter& p, int k, bool safe) {
+  const BlockLook look = BlockLookFor(k, safe);
   const Rect box = kit::Whole(p);
   const float s = kit::Side(box);
   const float m = std::max(1.0f, s * 0.02f);
@@ -104,7 +105,11 @@ void BlockFace(Painter& p, int k) {
 }  // namespace
 
 void AddBlockSprites(SpriteTable& t) {
-  t.numbered["block/"] = {[](Painter& p, Lettering*, int k) { BlockFace(p, k); }, -1};
+  t.numbered["block/"] = {
+      [](Painter& p, Lettering*, int k) { BlockFace(p, k, p.look().safeBlocks); }, -1};
+  // The wordmark's tiles keep the game's own colours, whatever the blocks show.
+  t.numbered["wordmark/"] = {[](Painter& p, Lettering*, int k) { BlockFace(p, k, false); },
+                             sprites::kWordmarkTiles};
 }
 
 }  // namespace upmerge::render
