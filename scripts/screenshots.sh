@@ -44,9 +44,9 @@ frames 1
 screenshot docs/daily-ja.png
 SCRIPT
 
-# A game in play: one send sets off a six-pass chain, caught with its combo banner up.
-shoot en --scene GameScene <<'SCRIPT'
-pref set int diamondCnt 1260
+# A game in play, and a full board that takes no more blocks (the game-over dialog offers an
+# item).
+busy_board='pref set int diamondCnt 1260
 pref set float highestScore 48230
 pref set float curGameHighestNumber 16384
 pref set int baseNumber 2
@@ -55,23 +55,28 @@ pref set float curScore 25000
 pref set float curBlockNumber 16
 pref set float nextBlockNumber 8
 load GameScene
-wait 1
-tap Road2
-wait 3.45
-screenshot docs/game.png
-SCRIPT
-
-# A full board that takes no more blocks: the game-over dialog offers an item.
-shoot en --scene GameScene <<'SCRIPT'
-pref set int diamondCnt 420
-pref set float highestScore 5120
-pref set float curGameHighestNumber 1024
+wait 1'
+dead_board='pref set float curGameHighestNumber 1024
+pref set int baseNumber 1
 pref board 256,32,8,64,2,16,4 64,8,128,4,32,2,8 512,16,2,32,8,64,2 128,64,4,16,128,4,32 1024,8,32,2,16,8,4
 pref set float curScore 2734
 pref set float curBlockNumber 16
 pref set float nextBlockNumber 8
 load GameScene
-wait 1
+wait 1'
+
+# One send sets off a six-pass chain, caught with its combo banner up.
+shoot en --scene GameScene <<SCRIPT
+$busy_board
+tap Road2
+wait 3.45
+screenshot docs/game.png
+SCRIPT
+
+shoot en --scene GameScene <<SCRIPT
+pref set int diamondCnt 420
+pref set float highestScore 5120
+$dead_board
 screenshot docs/game-over.png
 SCRIPT
 
@@ -86,22 +91,9 @@ pref set float curHighBlockNumber 16384
 load MainScene
 wait 0.5
 screenshot docs/night-menu-$language.png
-pref set int diamondCnt 1260
-pref set float curGameHighestNumber 16384
-pref set int baseNumber 2
-pref board 1024,256,32,8,64,2 2048,128,16,4,8,32 512,64,32,16 4096,256,8,128,4 16384,64,4,2,16,8
-pref set float curScore 25000
-pref set float curBlockNumber 16
-pref set float nextBlockNumber 8
-load GameScene
-wait 1
+$busy_board
 screenshot docs/night-board-$language.png
-pref set float curGameHighestNumber 1024
-pref set int baseNumber 1
-pref board 256,32,8,64,2,16,4 64,8,128,4,32,2,8 512,16,2,32,8,64,2 128,64,4,16,128,4,32 1024,8,32,2,16,8,4
-pref set float curScore 2734
-load GameScene
-wait 1
+$dead_board
 screenshot docs/night-game-over-$language.png
 SCRIPT
 done
