@@ -21,6 +21,9 @@ constexpr float kVibrationRowY = kSoundRowY - kRowPitch;
 constexpr float kLanguageRowY = kVibrationRowY - kRowPitch;
 constexpr float kThemeRowY = kLanguageRowY - kRowPitch;
 constexpr engine::Vec2 kLanguageButtonSize{220, 76};
+// One size for the writing on every value button, so that the rows read alike; the longest
+// value ("Colour-vision safe") fits at it.
+constexpr int kValueFontSize = 28;
 constexpr int kLanguageCount = 3;
 // Dark enough to read on the list's light buttons (Night writes both light on dark ones).
 constexpr engine::Color kSelectedColor{0.7f, 0.27f, 0, 1};
@@ -54,8 +57,9 @@ UIWordItem* BuildComfortRow(engine::World& world, engine::GameObject* panel, con
   engine::Button* button =
       ui::Button(world, panel, row.buttonName, sprites::kButtonBlue, {kRowX, y, 0},
                  kLanguageButtonSize, &box, [&box, toggle] { (box.*toggle)(); });
-  engine::Text* value = ui::WordLabel(world, button->gameObject(), "Text", 0, {0, 2, 0},
-                                      {kLanguageButtonSize.x - 20, kLanguageButtonSize.y}, 28);
+  engine::Text* value =
+      ui::WordLabel(world, button->gameObject(), "Text", 0, {0, 2, 0},
+                    {kLanguageButtonSize.x - 20, kLanguageButtonSize.y}, kValueFontSize);
   return value->gameObject()->GetComponent<UIWordItem>();
 }
 
@@ -86,7 +90,7 @@ engine::GameObject* BuildLanguageRow(engine::World& world, engine::GameObject* p
   engine::Button* button = ui::Button(world, panel, "OnShowLanguageBoxBtn", sprites::kButtonBlue,
                                       {kRowX, kLanguageRowY, 0}, kLanguageButtonSize, &box,
                                       [&box] { box.OnShowLanguageBoxBtn(); });
-  ui::Label(world, button->gameObject(), "Text", {0, 2, 0}, kLanguageButtonSize, 34);
+  ui::Label(world, button->gameObject(), "Text", {0, 2, 0}, kLanguageButtonSize, kValueFontSize);
   return button->gameObject();
 }
 
