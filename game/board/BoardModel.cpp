@@ -42,6 +42,18 @@ BoardBlock* BoardModel::At(BoardCell cell) {
   return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).At(cell));
 }
 
+std::optional<BoardBlock>& BoardModel::Entry(BoardCell cell) {
+  return roads_[static_cast<size_t>(cell.road)][static_cast<size_t>(cell.row)];
+}
+
+BoardBlock& BoardModel::Lift(BoardCell cell) {
+  std::optional<BoardBlock>& entry = Entry(cell);
+  BoardBlock& lifted = leaving_.emplace_back(*entry);
+  entry.reset();
+  lifted.isMoving = true;
+  return lifted;
+}
+
 std::optional<BoardCell> BoardModel::CellOf(uint32_t id) const {
   for (int32_t road = 0; road < kRoadCount; ++road) {
     const auto& list = roads_[static_cast<size_t>(road)];
@@ -151,16 +163,7 @@ bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappening
   if (Moving() || road < 0 || road >= kRoadCount) return false;
   auto& list = roads_[static_cast<size_t>(road)];
   if (list.size() < static_cast<size_t>(kRowCount)) {
-    AgePriorities();
-    BoardBlock block;
-    block.id = nextId_++;
-    block.numberCnt = value;
-    Move(block, kSentPriority, DueKind::Landing, now, sendMoveTime_);
-    list.emplace_back(block);
-    BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
-    placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
-    placed.flying = true;
-    out.push_back(placed);
+    Move(Place(road, value, true, out), kSentPriority, DueKind::Landing, now, sendMoveTime_);
     return true;
   }
   std::optional<BoardBlock>& lowest = list.back();
@@ -173,16 +176,22 @@ bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappening
 }
 
 void BoardModel::SendOneBlock(int32_t road, float value, BoardHappenings& out) {
-  if (road < 0 || road >= kRoadCount) return;
-  auto& list = roads_[static_cast<size_t>(road)];
+  if (road >= 0 && road < kRoadCount) Place(road, value, false, out);
+}
+
+// The blocks already on the board age, then the new one takes the next row of `road`.
+BoardBlock& BoardModel::Place(int32_t road, float value, bool flying, BoardHappenings& out) {
   AgePriorities();
+  auto& list = roads_[static_cast<size_t>(road)];
   BoardBlock block;
   block.id = nextId_++;
   block.numberCnt = value;
   list.emplace_back(block);
   BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
   placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
+  placed.flying = flying;
   out.push_back(placed);
+  return *list.back();
 }
 
 void BoardModel::SettleRestored(double now, BoardHappenings& out) {
@@ -249,11 +258,7 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
   if (list.empty()) return false;
   BoardBlock& absorber = *At(cell);
   for (const BoardCell& taken : list) {
-    std::optional<BoardBlock>& entry =
-        roads_[static_cast<size_t>(taken.road)][static_cast<size_t>(taken.row)];
-    BoardBlock& gone = leaving_.emplace_back(*entry);
-    entry.reset();
-    gone.isMoving = true;
+    BoardBlock& gone = Lift(taken);
     ++gone.move;
     Arrange(DueKind::Arrival, now + static_cast<double>(megreMoveTime_), gone.id, gone.move);
     BoardHappening absorbed = Happening(BoardHappening::Kind::Absorbed, gone);
@@ -308,17 +313,13 @@ void BoardModel::AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHap
 void BoardModel::Strike(uint32_t id, BoardHappenings& out) {
   const auto cell = CellOf(id);
   if (!cell) return;
-  std::optional<BoardBlock>& entry =
-      roads_[static_cast<size_t>(cell->road)][static_cast<size_t>(cell->row)];
-  BoardBlock& struck = leaving_.emplace_back(*entry);
-  entry.reset();
-  struck.isMoving = true;
+  Lift(*cell);
   Count(out);
 }
 
 void BoardModel::DestroyOneBlock(uint32_t id, double now, BoardHappenings& out) {
   if (const auto cell = CellOf(id)) {
-    roads_[static_cast<size_t>(cell->road)][static_cast<size_t>(cell->row)].reset();
+    Entry(*cell).reset();
   } else {
     const auto held = std::find_if(leaving_.begin(), leaving_.end(),
                                    [id](const BoardBlock& b) { return b.id == id; });
@@ -339,10 +340,8 @@ void BoardModel::DestroyOneBlockLater(uint32_t id, double now, float seconds) {
 
 void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out) {
   if (!At(a) || !At(b) || a == b) return;
-  std::optional<BoardBlock>& entryA =
-      roads_[static_cast<size_t>(a.road)][static_cast<size_t>(a.row)];
-  std::optional<BoardBlock>& entryB =
-      roads_[static_cast<size_t>(b.road)][static_cast<size_t>(b.row)];
+  std::optional<BoardBlock>& entryA = Entry(a);
+  std::optional<BoardBlock>& entryB = Entry(b);
   std::swap(entryA, entryB);
   Move(*entryB, kMovedPriority, DueKind::MoveEnd, now, megreMoveTime_);
   Move(*entryA, kMovedPriority, DueKind::SwapEnd, now, megreMoveTime_);

@@ -132,8 +132,14 @@ class BoardModel {
   static bool IsMoveEnd(DueKind kind) { return kind <= DueKind::Arrival; }
 
   BoardBlock* Find(uint32_t id);
+  // The grid entry of a cell inside the road lists.
+  std::optional<BoardBlock>& Entry(BoardCell cell);
+  // Takes the block of `cell` off the grid into the leaving blocks, moving; returns it there.
+  BoardBlock& Lift(BoardCell cell);
   const BoardBlock* Find(uint32_t id) const;
   void AgePriorities();
+  // A new block of `value` in the next row of `road`, at rest; `flying` as its happening tells.
+  BoardBlock& Place(int32_t road, float value, bool flying, BoardHappenings& out);
   void Arrange(DueKind kind, double at, uint32_t block = 0, uint32_t move = 0, int32_t rate = 1);
   // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
   void Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds);
