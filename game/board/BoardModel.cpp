@@ -1,6 +1,7 @@
 #include "game/board/BoardModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -9,8 +10,12 @@ constexpr int32_t kMovedPriority = 3;
 // Neighbour offsets as (road, row), in search order: left, right, below, above.
 constexpr BoardCell offsetPosList[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 
-bool IsCandidate(int32_t priority) {
-  return priority == 10 || priority == 3 || priority == 2 || priority == 1;
+// Where a block of `priority` stands among the merge candidates (10 first, then 3, 2 and 1), or
+// -1 when it is none.
+int CandidateRank(int32_t priority) {
+  constexpr int32_t order[] = {kSentPriority, kMovedPriority, 2, 1};
+  const auto* rank = std::find(std::begin(order), std::end(order), priority);
+  return rank == std::end(order) ? -1 : static_cast<int>(rank - std::begin(order));
 }
 
 BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
@@ -227,10 +232,10 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
     const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
     for (int32_t row = 0; row < rows; ++row) {
       BoardBlock* block = At({road, row});
-      if (!block || !IsCandidate(block->mergePriority)) continue;
+      const int rank = block ? CandidateRank(block->mergePriority) : -1;
+      if (rank < 0) continue;
       block->canMegreCnt = static_cast<int32_t>(GeyMergeList({road, row}).size());
-      const int32_t p = block->mergePriority;
-      lists[p == 10 ? 0 : p == 3 ? 1 : p == 2 ? 2 : 3].push_back({road, row});
+      lists[rank].push_back({road, row});
     }
   }
   std::vector<std::pair<BoardCell, uint32_t>> candidates;
