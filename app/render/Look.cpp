@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/Shapes.h"
 #include "game/profile/Comfort.h"
 
 namespace upmerge::render {
@@ -11,27 +12,10 @@ namespace {
 constexpr float kDarkWriting = 0.5f;     // HSL lightness below which writing counts as dark
 constexpr float kLightestFloor = 0.74f;  // the least lightness of writing made light
 
-// The colour of a hue (degrees) at a saturation and lightness, all HSL.
+// The colour of a hue (degrees) at a saturation and lightness, all HSL: the same colour in HSV.
 engine::Color FromHsl(float h, float s, float l, float a) {
-  const float c = (1 - std::fabs(2 * l - 1)) * s;
-  const float hp = std::fmod(h / 60.0f, 6.0f);
-  const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
-  float r = 0, g = 0, b = 0;
-  if (hp < 1) {
-    r = c, g = x;
-  } else if (hp < 2) {
-    r = x, g = c;
-  } else if (hp < 3) {
-    g = c, b = x;
-  } else if (hp < 4) {
-    g = x, b = c;
-  } else if (hp < 5) {
-    r = x, b = c;
-  } else {
-    r = c, b = x;
-  }
-  const float m = l - c / 2;
-  return {r + m, g + m, b + m, a};
+  const float v = l + s * std::min(l, 1 - l);
+  return shapes::WithAlpha(shapes::Hsv(h, v > 0 ? 2 * (1 - l / v) : 0, v), a);
 }
 
 }  // namespace
