@@ -162,11 +162,10 @@ void DesktopLoop::Press(float viewX, float viewY, bool down) {
   const engine::Vec2 canvas = engine::ui::ScreenToCanvas(world, {viewX, viewY});
   if (down) {
     pointer_.Press(world, canvas);
-  } else if (recording_) {
-    pointer_.Release(world, canvas,
-                     [this](const engine::GameObject* target) { recording_->Tap(host_, target); });
   } else {
-    pointer_.Release(world, canvas);
+    pointer_.Release(world, canvas, [this](const engine::GameObject* target) {
+      if (recording_) recording_->Tap(host_, target);
+    });
   }
 }
 
