@@ -10,35 +10,36 @@
 
 namespace {
 
-// Whole games of the simulator's random player, one per iteration, each from a fresh world and
-// store as the simulator plays them.
+// The one game both benchmarks play: the simulator's random player's game of this seed, which
+// is the same game at every run.
+constexpr uint32_t kSeed = 5;
+
+// The simulator's random player's whole game, one per iteration, from a fresh world and store as
+// the simulator plays it.
 void BM_SimulatedGame(benchmark::State& state) {
   const upmerge::app::FileTextResources files(upmerge::app::FindAssetsDir(std::nullopt));
   upmerge::app::TextCache text(files);
   upmerge::app::GameSetup setup;
-  int64_t sends = 0;
+  setup.seed = kSeed;
+  upmerge::app::GameRecord record;
   for (auto _ : state) {
-    upmerge::app::GameRecord record;
     std::string error;
     if (!upmerge::app::PlayGame(setup, text, record, error))
       return state.SkipWithError(error.c_str());
-    sends += record.sends;
-    ++setup.seed;
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["sends/game"] =
-      benchmark::Counter(static_cast<double>(sends) / static_cast<double>(state.iterations()));
+  state.counters["sends"] = record.sends;
 }
 BENCHMARK(BM_SimulatedGame)->Unit(benchmark::kMillisecond);
 
-// A whole recorded game replayed through the headless driver, as `upmerge --headless --scene
-// GameScene --seed S --script FILE` runs it (the program's start-up aside): a fresh host, the
-// script's frames of 1/60 s and its taps through the hit test.
+// The baseline: the same game, recorded, replayed through the headless driver, as
+// `upmerge --headless --scene GameScene --seed S --script FILE` runs it (the program's start-up
+// aside): a fresh host, the script's frames of 1/60 s and its taps through the hit test.
 void BM_HeadlessScriptGame(benchmark::State& state) {
   const upmerge::app::FileTextResources files(upmerge::app::FindAssetsDir(std::nullopt));
   upmerge::app::TextCache text(files);
   upmerge::app::GameSetup setup;
-  setup.seed = 5;
+  setup.seed = kSeed;
   upmerge::app::GameRecord record;
   upmerge::app::Script script;
   std::string error;
