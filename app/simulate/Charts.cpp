@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "app/simulate/BarChart.h"
 #include "app/simulate/Summary.h"
@@ -39,10 +38,9 @@ std::string Figures(const std::vector<double>& sorted, const std::string& kind, 
          "   90th percentile " + format(Percentile(sorted, 90)) + "   max " + format(sorted.back());
 }
 
-// Games counted in bins of a round width from the lowest value to the highest.
-BarChart Histogram(std::vector<double> values, const std::string& kind, std::string title,
+// Games counted in bins of a round width from the lowest value to the highest (sorted).
+BarChart Histogram(const std::vector<double>& values, const std::string& kind, std::string title,
                    std::string xTitle) {
-  std::sort(values.begin(), values.end());
   BarChart chart{std::move(title), Figures(values, kind, Whole), std::move(xTitle), true, {}, {}};
   const double width = NiceStep((values.back() - values.front()) / kBins);
   const double first = std::floor(values.front() / width) * width;
@@ -54,10 +52,9 @@ BarChart Histogram(std::vector<double> values, const std::string& kind, std::str
   return chart;
 }
 
-// Games counted by the power of two of their highest block, one bar per power.
-BarChart Powers(std::vector<double> values, const std::string& kind, std::string title,
+// Games counted by the power of two of their highest block (sorted), one bar per power.
+BarChart Powers(const std::vector<double>& values, const std::string& kind, std::string title,
                 std::string xTitle) {
-  std::sort(values.begin(), values.end());
   BarChart chart{
       std::move(title), Figures(values, kind, BlockValue), std::move(xTitle), false, {}, {}};
   const int low = std::ilogb(values.front());
@@ -66,13 +63,6 @@ BarChart Powers(std::vector<double> values, const std::string& kind, std::string
   for (double v : values) chart.counts[static_cast<size_t>(std::ilogb(v) - low)] += 1;
   for (int k = low; k <= high; ++k) chart.labels.push_back(BlockValue(std::ldexp(1.0, k)));
   return chart;
-}
-
-std::vector<double> Column(const std::vector<GameRecord>& games,
-                           const std::function<double(const GameRecord&)>& column) {
-  std::vector<double> values;
-  for (const GameRecord& g : games) values.push_back(column(g));
-  return values;
 }
 
 }  // namespace
@@ -84,13 +74,13 @@ bool WriteCharts(const std::vector<GameRecord>& games, const GameSetup& setup,
     error = "the charts cannot be drawn without the renderer";
     return false;
   }
-  const std::string kind = setup.policy == Policy::Greedy ? "greedy" : "random";
+  const std::string kind = PolicyName(setup.policy);
   const BarChart charts[] = {
-      Histogram(Column(games, [](const GameRecord& g) { return g.score; }), kind, "Final score",
-                "final score of the game"),
-      Histogram(Column(games, [](const GameRecord& g) { return g.sends; }), kind, "Sends per game",
-                "blocks sent before the game ended"),
-      Powers(Column(games, [](const GameRecord& g) { return g.highestBlock; }), kind,
+      Histogram(ColumnValues(games, [](const GameRecord& g) { return g.score; }), kind,
+                "Final score", "final score of the game"),
+      Histogram(ColumnValues(games, [](const GameRecord& g) { return g.sends; }), kind,
+                "Sends per game", "blocks sent before the game ended"),
+      Powers(ColumnValues(games, [](const GameRecord& g) { return g.highestBlock; }), kind,
              "Highest block reached", "highest block of the game (each bar doubles)"),
   };
   const char* const files[] = {"score.png", "sends.png", "highest-block.png"};

@@ -2,23 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 #include "app/headless/JsonLine.h"
 
 namespace upmerge::app {
 namespace {
-
-using Column = std::function<double(const GameRecord&)>;
-
-std::vector<double> Values(const std::vector<GameRecord>& games, const Column& column) {
-  std::vector<double> values;
-  values.reserve(games.size());
-  for (const GameRecord& g : games) values.push_back(column(g));
-  std::sort(values.begin(), values.end());
-  return values;
-}
 
 // A figure as JSON: whole numbers as integers, others rounded to four decimals.
 nlohmann::ordered_json Figure(double v) {
@@ -56,11 +45,19 @@ nlohmann::ordered_json Counts(const std::vector<GameRecord>& games, const Column
   return out;
 }
 
+}  // namespace
+
+std::vector<double> ColumnValues(const std::vector<GameRecord>& games, const Column& column) {
+  std::vector<double> values;
+  values.reserve(games.size());
+  for (const GameRecord& g : games) values.push_back(column(g));
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 const char* PolicyName(Policy policy) {
   return policy == Policy::Greedy ? "greedy" : "random";
 }
-
-}  // namespace
 
 double Mean(const std::vector<double>& sorted) {
   double sum = 0;
@@ -82,8 +79,8 @@ nlohmann::ordered_json SummaryLine(const std::vector<GameRecord>& games, const R
   line["seconds"] = Figure(run.seconds);
   line["gamesPerSecond"] = Figure(perSecond);
   line["gamesPerSecondPerThread"] = Figure(perSecond / run.threads);
-  line["score"] = Spread(Values(games, Score), {"mean", "p50", "p90", "max"});
-  line["sends"] = Spread(Values(games, Sends), {"mean", "p50"});
+  line["score"] = Spread(ColumnValues(games, Score), {"mean", "p50", "p90", "max"});
+  line["sends"] = Spread(ColumnValues(games, Sends), {"mean", "p50"});
   return line;
 }
 
@@ -95,18 +92,18 @@ nlohmann::ordered_json Summary(const std::vector<GameRecord>& games, const RunFa
   summary["startTier"] = setup.startTier;
   summary["idleFramesSkipped"] = setup.skipIdleFrames;
   const auto all = {"mean", "min", "p10", "p50", "p90", "max"};
-  summary["score"] = Spread(Values(games, Score), all);
-  summary["sends"] = Spread(Values(games, Sends), all);
+  summary["score"] = Spread(ColumnValues(games, Score), all);
+  summary["sends"] = Spread(ColumnValues(games, Sends), all);
   const Column highestBlock = [](const GameRecord& g) { return g.highestBlock; };
   const Column highestTier = [](const GameRecord& g) { return g.highestTier; };
-  summary["highestBlock"] = Spread(Values(games, highestBlock), all);
+  summary["highestBlock"] = Spread(ColumnValues(games, highestBlock), all);
   summary["highestBlock"]["games"] = Counts(games, highestBlock);
-  summary["highestTier"] = Spread(Values(games, highestTier), all);
+  summary["highestTier"] = Spread(ColumnValues(games, highestTier), all);
   summary["highestTier"]["games"] = Counts(games, highestTier);
   summary["largestCombo"] =
-      Spread(Values(games, [](const GameRecord& g) { return g.largestCombo; }), all);
+      Spread(ColumnValues(games, [](const GameRecord& g) { return g.largestCombo; }), all);
   summary["longestChain"] =
-      Spread(Values(games, [](const GameRecord& g) { return g.longestChain; }), all);
+      Spread(ColumnValues(games, [](const GameRecord& g) { return g.longestChain; }), all);
   return summary;
 }
 

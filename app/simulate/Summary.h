@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ struct RunFacts {
   int threads = 1;
   double seconds = 0;
 };
+
+// One figure of a game, a column of games.csv.
+using Column = std::function<double(const GameRecord&)>;
+// The column's values over the games, sorted.
+std::vector<double> ColumnValues(const std::vector<GameRecord>& games, const Column& column);
+// The name of a policy as --policy gives it.
+const char* PolicyName(Policy policy);
 
 // The mean of sorted values, and their nearest-rank percentile p (0..100): the smallest value
 // that at least p % of them reach or stay below. Both 0 when there are none.
