@@ -67,15 +67,23 @@ function showLanguage(tag) {
 // The tags of the game's languages, in the order it numbers them.
 const tags = ['en', 'zh-Hans', 'ja'];
 
+// The whole number the game has stored under `key`; undefined where there is no storage, no
+// entry, or an entry the game will not read either (as on a first visit).
+function storedInt(key) {
+  try {
+    const stored = JSON.parse(localStorage.getItem('upmerge:' + key));
+    if (stored && stored.t === 'int') return stored.v;
+  } catch (e) {
+    // No storage, or an entry that is not JSON.
+  }
+  return undefined;
+}
+
 // The language the game will speak before it runs: the one it has stored, else the one it picks
 // for this browser on a first visit.
 function firstLanguage() {
-  try {
-    const stored = JSON.parse(localStorage.getItem('upmerge:UseLanguage'));
-    if (stored && stored.t === 'int' && tags[stored.v]) return tags[stored.v];
-  } catch (e) {
-    // No storage, or an entry the game will not read either: as on a first visit.
-  }
+  const stored = tags[storedInt('UseLanguage')];
+  if (stored) return stored;
   const language = (navigator.language || '').toLowerCase().split(/[-_.@]/)[0];
   return {zh: 'zh-Hans', ja: 'ja'}[language] || 'en';
 }
@@ -93,12 +101,8 @@ function showTheme(theme) {
 // The theme the game will show before it runs: the one it has stored, else the browser's colour
 // scheme, as the game takes it on a first visit.
 function firstTheme() {
-  try {
-    const stored = JSON.parse(localStorage.getItem('upmerge:theme'));
-    if (stored && stored.t === 'int') return stored.v === 1 ? 1 : 0;
-  } catch (e) {
-    // No storage, or an entry the game will not read either: as on a first visit.
-  }
+  const stored = storedInt('theme');
+  if (stored !== undefined) return stored === 1 ? 1 : 0;
   return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
 }
 
