@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/common/Environment.h"
+#include "game/profile/Comfort.h"
 #include "scenes/Scenes.h"
 
 namespace upmerge::app {
@@ -21,6 +22,8 @@ uint32_t SeedOf(const Options& options) {
   if (options.seedGiven) return options.seed;
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+constexpr int kShakePixels = 4;  // a vibration shakes the picture instead of a motor
 
 }  // namespace
 
@@ -95,6 +98,11 @@ void GameHost::DiscardLaterWrites() {
 bool GameHost::Stop() {
   world_.reset();
   return !store_ || store_->Commit();
+}
+
+int GameHost::ShakeOffset() const {
+  if (android_.ShakeSecondsLeft() <= 0 || Comfort::MotionReduced(world())) return 0;
+  return world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
 }
 
 }  // namespace upmerge::app

@@ -64,6 +64,9 @@ class GameHost {
   const std::string& AssetsDir() const { return text_.AssetsDir(); }
   // The desktop stand-in for the Android layer: its simulated adverts and its shake.
   AndroidStandIn& android() { return android_; }
+  // How far the picture is moved sideways this frame: a vibration shakes it, by turns left and
+  // right, unless the player asked for reduced motion.
+  int ShakeOffset() const;
   // The seed of the random source, and the wall clock at game time 0: what a replay of the run
   // needs to start alike (--seed, --now).
   uint32_t Seed() const { return seed_; }

@@ -9,7 +9,6 @@
 #include "app/desktop/GameWindow.h"
 #include "app/desktop/Keys.h"
 #include "engine/ui/Layout.h"
-#include "game/profile/Comfort.h"
 
 namespace upmerge::app {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestFrame = 0.1;  // after a stall the game goes on, not leaps ahead
 constexpr int kBackgroundWaitMs = 250;
-constexpr int kShakePixels = 4;  // a vibration shakes the picture instead of a motor
 
 double Seconds(uint64_t counts) {
   return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -61,11 +59,7 @@ void DesktopLoop::Frame() {
   }
   if (host_.device().quitRequests > 0) quit_ = true;
   // With the motion reduced a vibration leaves the picture still.
-  const bool shaking =
-      host_.android().ShakeSecondsLeft() > 0 && !Comfort::MotionReduced(host_.world());
-  const int shakeX =
-      shaking ? (host_.world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels) : 0;
-  window_.Present(host_.world(), redraw_, shakeX);
+  window_.Present(host_.world(), redraw_, host_.ShakeOffset());
   window_.PaintAhead(host_.world());
   redraw_ = false;
 }

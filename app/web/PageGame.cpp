@@ -18,7 +18,6 @@ namespace upmerge::web {
 namespace {
 
 constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, not leaps ahead
-constexpr int kShakePixels = 4;             // a vibration shakes the picture
 constexpr const char* kAssets = "/assets";  // where the build packs the game data
 
 void ToConsole(engine::LogLevel level, const std::string& line) {
@@ -72,9 +71,7 @@ bool PageGame::Frame(double nowMs) {
 
 bool PageGame::Present() {
   render::Viewport view = view_;
-  if (host_.android().ShakeSecondsLeft() > 0 && !Comfort::MotionReduced(world())) {
-    view.x += world().FrameCount() % 2 == 0 ? kShakePixels : -kShakePixels;
-  }
+  view.x += host_.ShakeOffset();
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());
   const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world()));
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
