@@ -9,7 +9,7 @@ scripts/install-deps.sh
 echo "Configuring $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DUPMERGE_TESTS=OFF \
   -DUPMERGE_BENCH=OFF >/dev/null
-cmake --build "$build" --target upmerge
+cmake --build "$build" --target upmerge -j "$(scripts/build-jobs.sh)"
 mkdir -p docs
 
 # A fixed seed and clock, a fresh store and the phone's reference size: the same pictures on

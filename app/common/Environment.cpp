@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/config/CfgMgr.h"
+#include "game/config/LocalLanguage.h"
+
 namespace upmerge::app {
 namespace {
 
@@ -50,6 +53,18 @@ std::string FindAssetsDir(const std::optional<std::string>& given) {
   std::error_code ec;
   if (fs::is_directory(*dir / "assets", ec)) return (*dir / "assets").string();
   return (*dir / UPMERGE_ASSETS_FROM_PROGRAM).lexically_normal().string();
+}
+
+std::string MissingGameData(const std::string& assetsDir) {
+  std::error_code ec;
+  if (!fs::is_directory(assetsDir, ec)) return "no folder " + assetsDir;
+  for (LocalLanguage lan :
+       {LocalLanguage::English, LocalLanguage::Chinese, LocalLanguage::Japanese}) {
+    const fs::path words = fs::path(assetsDir) / "Cfg/Language" / LanguageName(lan) /
+                           (std::string(CfgMgr::UIWordCfgName) + ".json");
+    if (!fs::is_regular_file(words, ec)) return "no file " + words.string();
+  }
+  return "";
 }
 
 std::string LocalTimeText(const char* format) {

@@ -18,6 +18,10 @@ std::optional<std::string> DefaultUserStateDir();
 // else the installed data folder relative to the executable (../share/upmerge/assets).
 std::string FindAssetsDir(const std::optional<std::string>& given);
 
+// What is missing of the game data in `assetsDir` (its folder, or a language's word file), or ""
+// when nothing is.
+std::string MissingGameData(const std::string& assetsDir);
+
 // The local time now, written by strftime's `format` (at most 31 characters long).
 std::string LocalTimeText(const char* format);
 

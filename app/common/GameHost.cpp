@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "app/common/Environment.h"
@@ -57,9 +55,8 @@ GameHost::GameHost(const Options& options, HostBackends backends)
 }
 
 bool GameHost::Start(std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(AssetsDir(), ec)) {
-    error = "the game data is missing: no folder " + AssetsDir() + " (give --assets DIR)";
+  if (const std::string missing = MissingGameData(AssetsDir()); !missing.empty()) {
+    error = "the game data is missing: " + missing + " (give --assets DIR)";
     return false;
   }
   store_ = backends_.openStore ? backends_.openStore(log_, error)

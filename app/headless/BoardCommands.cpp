@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/headless/Commands.h"
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
@@ -13,6 +15,11 @@ void TapCell(Session& session, const ScriptLine& line) {
   if (!board) throw ScriptError("tapcell: no board on this screen");
   const int32_t road = ParseInt(line.Arg(0), "a road index");
   const int32_t row = ParseInt(line.Arg(1), "a row index");
+  if (road < 0 || road >= GameManager::kRoadCount || row < 0 || row >= GameManager::kRowCount) {
+    throw ScriptError("tapcell: no cell " + line.Arg(0) + " " + line.Arg(1) + " (roads 0-" +
+                      std::to_string(GameManager::kRoadCount - 1) + ", rows 0-" +
+                      std::to_string(GameManager::kRowCount - 1) + ")");
+  }
   const GameManager::BlockRef* entry = board->Entry(road, row);
   if (!entry || !*entry) {
     throw ScriptError("tapcell: cell " + line.Arg(0) + " " + line.Arg(1) + " is empty");

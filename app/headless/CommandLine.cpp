@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -55,18 +58,43 @@ const CLI::Validator kNotEmpty(
     [](std::string& text) { return text.empty() ? std::string("an empty value") : std::string(); },
     "");
 
+// A count of one or more: says so plainly instead of quoting the largest number there is.
+const CLI::Validator kAtLeastOne(
+    [](std::string& text) {
+      char* end = nullptr;
+      const long long value = std::strtoll(text.c_str(), &end, 10);
+      return !text.empty() && *end == 0 && value >= 1 ? std::string()
+                                                      : "must be at least 1, not " + text;
+    },
+    "");
+
+// Each option's name and value on one line and what it does beside or under it, its choices
+// named once, in its value; an option that works only with another says so in its text.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    if (opt->get_type_size() == 0 || opt->get_type_name().empty()) return "";
+    return " " + opt->get_type_name();
+  }
+  std::string make_option_desc(const CLI::Option* opt) const override {
+    std::string text = opt->get_description();
+    for (const CLI::Option* needed : opt->get_needs()) text += " (with " + needed->get_name() + ")";
+    return text;
+  }
+};
+
 void AddSimulatorOptions(CLI::App& app, Options& options) {
   CLI::Option* simulate =
       app.add_option("--simulate", options.simulate, "Play N whole games without a window")
           ->type_name("N")
-          ->check(Quiet(CLI::PositiveNumber));
+          ->check(kAtLeastOne);
   app.add_option("--policy", options.policy, "How simulated games pick their road")
       ->type_name("random|greedy")
       ->check(Quiet(CLI::IsMember({"random", "greedy"})))
       ->needs(simulate);
-  app.add_option("--threads", options.threads, "Threads of the simulator (default: every core)")
+  app.add_option("--threads", options.threads, "Threads of the simulator, one per core by default")
       ->type_name("T")
-      ->check(Quiet(CLI::PositiveNumber))
+      ->check(kAtLeastOne)
       ->needs(simulate);
   app.add_option("--start-tier", options.startTier, "Base power the simulated games start with")
       ->type_name("K")
@@ -88,16 +116,19 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
       ->type_name("DIR")
       ->check(kNotEmpty);
   app.add_option("--seed", options.seed, "Seed of the game's random source")->type_name("N");
-  app.add_option("--scene", options.scene, "First screen")
-      ->type_name("NAME")
-      ->check(CLI::IsMember(SceneNames()));
+  const std::vector<std::string> scenes = SceneNames();
+  std::string sceneChoices;
+  for (const std::string& name : scenes) sceneChoices += (sceneChoices.empty() ? "" : "|") + name;
+  app.add_option("--scene", options.scene, "First screen (default: LoadingScene)")
+      ->type_name(sceneChoices)
+      ->check(Quiet(CLI::IsMember(scenes)));
   app.add_option("--system-language", options.systemLanguage,
                  "Device language as a locale tag (default: LC_ALL, LC_MESSAGES, LANG)")
       ->type_name("TAG");
   app.add_option("--system-color-scheme", options.systemColorScheme,
                  "Colour scheme the system prefers (default: the desktop's, light headless)")
       ->type_name("light|dark")
-      ->check(CLI::IsMember({"light", "dark"}));
+      ->check(Quiet(CLI::IsMember({"light", "dark"})));
   app.add_flag("--system-reduced-motion", options.systemReducedMotion,
                "The system asks for reduced motion");
   app.add_option("--now", options.now, "Wall clock at start (default: the real time)")
@@ -123,6 +154,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options,
                                     std::ostream& out, std::ostream& err) {
   CLI::App app("Upmerge, a merge puzzle game", "upmerge");
+  app.formatter(std::make_shared<HelpFormatter>());
   std::string window;
   AddOptions(app, options, window);
   try {

@@ -156,6 +156,10 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = static_cast<int>(std::min<int64_t>(options.threads.value_or(cores), count));
   const FileTextResources files(FindAssetsDir(options.assetsDir));
+  if (const std::string missing = MissingGameData(files.AssetsDir()); !missing.empty()) {
+    err << "upmerge: the game data is missing: " << missing << " (give --assets DIR)\n";
+    return 1;
+  }
   TextCache text(files);
 
   std::vector<GameRecord> games;

@@ -106,6 +106,27 @@ TEST(Cli, HelpListsEveryOption) {
   }
 }
 
+// Each option's value names its choices once, and nothing is run into the option's text.
+TEST(Cli, HelpGivesEachOptionItsValueAndItsTextApart) {
+  const std::string help = Parse({"--help"}).out;
+  EXPECT_EQ(help.find("Needs"), std::string::npos) << help;
+  EXPECT_EQ(help.find(":{"), std::string::npos) << help;
+  EXPECT_NE(help.find("--policy random|greedy "), std::string::npos) << help;
+  EXPECT_NE(help.find("--system-color-scheme light|dark\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("(with --simulate)"), std::string::npos) << help;
+}
+
+TEST(Cli, CountsSayTheyStartAtOne) {
+  for (const auto& args : {std::vector<std::string>{"--simulate", "0"},
+                           std::vector<std::string>{"--simulate", "1", "--threads", "0"}}) {
+    const auto parsed = Parse(args);
+    EXPECT_EQ(parsed.status, 2);
+    EXPECT_NE(parsed.err.find(args[args.size() - 2] + ": must be at least 1, not 0"),
+              std::string::npos)
+        << parsed.err;
+  }
+}
+
 TEST(Cli, VersionPrintsTheProgramVersion) {
   const auto parsed = Parse({"--version"});
   EXPECT_EQ(parsed.status, 0);
@@ -145,7 +166,13 @@ TEST(CliProgram, FindsItsDataFromItsOwnPlace) {
   EXPECT_EQ(alone.err, "upmerge: the game data is missing: no folder " +
                            (dir / "root/share/upmerge/assets") + " (give --assets DIR)\n");
 
-  fs::create_directories(dir.Path() / "root/share/upmerge");
+  fs::create_directories(dir.Path() / "root/share/upmerge/assets");
+  const auto empty = program_test::RunProgramAt(program, args, script);
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "upmerge: the game data is missing: no file " +
+                           (dir / "root/share/upmerge/assets/Cfg/Language/English") +
+                           "/界面文字配置表.json (give --assets DIR)\n");
+  fs::remove(dir.Path() / "root/share/upmerge/assets");
   fs::copy(built.parent_path() / "assets", dir.Path() / "root/share/upmerge/assets",
            fs::copy_options::recursive);
   const auto installed = program_test::RunProgramAt(program, args, script);

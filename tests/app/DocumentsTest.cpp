@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DriverHarness.h"
 #include "app/StoreTempDir.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/CommandTable.h"
@@ -88,6 +89,23 @@ TEST(Documents, NameEveryHeadlessCommand) {
                          guide.find("`" + command + "`") != std::string::npos;
     EXPECT_TRUE(inGuide) << command << " is not in the command table of docs/headless.md";
   }
+}
+
+// The README's headless example does what it says: a block goes up road 2.
+TEST(Documents, TheReadmeExampleSendsABlock) {
+  const std::string example = Section(store_test::ReadBytes(SourceDir() / "README.md"),
+                                      "--scene GameScene --seed 1 <<'END'\n", "    END\n");
+  ASSERT_FALSE(example.empty());
+  std::istringstream lines(example.substr(example.find('\n') + 1));
+  std::string script;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("screenshot") == std::string::npos) script += line + "\n";
+  }
+  upmerge::app::Options options = driver_test::TestOptions();
+  options.scene = "GameScene";
+  const auto run = driver_test::RunScript(script, options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.LastJson()["board"][2].size(), 1u) << script;
 }
 
 }  // namespace

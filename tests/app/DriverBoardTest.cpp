@@ -31,11 +31,18 @@ TEST(DriverBoard, TapcellTapsTheBlockThatReachesTheRoadBehindIt) {
   EXPECT_EQ(run.LastJson()["board"][0].size(), 3u);
 }
 
-TEST(DriverBoard, TapcellOnAnEmptyCellIsAnError) {
-  for (const char* cell : {"0 2", "1 0", "5 0", "-1 0"}) {
-    const auto run = RunScript(std::string(kOpenBoard) + "tapcell " + cell + "\n");
-    EXPECT_EQ(run.status, 2) << cell;
-    EXPECT_EQ(run.err, std::string("line 4: tapcell: cell ") + cell + " is empty\n");
+TEST(DriverBoard, TapcellOnAnEmptyOrAMissingCellIsAnError) {
+  struct Case {
+    const char* cell;
+    const char* error;
+  };
+  for (const Case& c : {Case{"0 2", "cell 0 2 is empty"}, Case{"1 0", "cell 1 0 is empty"},
+                        Case{"5 0", "no cell 5 0 (roads 0-4, rows 0-6)"},
+                        Case{"-1 0", "no cell -1 0 (roads 0-4, rows 0-6)"},
+                        Case{"0 7", "no cell 0 7 (roads 0-4, rows 0-6)"}}) {
+    const auto run = RunScript(std::string(kOpenBoard) + "tapcell " + c.cell + "\n");
+    EXPECT_EQ(run.status, 2) << c.cell;
+    EXPECT_EQ(run.err, std::string("line 4: tapcell: ") + c.error + "\n");
   }
 }
 
