@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -63,16 +64,24 @@ void Render(Session& session, const ScriptLine& line) {
   std::string error;
   bool drawn = true;
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
+  Clock::time_point frameStart = Clock::now();
+  double total = 0, worst = 0;
+  // A frame's time runs from the end of the one before, so a tick and its drawing count alike.
   RunFrames(session, frames, [&] {
     drawn = drawn && session.shots->Draw(session.world(), session.host.window(), error);
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - frameStart).count();
+    total += ms;
+    worst = std::max(worst, ms);
+    frameStart = now;
   });
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!drawn) throw ScriptError("render: " + error);
+  // Microseconds are as fine as a frame's time can be told apart from its neighbours'.
+  const auto micro = [](double ms) { return std::round(ms * 1000) / 1000; };
   nlohmann::ordered_json result;
   result["frames"] = frames;
-  // Microseconds are as fine as a frame's time can be told apart from its neighbours'.
-  result["msPerFrame"] = frames > 0 ? std::round(ms / frames * 1000) / 1000 : 0.0;
+  result["msPerFrame"] = frames > 0 ? micro(total / frames) : 0.0;
+  result["msWorstFrame"] = micro(worst);
   session.PrintLine(JsonLine(result));
 }
 

@@ -179,6 +179,7 @@ TEST(DriverScript, RenderRunsFramesDrawingEachAndReportsTheirCost) {
   const nlohmann::json report = nlohmann::json::parse(run.OutLines().at(0));
   EXPECT_EQ(report["frames"], 3);
   EXPECT_GE(report["msPerFrame"].get<double>(), 0);
+  EXPECT_GE(report["msWorstFrame"].get<double>(), report["msPerFrame"].get<double>());
   EXPECT_NEAR(run.LastJson()["time"].get<double>(), 4.0 / 60, 1e-6);
 
   shots.failure = "cannot make an offscreen image";

@@ -1,0 +1,270 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/GameHost.h"
+#include "app/render/PngScreenshotter.h"
+#include "engine/GameObject.h"
+#include "game/board/BlockItem.h"
+#include "game/board/GameManager.h"
+#include "game/profile/UserManager.h"
+#include "game/profile/UtilsLists.h"
+#include "game/screens/Combo.h"
+#include "game/screens/GameScene.h"
+#include "game/screens/SceneNames.h"
+
+// Whole sequences of play as a player sees them: every frame ticked and drawn offscreen as the
+// headless driver's `render` draws it, at a phone's window size. Each iteration is one sequence;
+// the counters tell its slowest frame (the median over the iterations, so that one frame that
+// the machine stole does not stand for the code) and its mean frame.
+namespace {
+
+using Board = std::vector<std::vector<float>>;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMostFrames = 600;
+
+// 33 blocks of values from 2 to 2048, no two neighbours equal; the two lowest cells of road 4
+// free, so that a send there leaves the game alive.
+Board BusyBoard() {
+  Board board(5);
+  for (int road = 0; road < 5; ++road) {
+    for (int row = 0; row < (road < 4 ? 7 : 5); ++row) {
+      board[road].push_back(static_cast<float>(2 << ((road * 3 + row) % 11)));
+    }
+  }
+  return board;
+}
+
+// A busy board whose road 0 doubles its way up from 8 to 512 when an 8 is sent to it: six
+// merges, one after another, beside roads of values that never match.
+Board ChainBoard() {
+  Board board(5);
+  for (int row = 0; row < 6; ++row) board[0].push_back(static_cast<float>(256 >> row));
+  for (int road = 1; road < 5; ++road) {
+    for (int row = 0; row < 7; ++row) board[road].push_back((road + row) % 2 ? 1024.0f : 2048.0f);
+  }
+  return board;
+}
+
+// The frames' times of the sequences run so far.
+class FrameTimes {
+ public:
+  void Add(double ms) {
+    runWorst_ = std::max(runWorst_, ms);
+    total_ += ms;
+    ++frames_;
+  }
+  void EndRun() {
+    worst_.push_back(runWorst_);
+    runWorst_ = 0;
+  }
+  void Report(benchmark::State& state) {
+    if (worst_.empty() || frames_ == 0) return;
+    std::nth_element(worst_.begin(), worst_.begin() + worst_.size() / 2, worst_.end());
+    state.counters["worst_ms"] = worst_[worst_.size() / 2];
+    state.counters["mean_ms"] = total_ / frames_;
+  }
+
+ private:
+  std::vector<double> worst_;
+  double runWorst_ = 0;
+  double total_ = 0;
+  int frames_ = 0;
+};
+
+// One run of the game in a window of a phone's size, drawn by the offscreen renderer.
+class Play {
+ public:
+  Play(int width, const char* scene) : host_(OptionsFor(width, scene)) {
+    ready_ = host_.Start(error_);
+  }
+  bool Ready() const { return ready_; }
+  const std::string& Error() const { return error_; }
+  engine::World& world() { return host_.world(); }
+
+  // Stores a game in play on `board`, to be opened by the game screen.
+  void Save(const Board& board) {
+    Utils::Set2DFloatList(host_.prefs(), board, "blockInfoList");
+    host_.prefs().SetFloat("curScore", 100);  // a game in play: no start-from chooser
+  }
+  // One frame ticked and drawn; its time goes to `times` when given.
+  bool Frame(FrameTimes* times = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    host_.Tick(kFrame);
+    const bool drawn = shots_.Draw(host_.world(), host_.window(), error_);
+    if (times) times->Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    return drawn;
+  }
+  void Frames(int n, FrameTimes* times = nullptr) {
+    for (int i = 0; i < n && Frame(times); ++i) {
+    }
+  }
+  // Frames until nothing moves on the board and no step of a chain is pending.
+  void UntilIdle(FrameTimes* times = nullptr) {
+    for (int i = 0; i < kMostFrames && Busy(); ++i) Frame(times);
+  }
+  GameScene* Screen() {
+    engine::GameObject* obj = world().Find(kGameScene);
+    return obj ? obj->GetComponent<GameScene>() : nullptr;
+  }
+
+ private:
+  static upmerge::app::Options OptionsFor(int width, const char* scene) {
+    upmerge::app::Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.seedGiven = true;
+    options.seed = 7;
+    options.windowWidth = width;
+    options.windowHeight = width * 1334 / 750;
+    return options;
+  }
+  bool Busy() {
+    return world().scheduler().PendingCount() > 0 ||
+           (GameManager::Ins && !GameManager::Ins->CanSendBlock());
+  }
+
+  upmerge::app::GameHost host_;
+  upmerge::render::PngScreenshotter shots_;
+  bool ready_ = false;
+  std::string error_;
+};
+
+// The game screen open on `board`, settled and drawn, its textures in the caches.
+std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board) {
+  auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kGameScene);
+  if (!play->Ready()) {
+    state.SkipWithError(play->Error().c_str());
+    return nullptr;
+  }
+  play->Save(board);
+  play->Frames(60);
+  if (!GameManager::Ins || !play->Screen()) {
+    state.SkipWithError("no game screen");
+    return nullptr;
+  }
+  return play;
+}
+
+void Send(int road, float value) {
+  UserManager::Ins->curBlockNumber = value;
+  GameManager::Ins->SendBlock(road, true);
+}
+
+// A send into a busy board: the tap, the flight, the landing and its merge pass that finds
+// nothing to merge. The block is taken away again outside the timing.
+void BM_PlaySend(benchmark::State& state) {
+  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+  if (!play) return;
+  FrameTimes times;
+  for (auto _ : state) {
+    Send(4, 8);
+    play->UntilIdle(&times);
+    play->Frames(5, &times);
+    times.EndRun();
+    state.PauseTiming();
+    GameManager::Ins->DestroyOneBlock(GameManager::Ins->BlockAt(4, 5)->gameObject());
+    play->UntilIdle();
+    play->Frames(30);
+    state.ResumeTiming();
+  }
+  times.Report(state);
+}
+
+// A six-step chain from the tap to the combo banner's hiding; the board is opened again outside
+// the timing.
+void BM_PlayChain(benchmark::State& state) {
+  std::unique_ptr<Play> play = OpenGame(state, ChainBoard());
+  if (!play) return;
+  FrameTimes times;
+  for (auto _ : state) {
+    Send(0, 8);
+    play->UntilIdle(&times);
+    play->Frames(50, &times);
+    times.EndRun();
+    state.PauseTiming();
+    play->Save(ChainBoard());
+    play->world().LoadScene(kGameScene);
+    play->Frames(60);
+    state.ResumeTiming();
+  }
+  times.Report(state);
+}
+
+// The combo banner over a still busy board, from its call to its hiding.
+void BM_PlayBanner(benchmark::State& state) {
+  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+  if (!play) return;
+  auto* banner = play->Screen()->combo->GetComponent<Combo>();
+  FrameTimes times;
+  for (auto _ : state) {
+    banner->ShowCombo(6);
+    play->Frames(50, &times);
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
+// A dialog opening over a busy board and its first second: the tier reward with its moving
+// arrow (0) or the restart question (1). It is closed again outside the timing.
+void BM_PlayDialog(benchmark::State& state) {
+  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+  if (!play) return;
+  GameScene* screen = play->Screen();
+  engine::GameObject* dialog =
+      state.range(1) == 0 ? screen->ChangeBlockAreaBox : screen->restartBox;
+  FrameTimes times;
+  for (auto _ : state) {
+    dialog->SetActive(true);
+    play->Frames(60, &times);
+    times.EndRun();
+    state.PauseTiming();
+    dialog->SetActive(false);
+    play->Frames(30);
+    state.ResumeTiming();
+  }
+  times.Report(state);
+}
+
+// The game screen's first second after the main menu's play button, in a run that began at the
+// loading screen, which paints ahead as in the window. The run up to the menu is not timed.
+void BM_PlayOpenGame(benchmark::State& state) {
+  FrameTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Play play(static_cast<int>(state.range(0)), kLoadingScene);
+    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
+    play.Save(BusyBoard());
+    for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() != kMainScene; ++i) {
+      play.Frame();
+    }
+    play.Frames(60);
+    state.ResumeTiming();
+    play.world().LoadScene(kGameScene);
+    play.Frames(60, &times);
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("width")->Arg(750)->Arg(1080)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PlaySend)->Apply(Sizes)->Iterations(10);
+BENCHMARK(BM_PlayChain)->Apply(Sizes)->Iterations(5);
+BENCHMARK(BM_PlayBanner)->Apply(Sizes)->Iterations(10);
+BENCHMARK(BM_PlayDialog)
+    ->ArgsProduct({{750, 1080}, {0, 1}})
+    ->ArgNames({"width", "restart"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
+
+}  // namespace
