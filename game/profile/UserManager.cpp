@@ -44,6 +44,30 @@ int32_t StoredDiamonds(const engine::PrefsStore& store) {
   return std::max(store.GetInt("diamondCnt", 350), 0);
 }
 
+// A value the game deals or merges to: a power of two from 2 to 2^60.
+bool IsBlockValue(float v) {
+  int exponent = 0;
+  return std::isfinite(v) && std::frexp(v, &exponent) == 0.5f && exponent >= 2 && exponent <= 61;
+}
+
+// A stored current or next block value, or `dealt` in place of one that no game writes.
+float StoredBlockNumber(const engine::PrefsStore& store, const std::string& key, float dealt) {
+  const float stored = store.GetFloat(key, dealt);
+  return IsBlockValue(stored) ? stored : dealt;
+}
+
+// The stored board with every entry that is neither a block value nor the empty-road mark 0
+// left out, so that no such entry becomes a block.
+std::vector<std::vector<float>> StoredBoard(const engine::PrefsStore& store) {
+  std::vector<std::vector<float>> roads = Utils::Get2DFloatList(store, "blockInfoList");
+  for (std::vector<float>& road : roads) {
+    road.erase(std::remove_if(road.begin(), road.end(),
+                              [](float v) { return v != 0 && !IsBlockValue(v); }),
+               road.end());
+  }
+  return roads;
+}
+
 }  // namespace
 
 engine::PrefsStore& UserManager::Store() const {
@@ -76,9 +100,9 @@ void UserManager::LoadAll() {
   diamondCnt = StoredDiamonds(store);
   highestScore = StoredScore(store, "highestScore");
   curScore = StoredScore(store, "curScore");
-  curBlockNumber = store.GetFloat("curBlockNumber", GenBlockNumber());
-  nextBlockNumber = store.GetFloat("nextBlockNumber", GenBlockNumber());
-  blockInfoList = Utils::Get2DFloatList(store, "blockInfoList");
+  curBlockNumber = StoredBlockNumber(store, "curBlockNumber", GenBlockNumber());
+  nextBlockNumber = StoredBlockNumber(store, "nextBlockNumber", GenBlockNumber());
+  blockInfoList = StoredBoard(store);
   Comfort::Load(world());
 }
 

@@ -1,6 +1,5 @@
 #include "game/screens/GameScene.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -28,11 +27,6 @@ void Show(engine::GameObject* dialog) {
 template <class T>
 T* Part(const engine::GameObject* obj) {
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-// Only a finite positive number is a block; 0 marks an empty road, anything else is damage.
-bool IsBlockValue(float v) {
-  return std::isfinite(v) && v > 0;
 }
 
 }  // namespace
@@ -110,8 +104,8 @@ void GameScene::StartStep() {
   OnChangeDiamondEvent(0);
 }
 
-// Roads without a saved list stay empty; a road keeps at most seven blocks; a saved value that
-// is no block value is skipped.
+// Roads without a saved list stay empty; a road keeps at most seven blocks; 0 marks an empty
+// road (the profile leaves out any other stored number that is no block value).
 void GameScene::RefreshBlockInfo() {
   GameManager& board = engine::Need(GameManager::Ins);
   const auto& saved = engine::Need(UserManager::Ins).blockInfoList;
@@ -120,7 +114,7 @@ void GameScene::RefreshBlockInfo() {
     if (road >= static_cast<int32_t>(saved.size())) break;
     int32_t rows = 0;
     for (float v : saved[static_cast<size_t>(road)]) {
-      if (!IsBlockValue(v) || rows == GameManager::kRowCount) continue;
+      if (v == 0 || rows == GameManager::kRowCount) continue;
       board.SendOneBlock(road, false, v);
       ++rows;
       placed = true;

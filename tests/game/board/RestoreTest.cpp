@@ -26,7 +26,9 @@ TEST_F(BoardFixture, TheSavedBoardComesBackAsSaved) {
       {"a road longer than seven",
        {{2, 4, 2, 4, 2, 4, 2, 4, 2}},
        {{2, 4, 2, 4, 2, 4, 2}, {}, {}, {}, {}}},
-      {"values that are no block", {{kNaN, 8, -4, kInf, 0, 4, -kInf}}, {{8, 4}, {}, {}, {}, {}}},
+      {"values that are no block",
+       {{kNaN, 8, -4, 3, 0.5f, kInf, 1e-45f, 0, 1e10f, 4, 3e38f, -kInf}},
+       {{8, 4}, {}, {}, {}, {}}},
   };
   for (const Case& c : cases) {
     tw.Reset();
@@ -85,31 +87,29 @@ TEST_F(BoardFixture, AProfileWithValuesNoGameWritesLoadsAndPlays) {
   tw.prefs.SetInt("baseNumber", 1000000);
   tw.prefs.SetInt("curGameHammerCnt", std::numeric_limits<int32_t>::max());
   tw.prefs.SetInt("signUpDayCnt", 3);
-  Open({{3e38f, 5}, {-1}, {5, 3e38f}});
-  EXPECT_EQ(Board(), (Layout{{3e38f, 5}, {}, {5, 3e38f}, {}, {}}));
-  TapRoad(1);  // deals the stored 3
+  Open({{3e38f, 4}, {-1}, {5, 8}});
+  EXPECT_EQ(Board(), (Layout{{4}, {}, {8}, {}, {}}));
+  TapRoad(1);  // the stored 3 is not dealt: a value of the tier is
   tw.Advance(1);
-  TapRoad(3);  // deals the stored NaN
+  TapRoad(3);  // nor the stored NaN
   tw.Advance(1);
+  for (int road : {1, 3}) {
+    int exponent = 0;
+    EXPECT_EQ(std::frexp(At(road, 0)->numberCnt, &exponent), 0.5f) << At(road, 0)->numberCnt;
+    EXPECT_LE(exponent, 13) << At(road, 0)->numberCnt;
+  }
   for (int i = 0; i < 10; ++i) {
     TapRoad(i % 5);
     tw.Advance(1.5);
   }
-  EXPECT_EQ(At(1, 0)->numberCnt, 3);
-  EXPECT_EQ(At(1, 0)->numberText->text, "3");
-  EXPECT_TRUE(std::isnan(At(3, 0)->numberCnt));
-  EXPECT_EQ(At(3, 0)->numberText->text, "nan");
-  EXPECT_GE(user->curBlockNumber, 128);  // dealt from the highest tier
-  EXPECT_LE(user->curBlockNumber, 4096);
   EXPECT_EQ(user->diamondCnt, 0) << "negative diamonds read as none";
   EXPECT_FALSE(user->ChangeDiamond(-1));
   EXPECT_EQ(user->NeedDiamondCnt(1), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(tw.prefs.GetInt("signUpDayCnt"), 3);
-  tw.Reset();  // the damaged block is saved with the board, and left out when it comes back
+  const Layout played = Board();
+  tw.Reset();
   Open();
-  EXPECT_EQ(At(1, 0)->numberCnt, 3);
-  const Layout reloaded = Board();
-  for (float v : reloaded[3]) EXPECT_FALSE(std::isnan(v));
+  EXPECT_EQ(Board(), played);
 }
 
 }  // namespace

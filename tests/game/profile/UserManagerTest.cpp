@@ -116,6 +116,32 @@ TEST_F(UserManagerFixture, StoredNumbersNoGameWritesReadAsZero) {
   EXPECT_EQ(user->highestScore, 12.5f) << "a finite best is kept";
 }
 
+// Only a power of two from 2 to 2^60 is a block: a current or next value of any other kind is
+// dealt afresh, and such a board entry is left out (0 still marks an empty road).
+TEST_F(UserManagerFixture, StoredBlockValuesNoGameWritesAreNotDealt) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::set<float> dealt{2, 4, 8, 16, 32, 64};
+  for (const float odd : {-1.0f, 0.5f, 3.0f, 1e-45f, 3.4e38f, 1e10f, std::ldexp(1.0f, 61),
+                          std::nanf(""), inf, -inf, 1.0f, -4.0f}) {
+    tw.prefs.SetFloat("curBlockNumber", odd);
+    tw.prefs.SetFloat("nextBlockNumber", odd);
+    Utils::Set2DFloatList(tw.prefs, {{8, odd, 4}, {odd}, {0}}, "blockInfoList");
+    tw.Reset();
+    Boot();
+    EXPECT_TRUE(dealt.count(user->curBlockNumber)) << odd << " -> " << user->curBlockNumber;
+    EXPECT_TRUE(dealt.count(user->nextBlockNumber)) << odd << " -> " << user->nextBlockNumber;
+    EXPECT_EQ(user->blockInfoList, (std::vector<std::vector<float>>{{8, 4}, {}, {0}})) << odd;
+  }
+  for (const float valid : {2.0f, 4096.0f, std::ldexp(1.0f, 60)}) {
+    tw.prefs.SetFloat("curBlockNumber", valid);
+    Utils::Set2DFloatList(tw.prefs, {{valid}}, "blockInfoList");
+    tw.Reset();
+    Boot();
+    EXPECT_EQ(user->curBlockNumber, valid);
+    EXPECT_EQ(user->blockInfoList, (std::vector<std::vector<float>>{{valid}}));
+  }
+}
+
 TEST_F(UserManagerFixture, DefaultBlockValuesAreDealtWithTheStoredBasePower) {
   tw.prefs.SetInt("baseNumber", 7);
   Boot();
