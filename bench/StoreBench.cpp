@@ -21,7 +21,8 @@
 #include "game/board/GameManager.h"
 
 // What the store costs a send of a real game: the store of one commit a frame against the whole
-// file that a simple game would rewrite at every flush, replaying the same played game on the
+// file that a simple store would rewrite at each of those commits (and, beside it, at every
+// flush, as a store without the frame's batching would), replaying the same played game on the
 // same disk in the same run.
 namespace {
 
@@ -118,8 +119,8 @@ void Apply(const Changes& changes, engine::PrefsStore::Values& values) {
   }
 }
 
-// The baseline: every key in one text file, rewritten whole at every flush (to a new file that
-// is renamed over the old one, so that a killed process leaves either version whole; no fsync,
+// The baseline: every key in one text file, rewritten whole (to a new file that is renamed over
+// the old one, so that a killed process leaves either version whole; no fsync,
 // the promise of the SQLite store's WAL with synchronous=NORMAL).
 class WholeFile {
  public:
@@ -175,8 +176,11 @@ bool ReplayOnSqlite(const PlayedGame& game, std::vector<double>& perSend) {
   return true;
 }
 
-// The baseline on the same sends: the whole file written at every flush.
-void ReplayOnWholeFile(const PlayedGame& game, std::vector<double>& perSend) {
+// When the baseline writes its file: at each commit, as the SQLite store does, or at every flush.
+enum class Rewrite { PerCommit, PerFlush };
+
+// The baseline on the same sends.
+void ReplayOnWholeFile(const PlayedGame& game, Rewrite rewrite, std::vector<double>& perSend) {
   BenchDir dir;
   WholeFile file(dir.Path() / "prefs.txt");
   engine::PrefsStore::Values values = game.before;
@@ -185,7 +189,8 @@ void ReplayOnWholeFile(const PlayedGame& game, std::vector<double>& perSend) {
     const auto start = Clock::now();
     for (const Frame& frame : send) {
       Apply(frame.changes, values);
-      for (int i = 0; i < frame.flushes; ++i) file.Write(values);
+      const int writes = rewrite == Rewrite::PerCommit ? 1 : frame.flushes;
+      for (int i = 0; i < writes; ++i) file.Write(values);
     }
     perSend.push_back(Micros(Clock::now() - start));
   }
@@ -197,20 +202,24 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Both stores replay the same played game, turn about; the counters give the median cost of a
-// send on each, their ratio, and whether the goals hold (store cost per send at most a tenth of
-// the whole file's and at most 100 µs).
+// The stores replay the same played game, turn about; the counters give the median cost of a
+// send on each, the ratio of the SQLite store's to the whole file's rewritten once a commit, and
+// whether the goals hold (store cost per send at most a tenth of that and at most 100 µs).
 void BM_StoreCostPerSend(benchmark::State& state) {
   const PlayedGame& game = TheGame();
   std::vector<double> sqlite;
   std::vector<double> wholeFile;
+  std::vector<double> everyFlush;
   for (auto _ : state) {
     if (!ReplayOnSqlite(game, sqlite)) return state.SkipWithError("no SQLite store");
-    ReplayOnWholeFile(game, wholeFile);
+    ReplayOnWholeFile(game, Rewrite::PerCommit, wholeFile);
+    ReplayOnWholeFile(game, Rewrite::PerFlush, everyFlush);
   }
   const size_t keys = game.before.size();
   int flushes = 0;
+  size_t commits = 0;
   for (const auto& send : game.sends) {
+    commits += send.size();
     for (const Frame& frame : send) flushes += frame.flushes;
   }
   const double sqliteMedian = Median(sqlite);
@@ -220,8 +229,11 @@ void BM_StoreCostPerSend(benchmark::State& state) {
   state.counters["keys"] = static_cast<double>(keys);
   state.counters["flushes/send"] =
       static_cast<double>(flushes) / static_cast<double>(game.sends.size());
+  state.counters["commits/send"] =
+      static_cast<double>(commits) / static_cast<double>(game.sends.size());
   state.counters["sqlite_us/send"] = sqliteMedian;
   state.counters["wholefile_us/send"] = fileMedian;
+  state.counters["wholefile_per_flush_us/send"] = Median(everyFlush);
   state.counters["ratio"] = ratio;
   state.counters["goal_ratio<=0.1"] = ratio <= 0.1 ? 1 : 0;
   state.counters["goal_us<=100"] = sqliteMedian <= 100 ? 1 : 0;

@@ -94,17 +94,22 @@ int ReadValues(sqlite3* db, SqlitePrefs::Values& values, std::string& problem) {
 }
 
 // WAL with synchronous=NORMAL: a commit is in the operating system's hands when it returns, so
-// it survives the death of the process; the write transaction at the end proves the file and its
-// directory writable.
+// it survives the death of the process. The journal is folded into the file once it holds 16
+// pages (a few commits of the game's few kilobytes), and cut back to 64 KiB when it restarts,
+// so that it never fills a small disk; the journal a last run left is folded in and emptied at
+// once. The write transaction proves the file and its directory writable.
 int Configure(sqlite3* db) {
   for (const char* sql :
        {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+        "PRAGMA wal_autocheckpoint = 16", "PRAGMA journal_size_limit = 65536",
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
         "value) WITHOUT ROWID",
         "BEGIN IMMEDIATE", "COMMIT"}) {
     const int result = SqliteStatement(db, sql).Run();
     if (result != SQLITE_DONE) return result;
   }
+  SqliteStatement(db, "PRAGMA wal_checkpoint(TRUNCATE)")
+      .Run();  // else the next checkpoints fold it
   return SQLITE_DONE;
 }
 

@@ -20,7 +20,9 @@ namespace upmerge::app {
 // and value. Reads come from the values in memory, loaded at open. A commit writes the dirty
 // rows in one transaction: once it returns, it survives the death of the process (WAL with
 // synchronous=NORMAL; only a power cut may lose the last commits, never consistency), and one
-// that fails is rolled back whole.
+// that fails is rolled back whole. The journal is folded into the file every few commits and
+// kept small, so that a small disk keeps saving; a commit that fails for space folds and
+// empties the journal and tries once more.
 class SqlitePrefs : public engine::PrefsStore {
  public:
   SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log);
@@ -31,6 +33,12 @@ class SqlitePrefs : public engine::PrefsStore {
   std::optional<std::string> Persist(const std::set<std::string>& keys) override;
 
  private:
+  struct Failure {
+    int code;  // SQLite's extended result code
+    std::string reason;
+  };
+  // One transaction of the rows of `keys`; what went wrong, rolled back, when it fails.
+  std::optional<Failure> WriteRows(const std::set<std::string>& keys);
   int WriteRow(const std::string& key);
 
   DataDirLock lock_;  // first in, last out: held until the database is closed
@@ -40,6 +48,7 @@ class SqlitePrefs : public engine::PrefsStore {
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;
+  SqliteStatement checkpoint_;
 };
 
 // Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed, and holds the

@@ -1,18 +1,14 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "app/DriverHarness.h"
 #include "app/ProgramRun.h"
+#include "app/SmallDisk.h"
 #include "app/StoreTempDir.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
@@ -21,56 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNoTmpfs = 77;
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  return static_cast<bool>(out.flush());
+// Fills the disk of the data folder `data` so that not even the room of the store's journal is
+// left: the journal is emptied from a connection of the test's own, and that room filled too.
+void FillUpForGood(const std::string& data) {
+  store_test::FillUp(data + "/../filler");
+  sqlite3* raw = nullptr;
+  sqlite3_open((data + "/prefs.sqlite3").c_str(), &raw);
+  upmerge::app::SqliteDb db(raw);
+  sqlite3_exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  store_test::FillUp(data + "/../filler-journal");
 }
 
-// A mount namespace of this process's own, as root or, failing that, as the root of a user
-// namespace of its own.
-bool EnterMountNamespace() {
-  if (unshare(CLONE_NEWNS) != 0) {
-    const std::string uid = std::to_string(getuid());
-    const std::string gid = std::to_string(getgid());
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    WriteFile("/proc/self/setgroups", "deny");
-    if (!WriteFile("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !WriteFile("/proc/self/gid_map", "0 " + gid + " 1")) {
-      return false;
-    }
-  }
-  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-// Runs `body` in a child process that sees a tmpfs of 2 MB at `dir`; the child's failures are
-// its own, so the result is its exit status: 0 when `body` met every expectation, kNoTmpfs when
-// no tmpfs can be mounted here.
-int WithSmallDisk(const std::string& dir, const std::function<void()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!EnterMountNamespace() || mount("upmerge-test", dir.c_str(), "tmpfs", 0, "size=2m") != 0) {
-      _exit(kNoTmpfs);
-    }
-    body();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Fills the file system of `file` up to its last byte.
-void FillUp(const std::string& file) {
-  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string chunk(4096, 'x');
-  while (write(fd, chunk.data(), chunk.size()) > 0) {
-  }
-  while (write(fd, chunk.data(), 1) > 0) {
-  }
-  close(fd);
+void FreeUp(const std::string& data) {
+  fs::remove(data + "/../filler");
+  fs::remove(data + "/../filler-journal");
 }
 
 nlohmann::json Dump(driver_test::SessionFixture& game) {
@@ -101,7 +61,7 @@ struct StoreFullDiskTest : ::testing::Test {
 };
 
 TEST_F(StoreFullDiskTest, WritesFailOnAFullDiskAndAllReachItWhenSpaceReturns) {
-  const int status = WithSmallDisk(dir.Path().string(), [&] {
+  const int status = store_test::WithSmallDisk(dir.Path().string(), 1024, [&] {
     nlohmann::json shown;
     {
       driver_test::SessionFixture game(GameOptions());
@@ -112,7 +72,7 @@ TEST_F(StoreFullDiskTest, WritesFailOnAFullDiskAndAllReachItWhenSpaceReturns) {
       game.Run("wait 3");
       EXPECT_EQ(Dump(game)["storeError"], nullptr);
 
-      FillUp(dir / "filler");
+      FillUpForGood(dir / "data");
       for (const char* road : {"Road0", "Road4", "Road1"}) {
         game.Run(std::string("tap ") + road);
         game.Run("wait 3");
@@ -121,10 +81,11 @@ TEST_F(StoreFullDiskTest, WritesFailOnAFullDiskAndAllReachItWhenSpaceReturns) {
       EXPECT_EQ(full["storeError"], "database or disk is full");
       EXPECT_NE(game.world().Find("StoreTipsRoot"), nullptr) << "the notice shows";
 
-      fs::remove(dir / "filler");
-      game.Run("frames 2");
+      FreeUp(dir / "data");
+      game.Run("frames 1");
       const nlohmann::json saved = Dump(game);
-      EXPECT_EQ(saved["storeError"], nullptr);
+      EXPECT_EQ(saved["storeError"], nullptr) << "saved at the next frame";
+      game.Run("frames 1");
       EXPECT_EQ(game.world().Find("StoreTipsRoot"), nullptr);
       EXPECT_EQ(Shown(saved), Shown(full));
       shown = Shown(saved);
@@ -134,27 +95,70 @@ TEST_F(StoreFullDiskTest, WritesFailOnAFullDiskAndAllReachItWhenSpaceReturns) {
     restarted.Run("wait 0.5");
     EXPECT_EQ(Shown(Dump(restarted)), shown);
   });
-  if (status == kNoTmpfs) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(status, 0) << "the child's failures are printed above";
+  EXPECT_SMALL_DISK_RUN(status);
+}
+
+// A send as the store sees it: the board's five roads of seven values, the score and the
+// dealt values change, in one commit.
+void WriteASend(engine::PrefsStore& store, int send) {
+  for (int road = 0; road < 5; ++road) {
+    const std::string key = "blockInfoListFloat1RowList" + std::to_string(road) + "FloatList";
+    store.SetInt(key, 7);
+    for (int row = 0; row < 7; ++row) {
+      store.SetFloat(key + std::to_string(row),
+                     static_cast<float>(2 << ((send + road + row) % 20)));
+    }
+  }
+  store.SetFloat("curScore", static_cast<float>(send));
+  store.SetFloat("curBlockNumber", static_cast<float>(2 << (send % 6)));
+  store.Flush();
+}
+
+// The journal is folded into the file and kept small, so a disk a few times the size of the
+// saves keeps them; where no tmpfs can be mounted, a file-size limit stands in for the disk.
+TEST_F(StoreFullDiskTest, TenThousandSendsKeepSavingOnASmallDisk) {
+  const std::string data = dir / "data";
+  const int status = store_test::WithSmallDisk(
+      dir.Path().string(), 1024,
+      [&] {
+        engine::Log log;
+        std::string error;
+        {
+          auto store = upmerge::app::OpenSqliteStore(data, log, error);
+          ASSERT_NE(store, nullptr) << error;
+          for (int i = 0; i < 60; ++i) store->SetString("other" + std::to_string(i), "1767225600");
+          int failed = 0;
+          for (int send = 0; send < 10000; ++send) {
+            WriteASend(*store, send);
+            failed += store->Commit() ? 0 : 1;
+          }
+          EXPECT_EQ(failed, 0) << store->CommitError().value_or("");
+          EXPECT_LE(fs::file_size(data + "/prefs.sqlite3-wal"), 160u * 1024);
+        }
+        auto reopened = upmerge::app::OpenSqliteStore(data, log, error);
+        ASSERT_NE(reopened, nullptr) << error;
+        EXPECT_EQ(reopened->GetFloat("curScore"), 9999);
+      },
+      store_test::NoMount::FileSizeLimit);
+  EXPECT_SMALL_DISK_RUN(status);
 }
 
 TEST_F(StoreFullDiskTest, QuittingOnAFullDiskSaysThatTheLastMovesAreLost) {
-  const int status = WithSmallDisk(dir.Path().string(), [&] {
+  const int status = store_test::WithSmallDisk(dir.Path().string(), 1024, [&] {
     driver_test::SessionFixture game(GameOptions());
     game.Run("pref set float curScore 38");  // a game in progress: no start-from chooser
     game.Run("wait 0.5");
-    FillUp(dir / "filler");
+    FillUpForGood(dir / "data");
     game.Run("tap Road2");
     EXPECT_FALSE(game.host.Stop());
     EXPECT_EQ(game.host.prefs().CommitError(), "database or disk is full");
   });
-  if (status == kNoTmpfs) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(status, 0) << "the child's failures are printed above";
+  EXPECT_SMALL_DISK_RUN(status);
 }
 
 TEST_F(StoreFullDiskTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
   const std::string data = dir / "data";
-  const int status = WithSmallDisk(dir.Path().string(), [&] {
+  const int status = store_test::WithSmallDisk(dir.Path().string(), 1024, [&] {
     engine::Log log;
     std::string error;
     auto store = upmerge::app::OpenSqliteStore(data, log, error);
@@ -165,35 +169,34 @@ TEST_F(StoreFullDiskTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
     EXPECT_EQ(upmerge::app::OpenSqliteStore(data, log, error), nullptr);
     EXPECT_EQ(error, "cannot write in the data directory " + data + ": Read-only file system");
   });
-  if (status == kNoTmpfs) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(status, 0) << "the child's failures are printed above";
+  EXPECT_SMALL_DISK_RUN(status);
 }
 
-// Over a file-size limit the program goes on, reports the failed writes, and a write it cannot
-// keep never reaches the store.
+// Over a file-size limit the program goes on, reports the failed write, and a write it cannot
+// keep never reaches the store, while the sends before it are kept.
 TEST_F(StoreFullDiskTest, AFileSizeLimitIsAWriteErrorAndNotTheEndOfTheProgram) {
   if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
-  // A value that takes most of the limit, so that the game's first commits reach it.
-  std::string script = "pref set string pad " + std::string(250000, 'x') + "\n";
-  script += "pref board 8,2 16,4,2 - 4 2\npref set float curScore 38\nload GameScene\nwait 0.5\n";
+  std::string script =
+      "pref board 8,2 16,4,2 - 4 2\npref set float curScore 38\nload GameScene\nwait 0.5\n";
   for (const char* road : {"Road2", "Road0", "Road4", "Road1", "Road3", "Road2"}) {
     script += std::string("tap ") + road + "\nwait 2\n";
   }
-  script += "dump\npref set int diamondCnt 9\n";
+  // A value longer than any file may be.
+  script += "dump\npref set string wide " + std::string(700000, 'y') + "\n";
   const auto lastLine = std::count(script.begin(), script.end(), '\n');
   const auto run = program_test::RunProgram(
       "--headless --seed 1 --data-dir '" + (dir / "data") + "'", script, "ulimit -f 600;");
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_EQ(run.err, "line " + std::to_string(lastLine) + ": cannot save: disk I/O error\n");
   ASSERT_FALSE(run.out.empty());
-  EXPECT_EQ(nlohmann::json::parse(run.out)["storeError"], "disk I/O error");
+  EXPECT_EQ(nlohmann::json::parse(run.out)["storeError"], nullptr) << "the sends were saved";
 
   engine::Log log;
   std::string error;
   auto store = upmerge::app::OpenSqliteStore(dir / "data", log, error);
   ASSERT_NE(store, nullptr) << error;
-  EXPECT_EQ(store->GetInt("diamondCnt", 350), 350);
-  EXPECT_GT(store->GetFloat("curScore"), 38) << "the first sends were kept";
+  EXPECT_FALSE(store->HasKey("wide"));
+  EXPECT_GT(store->GetFloat("curScore"), 38) << "the sends were kept";
 }
 
 }  // namespace
