@@ -1,7 +1,6 @@
-// The page's own script, which the build writes into index.html: the page's texts in the game's
-// language, the loading picture and its bar, the one-tab lock, and the program's start.
-// Everything but the program's settings (window.Module) stays inside, clear of the program's own
-// names.
+// The page's own script, which index.html loads: the page's texts in the game's language, the
+// loading picture and its bar, the one-tab lock, and the program's start. Everything but the
+// program's settings (window.Module) stays inside, clear of the program's own names.
 (function() {
 'use strict';
 
@@ -39,6 +38,14 @@ const texts = {
   },
   takeOver: {'en': 'Play here', 'zh-Hans': '在这里玩', 'ja': 'ここで遊ぶ'},
   loading: {'en': 'Loading', 'zh-Hans': '加载中', 'ja': '読み込み中'},
+  description: {
+    'en': 'Upmerge, a merge puzzle: send numbered blocks up five roads, where equal neighbours ' +
+        'merge and double. Plays in the browser, offline too.',
+    'zh-Hans': 'Upmerge，一款合成益智游戏：把数字方块送上五条道路，相同的相邻方块合并并翻倍。' +
+        '在浏览器中即可游玩，离线也能玩。',
+    'ja': 'Upmerge は数字のブロックを5本の道へ送り、隣り合う同じ数が合体して2倍になるパズル' +
+        'ゲームです。ブラウザで、オフラインでも遊べます。',
+  },
   game: {
     'en': 'Upmerge. Keys 1 to 5 send the block up a road; Escape goes back.',
     'zh-Hans': 'Upmerge。按 1 到 5 键把方块送上对应的道路；按 Esc 键返回。',
@@ -46,8 +53,8 @@ const texts = {
   },
 };
 
-// Puts the page in a language: <html lang>, the notices, the buttons, the canvas's name. The
-// program calls it whenever the game's language changes.
+// Puts the page in a language: <html lang>, its description, the notices, the buttons, the
+// canvas's name. The program calls it whenever the game's language changes.
 function showLanguage(tag) {
   document.documentElement.lang = tag;
   const say = (selector, text, attribute) => {
@@ -62,6 +69,7 @@ function showLanguage(tag) {
   say('#notice-tab button', 'takeOver');
   say('#loading [role=progressbar]', 'loading', 'aria-label');
   say('#canvas', 'game', 'aria-label');
+  say('meta[name=description]', 'description', 'content');
 }
 
 // The tags of the game's languages, in the order it numbers them.
@@ -177,10 +185,12 @@ function start() {
     return {};
   };
   const whole = (name) => downloads[name].then((body) => new Response(body).arrayBuffer());
-  Promise.all([whole('upmerge.js'), whole('upmerge.data')]).then(([script, data]) => {
+  // The script runs from its own address (the page's policy allows scripts from the page's
+  // origin only), which the browser's cache answers: the download has just put it there.
+  Promise.all([whole('upmerge.js'), whole('upmerge.data')]).then(([, data]) => {
     program.getPreloadedPackage = () => data;
     const element = document.createElement('script');
-    element.src = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
+    element.src = files['upmerge.js'].address;
     document.body.appendChild(element);
   }, showFailure);
 }

@@ -1,14 +1,13 @@
 // Lays out the page: the program (upmerge.js, .wasm, .data) with our index.html and its script
-// (loader.js, written into it), service worker, manifest and icons (PNG files made from the icon
-// writer's raw pixels).
+// (loader.js), service worker, manifest and icons (PNG files made from the icon writer's raw
+// pixels). The page runs no inline script, so that a Content-Security-Policy can forbid them.
 //   node pack.js --sources DIR --icons DIR --sizes 32,192,... --program DIR --out DIR [--release]
 // The test page is laid out where the program is, under the program's own names. A release
 // (--release) empties OUT first and names each file after its contents ("upmerge.1a2b3c4d5e.js")
 // but index.html, the service worker and the manifest, whose addresses must stay; each file
 // also comes precompressed as FILE.gz and FILE.br where that makes it smaller by a twentieth.
-// In index.html and the manifest, {{NAME}} stands for the address of the page's file NAME, and
-// {{loader}} for the script; in the script, {{files}} for the table of the files the page loads
-// by name: {address, bytes}; in sw.js, {{cached}} for the addresses the service worker keeps and
+// In index.html and the manifest, {{NAME}} stands for the address of the page's file NAME; in the
+// script, {{files}} for the table of the files the page loads by name: {address, bytes}; in sw.js, {{cached}} for the addresses the service worker keeps and
 // {{version}} for their hash.
 'use strict';
 
@@ -134,11 +133,12 @@ function pack(o) {
   addresses['manifest.webmanifest'] = 'manifest.webmanifest';
   const files = Object.fromEntries(
       program.map((name) => [name, {address: addresses[name], bytes: bodies[name].length}]));
-  const loader = fill(source('loader.js'), {files: JSON.stringify(files)});
-  const index = Buffer.from(fill(source('index.html'), {...addresses, loader}));
+  bodies['loader.js'] = Buffer.from(fill(source('loader.js'), {files: JSON.stringify(files)}));
+  addresses['loader.js'] = addressOf('loader.js', bodies['loader.js'], o.release);
+  const index = Buffer.from(fill(source('index.html'), addresses));
   // The service worker keeps the page and what it loads, not the icons that installing takes.
   const cached = [
-    './', 'manifest.webmanifest', addresses['icon-32.png'],
+    './', 'manifest.webmanifest', addresses['icon-32.png'], addresses['loader.js'],
     ...program.map((name) => addresses[name])
   ];
   const version = hashOf(Buffer.concat([index, ...Object.values(bodies)])).slice(0, 10);

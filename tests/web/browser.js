@@ -43,6 +43,10 @@ async function open(options = {}, init = null) {
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // What the page's Content-Security-Policy refused counts as an error of the page.
+  page.on('console', (m) => {
+    if (m.type() === 'error' && m.text().includes('Content Security Policy')) errors.push(m.text());
+  });
   return {
     context,
     page,
@@ -55,7 +59,7 @@ async function open(options = {}, init = null) {
 }
 
 // Runs `body(page, browser)` with a fresh browser, closed afterwards whatever happens; the page
-// must raise no error.
+// must raise no error and break no rule of its security policy.
 async function withBrowser(options, init, body) {
   const browser = await open(options, init);
   try {

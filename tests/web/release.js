@@ -7,12 +7,15 @@ const path = require('path');
 // The files whose addresses stay from one release to the next.
 const fixedFiles = ['index.html', 'sw.js', 'manifest.webmanifest'];
 
-// What a visit downloads: the page, its program, its worker, its manifest and its favicon.
+// What a visit downloads: the page, its script, its program, its worker, its manifest and its
+// favicon.
 function visitFiles(dir) {
   const index = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
-  const table = JSON.parse(index.match(/const files = (\{.*\});/)[1]);
+  const loader = index.match(/<script src="([^"]+)"/)[1];
+  const script = fs.readFileSync(path.join(dir, loader), 'utf8');
+  const table = JSON.parse(script.match(/const files = (\{.*\});/)[1]);
   const favicon = index.match(/<link rel="icon" href="([^"]+)"/)[1];
-  return [...fixedFiles, favicon, ...Object.values(table).map((f) => f.address)];
+  return [...fixedFiles, favicon, loader, ...Object.values(table).map((f) => f.address)];
 }
 
 // The bytes of a file over the wire in an encoding ('br', 'gz' or '' for none): its

@@ -12,6 +12,7 @@ const zlib = require('zlib');
 const {describe, it} = require('node:test');
 const b = require('./browser');
 const {fixedFiles, visitFiles, wireBytes} = require('./release');
+const {securityHeaders} = require('./server');
 
 const dir = process.env.UPMERGE_WEB_RELEASE_DIR;
 const url = process.env.UPMERGE_WEB_RELEASE_URL;
@@ -109,6 +110,61 @@ describe('the release page served', () => {
        });
        assert.deepEqual(favicon, [32, 32]);
      }));
+
+  it('runs under its security headers, which refuse a script of the page\'s own text',
+     {timeout}, async () => {
+       const browser = await b.open();
+       try {
+         const page = browser.page;
+         const headers = {};
+         page.on('response', (r) => {
+           headers[new URL(r.url()).pathname.slice(1) || 'index.html'] = r.headers();
+         });
+         await b.load(page, url);
+         const wasm = Object.keys(headers).find((n) => n.endsWith('.wasm'));
+         for (const name of ['index.html', wasm]) {
+           for (const [header, value] of Object.entries(securityHeaders)) {
+             assert.equal(headers[name][header.toLowerCase()], value, `${header} of ${name}`);
+           }
+         }
+         // The game plays: a click on the canvas is taken, the page raises nothing.
+         await page.mouse.click(200, 400);
+         await page.waitForTimeout(500);
+         assert.deepEqual(browser.errors, [], 'errors in the page');
+         // A script written into the page does not run, and the refusal is reported.
+         const outcome = await page.evaluate(() => new Promise((resolve) => {
+           const refused = [];
+           document.addEventListener(
+               'securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
+           const script = document.createElement('script');
+           script.textContent = 'window.injected = 1;';
+           document.body.appendChild(script);
+           setTimeout(() => resolve({ran: window.injected === 1, refused}), 100);
+         }));
+         assert.deepEqual(outcome, {ran: false, refused: ['script-src-elem']});
+       } finally {
+         await browser.close();
+       }
+     });
+
+  it('sends the encoding the browser wants most', async () => {
+    const cases = [
+      ['br, gzip', 'br'],
+      ['gzip, br', 'br'],  // alike: the smaller
+      ['br;q=0, gzip', 'gzip'],
+      ['gzip;q=1, br;q=0.5', 'gzip'],
+      ['*', 'br'],
+      ['*;q=0.2, gzip;q=0.5', 'gzip'],
+      ['br;q=0, gzip;q=0', undefined],
+      ['identity', undefined],
+      ['', undefined],
+      ['BR;Q=0.9, gzip;q=x', 'br'],
+    ];
+    for (const [accept, encoding] of cases) {
+      const answer = await request('/', {headers: {'Accept-Encoding': accept}});
+      assert.equal(answer.headers['content-encoding'], encoding, accept);
+    }
+  });
 
   it('answers HEAD, gzip and a revalidation', async () => {
     const head = await request('/', {method: 'HEAD'});

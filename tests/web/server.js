@@ -3,7 +3,8 @@
 // As a module: serve(dir, port) resolves to {url, close()}.
 // It serves as a static host should: a file's precompressed form (FILE.br, FILE.gz) when the
 // browser takes it, the file's own type, files named after their contents ("NAME.0123456789.js")
-// kept for a year and the rest revalidated each time (ETag), HEAD as GET without the body.
+// kept for a year and the rest revalidated each time (ETag), HEAD as GET without the body, and
+// the security headers a page should have.
 'use strict';
 
 const fs = require('fs');
@@ -21,15 +22,47 @@ const types = {
 
 const hashed = /\.[0-9a-f]{10}\.[a-z]+$/;
 
-// The file to send for `file` and its encoding: the smallest form the browser accepts.
+// The security headers of every answer: the page runs only its own scripts and WebAssembly
+// (no inline script, no eval), in no other site's frame, in a window of its own, tells other
+// sites nothing of where it came from, and each file is taken only as the type it is sent as.
+const policy = [
+  "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self' 'unsafe-inline'",
+  "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'"
+].join('; ');
+const securityHeaders = {
+  'Content-Security-Policy': policy,
+  'X-Content-Type-Options': 'nosniff',
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Referrer-Policy': 'no-referrer',
+};
+
+// How much the browser wants each encoding, from Accept-Encoding: "br;q=0.5, gzip" gives br 0.5
+// and gzip 1, "*" stands for those it does not name, and one neither names nor covers is 0.
+function qualities(acceptEncoding) {
+  const named = new Map();
+  for (const part of acceptEncoding.split(',')) {
+    const [name, ...params] = part.split(';').map((p) => p.trim().toLowerCase());
+    if (!name) continue;
+    const q = params.find((p) => p.startsWith('q='));
+    const value = q === undefined ? 1 : Number(q.slice(2));
+    named.set(name, Number.isFinite(value) ? value : 0);
+  }
+  return (encoding) => (named.has(encoding) ? named.get(encoding) : named.get('*') || 0);
+}
+
+// The file to send for `file` and its encoding: of the precompressed forms there are, the one
+// the browser wants most (the smaller, brotli, where it wants both alike), else the file itself.
 function chooseForm(file, acceptEncoding) {
-  const accepted = acceptEncoding.split(',').map((e) => e.trim().split(';')[0]);
+  const quality = qualities(acceptEncoding);
+  let chosen = {path: file, encoding: null}, best = 0;
   for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-    if (accepted.includes(encoding) && fs.existsSync(file + suffix)) {
-      return {path: file + suffix, encoding};
+    const q = quality(encoding);
+    if (q > best && fs.existsSync(file + suffix)) {
+      chosen = {path: file + suffix, encoding};
+      best = q;
     }
   }
-  return {path: file, encoding: null};
+  return chosen;
 }
 
 function fileOf(root, requestUrl) {
@@ -44,6 +77,7 @@ function fileOf(root, requestUrl) {
 
 function handler(root) {
   return (request, response) => {
+    for (const [name, value] of Object.entries(securityHeaders)) response.setHeader(name, value);
     const file = fileOf(root, request.url);
     if (!file) {
       response.writeHead(400).end();
@@ -99,7 +133,7 @@ function serve(dir, port = 0) {
   });
 }
 
-module.exports = {serve};
+module.exports = {serve, securityHeaders};
 
 if (require.main === module) {
   const [dir, port] = process.argv.slice(2);
