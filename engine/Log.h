@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@ class Log {
     for (auto& sink : sinks_) sink(level, line);
   }
   std::vector<Sink> sinks_;
+};
+
+// A condition checked again and again (every frame, every retry) that the log tells of only when
+// it changes: one line when it starts, or when its line reads differently, and one when it ends,
+// rather than one at every check.
+class ConditionLog {
+ public:
+  // The condition holds, as `line` tells: writes `line` at `level` unless it was the last one.
+  void Holds(Log& log, LogLevel level, const std::string& line);
+  // The condition does not hold: true at the first call after it held, when the caller writes
+  // the line that it ended.
+  bool Ended();
+
+ private:
+  std::optional<std::string> line_;
 };
 
 // A sink that keeps the lines, for tests and for the headless state dump.

@@ -49,11 +49,12 @@ bool PrefsStore::Commit() {
 }
 
 void PrefsStore::Report(const std::optional<std::string>& failure) {
-  if (!log_ || failure == commitError_) return;
+  if (!log_) return;
   if (failure) {
-    log_->Error("saved-value store: cannot save (" + *failure +
-                "); the game goes on and tries again every frame");
-  } else {
+    failureLog_.Holds(*log_, LogLevel::Error,
+                      "saved-value store: cannot save (" + *failure +
+                          "); the game goes on and tries again every frame");
+  } else if (failureLog_.Ended()) {
     log_->Info("saved-value store: saving again");
   }
 }

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-namespace engine {
+#include "engine/Log.h"
 
-class Log;
+namespace engine {
 
 // One stored value: a 32-bit int, a 32-bit float or a text.
 using PrefValue = std::variant<int32_t, float, std::string>;
@@ -90,6 +90,7 @@ class PrefsStore {
   std::set<std::string> dirty_;
   std::optional<std::string> commitError_;
   Log* log_ = nullptr;
+  ConditionLog failureLog_;
   int flushCount_ = 0;
   int commitCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,33 @@ std::vector<uint8_t> WavFile(const std::vector<int16_t>& samples, int rate) {
   return out;
 }
 
+// While SDL looks for a sound device, ALSA's library writes its own complaints to stderr when
+// there is none (eight lines at every start on a machine without sound): they go nowhere, and
+// the game's log says once that it plays without sound. The library is found at run time, as SDL
+// itself loads it, so that the game does not link it and runs where it is missing.
+class QuietAlsa {
+ public:
+  QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+    if (!library_) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&Silent);
+  }
+  ~QuietAlsa() {
+    if (setHandler_) setHandler_(nullptr);  // ALSA's own handler again
+    if (library_) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_;
+  SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -55,6 +83,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Open(engine::Log& log) {
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.Info(std::string("no audio device, playing without sound: ") + SDL_GetError());
     return;

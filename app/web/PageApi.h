@@ -49,6 +49,9 @@ char* upmerge_storage_entries(const char* prefix);
 int upmerge_storage_write(const char* key, const char* value);
 int upmerge_storage_remove(const char* key);
 
+// A line of the game's log (`error` 1 for an error): the page keeps the last ones and writes
+// errors to the browser's console.
+void upmerge_page_log(int error, const char* line);
 // The browser's language tag (navigator.language), "" when it gives none.
 char* upmerge_page_language();
 // Whether the browser asks for a dark colour scheme, and for reduced motion.

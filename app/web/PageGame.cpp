@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "app/common/GameKeys.h"
 #include "app/render/FrameSignature.h"
@@ -20,8 +19,8 @@ namespace {
 constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, not leaps ahead
 constexpr const char* kAssets = "/assets";  // where the build packs the game data
 
-void ToConsole(engine::LogLevel level, const std::string& line) {
-  (level == engine::LogLevel::Error ? std::cerr : std::cout) << line << '\n';
+void ToPage(engine::LogLevel level, const std::string& line) {
+  upmerge_page_log(level == engine::LogLevel::Error ? 1 : 0, line.c_str());
 }
 
 // The options of the page's run: its game data is packed at /assets, and its adverts wait on
@@ -40,7 +39,7 @@ PageGame::PageGame()
                              std::string&) { return std::make_unique<PageStore>(log); },
              .device = &device_,
              .audio = &audio_}) {
-  host_.log().AddSink(ToConsole);
+  host_.log().AddSink(ToPage);
   std::string error;
   if (!host_.Start(error)) host_.log().Error("upmerge: " + error);
 }

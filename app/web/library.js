@@ -4,7 +4,8 @@
 mergeInto(LibraryManager.library, {
   $Page__deps: ['malloc'],
   // The library's values are written out as source, so its maps are made when the page starts.
-  $Page__postset: 'Page.sprites = new Map(); Page.lines = new Map(); Page.clips = new Map();',
+  $Page__postset: 'Page.sprites = new Map(); Page.lines = new Map(); Page.clips = new Map(); ' +
+      'Page.recent = []; window.upmergeRecentLog = () => Page.recent.join("\\n");',
   $Page: {
     canvas: null,
     ctx: null,
@@ -17,6 +18,8 @@ mergeInto(LibraryManager.library, {
     resuming: false,  // a touch is letting the sound out
     clips: null,      // id -> AudioBuffer
     densest: 2,       // canvas pixels a CSS pixel at most
+    recent: null,     // the game's last log lines, for a bug report: upmergeRecentLog()
+    recentLines: 200,
 
     context: function() {
       if (!Page.ctx) {
@@ -340,8 +343,7 @@ mergeInto(LibraryManager.library, {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
       return 1;
     } catch (e) {
-      console.warn('The page storage refused a write: ' + e);
-      return 0;
+      return 0;  // the game logs it, once while the storage refuses
     }
   },
 
@@ -351,9 +353,18 @@ mergeInto(LibraryManager.library, {
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
     } catch (e) {
-      console.warn('The page storage refused a removal: ' + e);
       return 0;
     }
+  },
+
+  // A line of the game's log: kept with the last ones, and written to the console only when it
+  // is an error, so that the console of a page that plays well stays quiet.
+  upmerge_page_log__deps: ['$Page'],
+  upmerge_page_log: function(error, line) {
+    const text = UTF8ToString(line);
+    Page.recent.push(text);
+    if (Page.recent.length > Page.recentLines) Page.recent.shift();
+    if (error) console.error(text);
   },
 
   upmerge_page_language__deps: ['$Page'],
@@ -365,8 +376,8 @@ mergeInto(LibraryManager.library, {
     return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
   },
   upmerge_page_prefers_reduced_motion: function() {
-    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
-                                                                                               : 0;
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 :
+                                                                                                0;
   },
 
   upmerge_page_online: function() { return navigator.onLine === false ? 0 : 1; },

@@ -7,8 +7,8 @@
 // but index.html, the service worker and the manifest, whose addresses must stay; each file
 // also comes precompressed as FILE.gz and FILE.br where that makes it smaller by a twentieth.
 // In index.html and the manifest, {{NAME}} stands for the address of the page's file NAME; in the
-// script, {{files}} for the table of the files the page loads by name: {address, bytes}; in sw.js, {{cached}} for the addresses the service worker keeps and
-// {{version}} for their hash.
+// script, {{files}} for the table of the files the page loads by name: {address, bytes}; in
+// sw.js, {{cached}} for the addresses the service worker keeps and {{version}} for their hash.
 'use strict';
 
 const crypto = require('crypto');

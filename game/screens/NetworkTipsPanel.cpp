@@ -23,18 +23,21 @@ void NetworkTipsPanel::OnClickCloseBtn() {
   world().services().device->Quit();
 }
 
+// The log tells when the network goes, and how long it was away once it is back or the notice
+// shows (the watch then ends), rather than at every frame without it.
 void NetworkTipsPanel::Update(float dt) {
   if (isShowBox) return;
-  if (world().services().device->Reachability() != engine::NetworkReachability::NotReachable) {
-    noNetWorkTime = 0;
-    return;
-  }
   engine::Log& log = world().log();
-  log.Info("当前网络不可用");
-  noNetWorkTime += dt;
-  log.Info(FloatText(noNetWorkTime) + "====noNetWorkTime===");
-  if (noNetWorkTime > 10) {
-    isShowBox = true;
-    if (root) root->SetActive(true);
+  const bool reachable =
+      world().services().device->Reachability() != engine::NetworkReachability::NotReachable;
+  if (!reachable) {
+    offline_.Holds(log, engine::LogLevel::Info, "当前网络不可用");
+    noNetWorkTime += dt;
+    isShowBox = noNetWorkTime > 10;
   }
+  if ((reachable || isShowBox) && offline_.Ended()) {
+    log.Info(FloatText(noNetWorkTime) + "====noNetWorkTime===");
+  }
+  if (reachable) noNetWorkTime = 0;
+  if (isShowBox && root) root->SetActive(true);
 }

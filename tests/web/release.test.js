@@ -87,6 +87,8 @@ describe('the release page served', () => {
        page.on('response', (r) => {
          responses[new URL(r.url()).pathname.slice(1) || 'index.html'] = r.headers();
        });
+       const console = [];
+       page.on('console', (m) => console.push(`${m.type()}: ${m.text()}`));
        await b.load(page, url);
        assert.equal(await page.evaluate(() => typeof window.upmergeState), 'undefined');
        const wasm = Object.keys(responses).find((n) => n.endsWith('.wasm'));
@@ -109,10 +111,15 @@ describe('the release page served', () => {
          return [image.naturalWidth, image.naturalHeight];
        });
        assert.deepEqual(favicon, [32, 32]);
+       // The console stays quiet; the game's lines, the advert stand-in's included, are kept for
+       // a bug report.
+       assert.deepEqual(console, []);
+       const recent = (await page.evaluate(() => window.upmergeRecentLog())).split('\n');
+       assert.ok(recent.some((line) => line.startsWith('[Android] ')), recent.join('\n'));
      }));
 
-  it('runs under its security headers, which refuse a script of the page\'s own text',
-     {timeout}, async () => {
+  it('runs under its security headers, which refuse a script of the page\'s own text', {timeout},
+     async () => {
        const browser = await b.open();
        try {
          const page = browser.page;
@@ -132,15 +139,16 @@ describe('the release page served', () => {
          await page.waitForTimeout(500);
          assert.deepEqual(browser.errors, [], 'errors in the page');
          // A script written into the page does not run, and the refusal is reported.
-         const outcome = await page.evaluate(() => new Promise((resolve) => {
-           const refused = [];
-           document.addEventListener(
-               'securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
-           const script = document.createElement('script');
-           script.textContent = 'window.injected = 1;';
-           document.body.appendChild(script);
-           setTimeout(() => resolve({ran: window.injected === 1, refused}), 100);
-         }));
+         const outcome = await page.evaluate(
+             () => new Promise((resolve) => {
+               const refused = [];
+               document.addEventListener(
+                   'securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
+               const script = document.createElement('script');
+               script.textContent = 'window.injected = 1;';
+               document.body.appendChild(script);
+               setTimeout(() => resolve({ran: window.injected === 1, refused}), 100);
+             }));
          assert.deepEqual(outcome, {ran: false, refused: ['script-src-elem']});
        } finally {
          await browser.close();

@@ -26,8 +26,8 @@ const hashed = /\.[0-9a-f]{10}\.[a-z]+$/;
 // (no inline script, no eval), in no other site's frame, in a window of its own, tells other
 // sites nothing of where it came from, and each file is taken only as the type it is sent as.
 const policy = [
-  "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self' 'unsafe-inline'",
-  "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'"
+  `default-src 'self'`, `script-src 'self' 'wasm-unsafe-eval'`, `style-src 'self' 'unsafe-inline'`,
+  `object-src 'none'`, `base-uri 'none'`, `form-action 'none'`, `frame-ancestors 'none'`
 ].join('; ');
 const securityHeaders = {
   'Content-Security-Policy': policy,
@@ -133,7 +133,10 @@ function serve(dir, port = 0) {
   });
 }
 
-module.exports = {serve, securityHeaders};
+module.exports = {
+  serve,
+  securityHeaders
+};
 
 if (require.main === module) {
   const [dir, port] = process.argv.slice(2);

@@ -125,14 +125,19 @@ describe('when the page storage fails', () => {
        }));
   }
 
-  it('(is full, then has room again) every value is saved and the notice goes', {timeout},
-     () => b.withBrowser({}, fill, async (page) => {
+  it('(is full, then has room again) every value is saved, the notice goes, and the console ' +
+         'told of it once',
+     {timeout}, () => b.withBrowser({}, fill, async (page) => {
+       const console = [];
+       page.on('console', (m) => console.push(`${m.type()}: ${m.text()}`));
        await b.load(page, url);
        await b.openGame(page);
        await b.tap(page, 'Road2');
        await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
        assert.deepEqual(await b.storedEntries(page), {});
-       await page.evaluate(() => { window.storageFull = false; });
+       await page.evaluate(() => {
+         window.storageFull = false;
+       });
        const saved = await b.until(page, (s) => s.storeError === null, 'a save');
        // The notice follows the save at the next frame.
        await page.waitForFunction(() => window.upmergePagePoint('StoreTipsRoot') === null);
@@ -140,5 +145,8 @@ describe('when the page storage fails', () => {
        assert.deepEqual(stored.curBlockNumber, {t: 'float', v: saved.curBlockNumber});
        assert.deepEqual(
            stored.blockInfoListFloat1RowList2FloatList0, {t: 'float', v: saved.board[2][0]});
+       const told = console.filter((line) => /stor/.test(line));  // not the test hooks' lines
+       assert.equal(told.length, 1, console.join('\n'));
+       assert.match(told[0], /^error: saved-value store: cannot save/);
      }));
 });

@@ -49,15 +49,22 @@ TEST_F(NetworkTipsPanelTest, ShowsAfterMoreThanTenUnbrokenSecondsAndStays) {
   EXPECT_EQ(tw.device.quitRequests, 1);
 }
 
-TEST_F(NetworkTipsPanelTest, LogsEachFrameWithoutNetwork) {
+TEST_F(NetworkTipsPanelTest, LogsWhenTheNetworkGoesAndHowLongItWasAway) {
   tw.device.reachability = NetworkReachability::NotReachable;
   tw->Tick(0.5f);
   tw->Tick(1.0f / 60);
-  tw->Tick(9.5f);
-  EXPECT_EQ(tw.logLines.Lines(),
-            (std::vector<std::string>{"当前网络不可用", "0.5====noNetWorkTime===", "当前网络不可用",
-                                      "0.5166667====noNetWorkTime===", "当前网络不可用",
-                                      "10.01667====noNetWorkTime==="}));
+  EXPECT_EQ(tw.logLines.TakeLines(), std::vector<std::string>{"当前网络不可用"});
+  tw.device.reachability = NetworkReachability::ViaCarrier;
+  tw->Tick(0.5f);
+  tw->Tick(0.5f);
+  EXPECT_EQ(tw.logLines.TakeLines(), std::vector<std::string>{"0.5166667====noNetWorkTime==="});
+  tw.device.reachability = NetworkReachability::NotReachable;
+  tw->Tick(0.5f);
+  tw->Tick(9.6f);
+  tw->Tick(0.5f);
+  EXPECT_EQ(tw.logLines.TakeLines(),
+            (std::vector<std::string>{"当前网络不可用", "10.1====noNetWorkTime==="}))
+      << "the notice ends the watch";
 }
 
 TEST(NoADSTipsPanelTest, TwoFailuresLeaveOneNoticeThatOneTapCloses) {
