@@ -15,13 +15,16 @@ void Scheduler::Arrange(Component* owner, double due, std::function<void()> acti
 }
 
 void Scheduler::CancelOwner(const Component* owner) {
-  for (auto& c : calls_) {
+  for (auto& c : batch_) {
     if (c->owner == owner) c->cancelled = true;
   }
   std::erase_if(calls_, [owner](const std::shared_ptr<Call>& c) { return c->owner == owner; });
 }
 
 void Scheduler::CancelMethod(const Component* owner, const std::string& method) {
+  for (auto& c : batch_) {
+    if (c->owner == owner && c->method == method) c->cancelled = true;
+  }
   for (auto& c : calls_) {
     if (c->owner == owner && c->method == method) c->cancelled = true;
   }
@@ -49,10 +52,14 @@ void Scheduler::RunDue(double now) {
   }
   if (due.empty()) return;
   std::erase_if(calls_, [now](const std::shared_ptr<Call>& c) { return c->due <= now; });
-  // A call may cancel a later one of this batch (by destroying or hiding its owner).
-  for (auto& c : due) {
-    if (!c->cancelled) c->action();
+  // A call may cancel a later one of this batch (by destroying or hiding its owner), so the
+  // batch stays where the cancels find it.
+  batch_.swap(due);
+  for (size_t i = 0; i < batch_.size(); ++i) {
+    const std::shared_ptr<Call> call = batch_[i];
+    if (!call->cancelled) call->action();
   }
+  batch_.clear();
 }
 
 }  // namespace engine

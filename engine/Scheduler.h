@@ -35,6 +35,7 @@ class Scheduler {
     bool cancelled = false;
   };
   std::vector<std::shared_ptr<Call>> calls_;  // in arrangement order
+  std::vector<std::shared_ptr<Call>> batch_;  // the calls RunDue is running
 };
 
 }  // namespace engine

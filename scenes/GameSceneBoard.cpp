@@ -8,6 +8,7 @@
 #include "game/board/ChessBord.h"
 #include "game/board/GameManager.h"
 #include "game/board/RoadItem.h"
+#include "game/fx/PlayFrameAni.h"
 #include "game/screens/RoadHighlight.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/SpriteNames.h"
@@ -59,6 +60,10 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* par
   }
   BuildRoadHighlight(world, obj);
   board.chessBorad = obj;
+  // The hammer's blow and a second pick's star last as long as their frame sequences.
+  const float frameTime = PlayFrameAni().oneFrameTime;
+  board.hammerTime = static_cast<float>(sprites::kHammerHitFrames) * frameTime;
+  board.starTime = static_cast<float>(sprites::kStarFrames) * frameTime;
   obj->AddComponent<ChessBord>()->blockPrefab = [](engine::World& w, engine::GameObject* holder) {
     return BuildBlockPiece(w, holder, false);
   };

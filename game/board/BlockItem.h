@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -13,11 +14,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-class GameManager;
-
-// One block as the player sees it: its value shown as text and face, its cell, its moves, and its
-// reactions to the board's and the profile's events; the rules' state of the block is in the
-// board model, under blockId. With isHintBlock set it only shows a value.
+// One block as the player sees it: its value shown as text and face, its cell, its moves, its
+// item animations and its crown; it forwards taps and decides nothing. The rules' state of the
+// block is in the game model, under blockId. With isHintBlock set it only shows a value.
 class BlockItem : public engine::Component {
  public:
   engine::Text* numberText = nullptr;
@@ -29,6 +28,8 @@ class BlockItem : public engine::Component {
   engine::GameObject* blockAni = nullptr;
   engine::GameObject* starAni = nullptr;
   engine::GameObject* crown = nullptr;
+  // A tap on a board block, which takes taps only while an item is in use.
+  engine::Event<uint32_t> OnTapEvent;
 
   // The block piece of a scene object, or null.
   static BlockItem* Of(const engine::GameObject* obj);
@@ -42,6 +43,11 @@ class BlockItem : public engine::Component {
   void Move2Pos(float posY, float moveTime);
   void HideStarAni();
   void HideBlockAni();
+  // The hammer's blow, played once.
+  void ShowHit();
+  // The star of a picked block: looping for a first pick, once for a second.
+  void ShowStar(bool once);
+  void SetTakesTaps(bool takesTaps);
   void OnPointClick();
 
  protected:
@@ -51,9 +57,4 @@ class BlockItem : public engine::Component {
 
  private:
   void RefreshCrown();
-  void OnItemChange(int32_t itemID, bool inUse);
-  void SetTakesTaps(bool takesTaps);
-  void OnChangeBlockAreaEvent();
-  void HammerTap(GameManager& board);
-  void ChangeTap(GameManager& board);
 };

@@ -253,7 +253,7 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   Count(out);
   BoardHappening ended;
   ended.kind = BoardHappening::Kind::PassEnded;
-  ended.flying = merged;
+  ended.merged = merged;
   out.push_back(ended);
   if (merged) CheckAutoMoveAndAllBlock(now);
 }
@@ -355,6 +355,19 @@ void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappeni
   swapped.other = entryA->id;
   out.push_back(swapped);
   Count(out);
+}
+
+std::vector<uint32_t> BoardModel::BlocksBelow(float value) const {
+  std::vector<uint32_t> below;
+  for (const auto& road : roads_) {
+    for (const auto& entry : road) {
+      if (entry && entry->numberCnt < value) below.push_back(entry->id);
+    }
+  }
+  for (const BoardBlock& block : leaving_) {
+    if (block.numberCnt < value) below.push_back(block.id);
+  }
+  return below;
 }
 
 void BoardModel::Hold(uint32_t id, bool held) {

@@ -31,7 +31,7 @@ struct BoardHappening {
     Absorbed,   // `block` left the grid, sliding into `other`, which absorbs it
     Merged,     // `block` absorbed neighbours; it becomes `rate` times its value a step later
     Counted,    // the board was counted: `value` the score, `highest` the highest value
-    PassEnded,  // a merge pass ended; `flying` tells whether it merged
+    PassEnded,  // a merge pass ended; `merged` tells whether it merged anything
     ValueStep,  // `block` took its value step: now `value`
     Shifted,    // `block` moved one row up into `cell` (a gap closed)
     Swapped,    // `block` (now in `cell`) and `other` exchanged their cells
@@ -44,6 +44,7 @@ struct BoardHappening {
   float value = 0, highest = 0;
   int32_t rate = 1;
   bool flying = false;
+  bool merged = false;
 };
 using BoardHappenings = std::vector<BoardHappening>;
 
@@ -106,6 +107,8 @@ class BoardModel {
   void DestroyOneBlockLater(uint32_t id, double now, float seconds);
   // The change item: the blocks of two cells exchange places and merge after the move.
   void Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out);
+  // Every block, on the grid or on its way off it, whose value is below `value`.
+  std::vector<uint32_t> BlocksBelow(float value) const;
   // Holds a block still (an item's animation plays on it), or lets it go.
   void Hold(uint32_t id, bool held);
   // Empties the board and drops every step still due.

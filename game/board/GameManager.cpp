@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/board/BlockItem.h"
 #include "game/platform/AllSdkManager.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kSendsPerInterstitial = 25;
 constexpr int32_t kSendSound = 1;
 
 }  // namespace
@@ -19,8 +19,32 @@ constexpr int32_t kSendSound = 1;
 // The screen data may have set the durations by now.
 void GameManager::Start() {
   topPos.y += blockSize - offsetSize;
-  model_ = BoardModel(sendMoveTime, megreMoveTime);
+  GameModel::Rules rules;
+  rules.sendMoveTime = sendMoveTime;
+  rules.megreMoveTime = megreMoveTime;
+  rules.hammerTime = hammerTime;
+  rules.starTime = starTime;
+  model_ = GameModel(rules);
   Clear();
+}
+
+// The profile holds the values the screens show and the store keeps; the model takes them as
+// they are now, so that whatever changed them since (a reward, the start-from chooser, a test)
+// counts.
+GameModel& GameManager::Fresh() {
+  const UserManager& user = engine::Need(UserManager::Ins);
+  GameModel::Values values;
+  values.current = user.curBlockNumber;
+  values.next = user.nextBlockNumber;
+  values.basePow = user.baseNumberPowCnt;
+  values.gameHighest = user.curGameHighestNumber;
+  values.diamonds = user.diamondCnt;
+  values.hammerUses = user.curGameHammerCnt;
+  values.changeUses = user.curGameChangeitemCnt;
+  values.combo = comboCnt;
+  values.sends = sendBlockCnt;
+  model_.SetValues(values);
+  return model_;
 }
 
 engine::PrefsStore& GameManager::Store() const {
@@ -31,23 +55,16 @@ double GameManager::Now() const {
   return world().Time();
 }
 
+// The old blocks' objects stay until a new game's event destroys them.
 void GameManager::Clear() {
-  model_.Clear();
+  model_.ClearBoard();
+  for (auto& [id, view] : views_) oldViews_.push_back(view);
   views_.clear();
   curUsingItemId = 0;
 }
 
-std::optional<BoardCell> GameManager::AdoptBlock(engine::GameObject* obj) {
-  BlockItem* block = BlockItem::Of(obj);
-  const std::optional<BoardCell> cell = model_.CellOf(adopting_);
-  if (!block || !cell) return std::nullopt;
-  block->blockId = adopting_;
-  views_[adopting_] = BlockRef(obj);
-  return cell;
-}
-
 GameManager::BlockRef* GameManager::Entry(int32_t road, int32_t row) {
-  const BoardBlock* block = model_.At({road, row});
+  const BoardBlock* block = Model().At({road, row});
   if (!block) return nullptr;
   const auto view = views_.find(block->id);
   return view == views_.end() ? nullptr : &view->second;
@@ -71,7 +88,7 @@ void GameManager::DestroyView(uint32_t id) {
 }
 
 bool GameManager::IsMoving(const BlockItem& block) const {
-  return model_.IsMoving(block.blockId);
+  return Model().IsMoving(block.blockId);
 }
 
 void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
@@ -80,38 +97,33 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
   });
 }
 
-// The player's send. A doubled lowest block merges at once, but what the merge does is played
-// after the roll, so its count tests game over on the block the player now holds.
-void GameManager::SendBlock(int32_t roadID, bool needMove) {
-  UserManager& user = engine::Need(UserManager::Ins);
-  BoardHappenings happened;
-  if (!model_.SendBlock(roadID, user.curBlockNumber, Now(), happened)) return;
-  Play({happened.front()});
-  happened.erase(happened.begin());
-  if (needMove && ++sendBlockCnt >= kSendsPerInterstitial) {
-    sendBlockCnt = 0;
-    engine::Need(AllSdkManager::Ins).ShowInterstitialAD();
-  }
-  comboCnt = 0;
-  PlaySound(kSendSound);
-  user.curBlockNumber = user.nextBlockNumber;
-  user.nextBlockNumber = user.GenBlockNumber();
-  OnRefreshHintBlockInfoEvent.Raise();
-  SaveBlockNumber();
-  // The block is dealt: the saved board holds it from now on, even before it lands.
-  user.SaveBlockInfo(model_.Snapshot());
-  Play(happened);
+void GameManager::SendBlock(int32_t roadID, bool /*needMove*/) {
+  GameModel::Reports reports;
+  GameModel::RangeDeal deal(*world().services().random);
+  if (Fresh().Send(roadID, Now(), deal, reports)) Play(reports);
 }
 
-// A block placed at rest (the restore); a moving one is a send.
+// A block placed at rest (the restore), or flown in without a roll or a count.
 void GameManager::SendOneBlock(int32_t roadID, bool needMove, float number) {
-  BoardHappenings happened;
-  if (needMove) {
-    model_.SendBlock(roadID, number, Now(), happened);
-  } else {
-    model_.SendOneBlock(roadID, number, happened);
-  }
-  Play(happened);
+  GameModel::Reports reports;
+  Fresh().Place(roadID, number, needMove, Now(), reports);
+  Play(reports);
+}
+
+// The roll of a taken send, with its sound, the hint, and the values and board saved: the block
+// is dealt, so the saved board holds it from now on, even before it lands.
+void GameManager::On(const GameModel::Dealt& dealt) {
+  UserManager& user = engine::Need(UserManager::Ins);
+  PlaySound(kSendSound);
+  user.curBlockNumber = dealt.current;
+  user.nextBlockNumber = dealt.next;
+  OnRefreshHintBlockInfoEvent.Raise();
+  SaveBlockNumber();
+  user.SaveBlockInfo(Model().Snapshot());
+}
+
+void GameManager::On(const GameModel::InterstitialDue&) {
+  engine::Need(AllSdkManager::Ins).ShowInterstitialAD();
 }
 
 float GameManager::GetItemPosY(int32_t itemIdx) const {

@@ -10,7 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "game/board/BoardModel.h"
+#include "game/board/GameModel.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +18,11 @@ class PrefsStore;
 }  // namespace engine
 
 class BlockItem;
+class ChessBord;
 
-// The board controller. The rules live in its BoardModel; this component feeds the model the
-// player's moves and the clock, plays back what each step did as moves of the block objects,
-// sounds and events, and keeps the profile (score, saved board, game over) up to date.
+// The board controller. The rules live in its GameModel; this component hands the model the
+// profile's values, the player's moves and the clock, and plays back what each step reports as
+// moves of the block objects, sounds, events and profile writes.
 class GameManager : public engine::Component {
  public:
   using BlockRef = engine::Ref<engine::GameObject>;
@@ -49,15 +50,18 @@ class GameManager : public engine::Component {
   std::vector<engine::Vec2> changeItemPos;
   int32_t comboCnt = 0;
   int32_t sendBlockCnt = 0;
+  // How long the hammer's blow and a swap's second pick show before the rule takes effect.
+  float hammerTime = 1.0f / 3;
+  float starTime = 1.0f / 3;
 
   GameManager() { changeItemPos.reserve(2); }
 
-  // The rules' state of the board.
-  const BoardModel& Model() const { return model_; }
-  BoardModel& Model() { return model_; }
+  // The rules' state of the game and of its board.
+  const GameModel& Game() const { return model_; }
+  const BoardModel& Model() const { return model_.Board(); }
 
   // Sending.
-  bool CanSendBlock() const { return !model_.Moving(); }
+  bool CanSendBlock() const { return !Model().Moving(); }
   void SendBlock(int32_t roadID, bool needMove);
   void SendOneBlock(int32_t roadID, bool needMove, float number);
   float GetItemPosY(int32_t itemIdx) const;
@@ -65,40 +69,27 @@ class GameManager : public engine::Component {
   float RestY(int32_t row) const { return GetItemPosY(row) - blockSize + offsetSize; }
   void SaveBlockNumber();
   void Clear();
-  // The board view hands over the object it made for the block being placed; returns the
-  // block's cell, or none when no block is being placed.
-  std::optional<BoardCell> AdoptBlock(engine::GameObject* obj);
 
   // The merge chain.
   void CheckAllBlock();
   void DestroyOneBlock(engine::GameObject* block);
-  // The same after `seconds`, as a step of the board's chain (a block below a risen area).
-  void DestroyOneBlockLater(engine::GameObject* block, float seconds);
   void ShowCombo(int32_t cnt) { OnComboEvent.Raise(cnt); }
   void ShowCombo();
   void CountAllBlockNumber();
   // A restored board settles as a chain would, without a combo banner.
   void SettleRestoredBoard();
   // From a send until its chain has fully ended, the waits between its steps included.
-  bool Settling() const { return model_.Settling(); }
+  bool Settling() const { return model_.NextDue().has_value() || Model().Moving(); }
   // Whether the block moves, is being absorbed, or is held by an item's animation.
   bool IsMoving(const BlockItem& block) const;
 
   // Board items.
   void UseItem(int32_t itemID);
   void UseItemOver(int32_t itemID, bool isUse);
-  void Switch2Block();
-  // The hammer's blow is in the saved board from the moment it is paid for: the struck block
-  // leaves the grid at once and the board is counted without it. Its object stays for the hit
-  // animation, until DestroyOneBlock removes it and the gap closes.
-  void TakeOutStruckBlock(BlockItem& block);
-  // Holds a picked block still while its star plays, or lets it go.
-  void HoldBlock(BlockItem& block, bool held);
-  // The change item's effect, once the second pick's star has played. It is paid for only now,
-  // and only while the item is still in use and both picked cells hold blocks at rest; then the
-  // blocks swap. Otherwise nothing is charged, and an item still in use loses its picks, so the
-  // player picks again. Returns whether the blocks swap.
-  bool ApplyChangeItem();
+  // A tap on a board block while an item is in use: the model decides what it does.
+  void PickBlock(const BlockItem& block);
+  // Holds a block still, as an item's animation does, or lets it go.
+  void HoldBlock(const BlockItem& block, bool held);
 
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
@@ -132,27 +123,41 @@ class GameManager : public engine::Component {
   engine::PrefsStore& Store() const;
   double Now() const;
   void StoreGameValues();
-  // Ends an item use (counts and effect of a use, then OnUseItemOverEvent) without the game-over
-  // test that a cancel runs.
-  void EndItemUse(int32_t itemID, bool isUse);
-  bool PickedBlocksAtRest();
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
 
-  // Playback of what the model did, then the next step of the model is arranged.
-  void Play(const BoardHappenings& happenings);
-  void PlayOne(const BoardHappening& h);
+  // The model, handed the values the profile and this component hold, for one operation.
+  GameModel& Fresh();
+  // Playback of what the model reported, then the next step of the model is arranged.
+  void Play(const GameModel::Reports& reports);
+  void PlayOne(const GameModel::Report& report);
+  void On(const GameModel::BoardStep& step);
+  void On(const GameModel::Dealt& dealt);
+  void On(const GameModel::InterstitialDue&);
+  void On(const GameModel::Combo& combo) { ShowCombo(combo.count); }
+  void On(const GameModel::AreaRose&) {}  // the profile raises it as it counts the board
+  void On(const GameModel::GameOver&) { OnGameOverEvent.Raise(); }
+  void On(const GameModel::ItemTaken& taken);
+  void On(const GameModel::Paid& paid);
+  void On(const GameModel::ItemEnded& ended);
+  void On(const GameModel::Struck& struck);
+  void On(const GameModel::Picked& picked);
+  void On(const GameModel::Unpicked& unpicked);
+  void On(const GameModel::SwapComing& coming);
+  void On(const GameModel::PicksDropped&);
+  void Placed(const BoardHappening& h);
+  void Swapped(const BoardHappening& h);
   void CountAllBlockNumber(float score, float highest);
   void ArrangeNextStep();
   void RunDueSteps();
   BlockItem* ViewOf(uint32_t id);
   void DestroyView(uint32_t id);
+  void ShowItemUse(bool inUse);
 
-  BoardModel model_;
+  GameModel model_;
   std::unordered_map<uint32_t, BlockRef> views_;  // the object of each block of the model
-  uint32_t adopting_ = 0;                         // the block being placed
+  std::vector<BlockRef> oldViews_;                // a new game's old blocks, until its event
   std::optional<double> stepArrangedAt_;          // when the model's next step is arranged
   // Bumped by every new game: a game-over clear arranged in an earlier game is dropped.
   uint32_t gameGeneration_ = 0;
-  bool quietCombo_ = false;  // the chain that settles a restored board shows no combo
 };

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/board/GameManager.h"
 #include "game/profile/StoreWrite.h"
@@ -12,7 +13,7 @@ constexpr float kGameOverClearDelay = 0.5f;
 }  // namespace
 
 bool GameManager::IsGameOver() const {
-  return model_.IsGameOver(engine::Need(UserManager::Ins).curBlockNumber);
+  return Model().IsGameOver(engine::Need(UserManager::Ins).curBlockNumber);
 }
 
 bool GameManager::CheckGameOver() {
@@ -34,25 +35,34 @@ void GameManager::GameOverClearBlockInfo() {
   });
 }
 
+// The old blocks' objects go with the new game's event.
 void GameManager::PlayNewGame() {
   ClearNewGame();
   OnNewGameEvent.Raise();
+  for (BlockRef& view : oldViews_) {
+    if (view) view->DestroyImmediate();
+  }
+  oldViews_.clear();
 }
 
+// The model starts the game; the profile's values follow it, each written as it changes. An
+// item in use ends without the game-over test: the board it would test is being cleared.
 void GameManager::ClearNewGame() {
   ++gameGeneration_;
-  quietCombo_ = false;
   UserManager& user = engine::Need(UserManager::Ins);
-  user.curGameHammerCnt = 0;
-  Utils::StoreInt(Store(), "curGameHammerCnt", 0);
-  user.curGameChangeitemCnt = 0;
-  Utils::StoreInt(Store(), "curGameChangeitemCnt", 0);
+  GameModel::Reports reports;
+  GameModel::RangeDeal deal(*world().services().random);
+  Fresh().NewGame(deal, reports);
+  const GameModel::Values& values = model_.GetValues();
+  user.curGameHammerCnt = values.hammerUses;
+  Utils::StoreInt(Store(), "curGameHammerCnt", user.curGameHammerCnt);
+  user.curGameChangeitemCnt = values.changeUses;
+  Utils::StoreInt(Store(), "curGameChangeitemCnt", user.curGameChangeitemCnt);
   Utils::StoreFloat(Store(), "curHighBlockNumber", user.curHighBlockNumber);
-  user.ChangeCurGameHighestNumber(2);
-  user.curBlockNumber = 2;
-  user.nextBlockNumber = user.GenBlockNumber();
-  // The item ends without the game-over test: the board it would test is being cleared.
-  if (curUsingItemId != 0) EndItemUse(curUsingItemId, false);
+  user.ChangeCurGameHighestNumber(values.gameHighest);
+  user.curBlockNumber = values.current;
+  user.nextBlockNumber = values.next;
+  for (const GameModel::Report& report : reports) PlayOne(report);
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
   Clear();

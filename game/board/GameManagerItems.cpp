@@ -9,89 +9,98 @@
 
 namespace {
 
-constexpr int32_t kHammer = 1;
-constexpr int32_t kChangeItem = 2;
+using Item = GameModel::Item;
 constexpr int32_t kItemQuest = 1;
 constexpr int32_t kHammerSound = 3;
 constexpr int32_t kChangeSound = 4;
 
+Item ItemOf(int32_t itemID) {
+  return itemID == 1 ? Item::Hammer : itemID == 2 ? Item::Change : Item::None;
+}
+
 }  // namespace
 
 void GameManager::UseItem(int32_t itemID) {
-  comboCnt = 0;
+  GameModel::Reports reports;
+  Fresh().UseItem(ItemOf(itemID), reports);
+  Play(reports);
+}
+
+// An item takes effect only through the model (a paid tap); from outside, this is a cancel.
+void GameManager::UseItemOver(int32_t itemID, bool /*isUse*/) {
+  GameModel::Reports reports;
+  Fresh().CancelItem(ItemOf(itemID), reports);
+  Play(reports);
+}
+
+void GameManager::PickBlock(const BlockItem& block) {
+  GameModel::Reports reports;
+  Fresh().Pick(block.blockId, Now(), reports);
+  Play(reports);
+}
+
+void GameManager::HoldBlock(const BlockItem& block, bool held) {
+  model_.Hold(block.blockId, held);
+}
+
+void GameManager::ShowItemUse(bool inUse) {
+  for (auto& [id, view] : views_) {
+    if (BlockItem* block = BlockItem::Of(view.Get())) {
+      block->SetTakesTaps(inUse);
+      block->HideStarAni();
+    }
+  }
+}
+
+void GameManager::On(const GameModel::ItemTaken& taken) {
+  curUsingItemId = static_cast<int32_t>(taken.item);
   changeItemPos.clear();
-  curUsingItemId = itemID;
-  OnUseItemEvent.Raise(itemID);
+  ShowItemUse(true);
+  OnUseItemEvent.Raise(curUsingItemId);
 }
 
-void GameManager::UseItemOver(int32_t itemID, bool isUse) {
-  EndItemUse(itemID, isUse);
-  if (!isUse) CheckGameOver();
+void GameManager::On(const GameModel::Paid& paid) {
+  engine::Need(UserManager::Ins).ChangeDiamond(-paid.price);
 }
 
-void GameManager::EndItemUse(int32_t itemID, bool isUse) {
+// The counts of a use, its quest, sound and analytics; then every ending shows.
+void GameManager::On(const GameModel::ItemEnded& ended) {
   UserManager& user = engine::Need(UserManager::Ins);
-  if (itemID == kHammer && isUse) {
+  if (ended.item == Item::Hammer && ended.used) {
     Utils::StoreInt(Store(), "curGameHammerCnt", ++user.curGameHammerCnt);
     user.ChangeDailyQuestInfo(kItemQuest);
     PlaySound(kHammerSound);
     SendAnalyticsEvent("UseHammer");
   }
-  if (itemID == kChangeItem && isUse) {
+  if (ended.item == Item::Change && ended.used) {
     Utils::StoreInt(Store(), "curGameChangeitemCnt", ++user.curGameChangeitemCnt);
-    Switch2Block();
     user.ChangeDailyQuestInfo(kItemQuest);
     PlaySound(kChangeSound);
     SendAnalyticsEvent("UseChangeItem");
   }
   curUsingItemId = 0;
-  OnUseItemOverEvent.Raise(itemID, isUse);
+  ShowItemUse(false);
+  OnUseItemOverEvent.Raise(static_cast<int32_t>(ended.item), ended.used);
 }
 
-void GameManager::TakeOutStruckBlock(BlockItem& block) {
-  BoardHappenings happened;
-  model_.Strike(block.blockId, happened);
-  Play(happened);
+void GameManager::On(const GameModel::Struck& struck) {
+  if (BlockItem* block = ViewOf(struck.block)) block->ShowHit();
 }
 
-void GameManager::HoldBlock(BlockItem& block, bool held) {
-  model_.Hold(block.blockId, held);
+void GameManager::On(const GameModel::Picked& picked) {
+  if (BlockItem* block = ViewOf(picked.block); block && !picked.second) block->ShowStar(false);
 }
 
-bool GameManager::ApplyChangeItem() {
-  if (curUsingItemId != kChangeItem) return false;
-  UserManager& user = engine::Need(UserManager::Ins);
-  if (PickedBlocksAtRest() && user.ChangeDiamond(-user.NeedDiamondCnt(kChangeItem))) {
-    UseItemOver(kChangeItem, true);
-    return true;
-  }
-  changeItemPos.clear();
+void GameManager::On(const GameModel::Unpicked& unpicked) {
+  if (BlockItem* block = ViewOf(unpicked.block)) block->HideStarAni();
+}
+
+void GameManager::On(const GameModel::SwapComing& coming) {
+  if (BlockItem* block = ViewOf(coming.block)) block->ShowStar(true);
+}
+
+void GameManager::On(const GameModel::PicksDropped&) {
   for (auto& [id, view] : views_) {
     if (BlockItem* block = BlockItem::Of(view.Get())) block->HideStarAni();
   }
-  return false;
-}
-
-// A picked block wears its star until the pick ends, so a cell that a chain has emptied, or
-// refilled with the block from below, tells. The second pick is no longer held by the time this
-// runs.
-bool GameManager::PickedBlocksAtRest() {
-  if (changeItemPos.size() != 2) return false;
-  for (const engine::Vec2& cell : changeItemPos) {
-    BlockRef* entry = EntryAt(cell);
-    const BlockItem* block = entry ? BlockItem::Of(entry->Get()) : nullptr;
-    if (!block || IsMoving(*block)) return false;
-    if (block->starAni && !block->starAni->ActiveSelf()) return false;
-  }
-  return true;
-}
-
-// The swap is in the saved board at once, as paid for, even if the screen is left before the
-// blocks arrive.
-void GameManager::Switch2Block() {
-  if (changeItemPos.size() < 2) return;
-  const auto cell = [](engine::Vec2 v) { return BoardCell{CellIndex(v.x), CellIndex(v.y)}; };
-  BoardHappenings happened;
-  model_.Switch2Block(cell(changeItemPos[0]), cell(changeItemPos[1]), Now(), happened);
-  Play(happened);
 }

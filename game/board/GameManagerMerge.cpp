@@ -2,6 +2,7 @@
 #include "engine/Instance.h"
 #include "engine/World.h"
 #include "game/board/BlockItem.h"
+#include "game/board/ChessBord.h"
 #include "game/board/GameManager.h"
 #include "game/platform/BaseAudioMgr.h"
 #include "game/profile/UserManager.h"
@@ -15,31 +16,23 @@ using Happened = BoardHappening::Kind;
 }  // namespace
 
 void GameManager::CheckAllBlock() {
-  BoardHappenings happened;
-  model_.CheckAllBlock(Now(), happened);
-  Play(happened);
+  GameModel::Reports reports;
+  Fresh().RunPass(Now(), reports);
+  Play(reports);
 }
 
 void GameManager::SettleRestoredBoard() {
-  quietCombo_ = true;
-  BoardHappenings happened;
-  model_.SettleRestored(Now(), happened);
-  Play(happened);
+  GameModel::Reports reports;
+  Fresh().SettleRestored(Now(), reports);
+  Play(reports);
 }
 
 void GameManager::DestroyOneBlock(engine::GameObject* block) {
   const BlockItem* piece = BlockItem::Of(block);
   if (!piece) return;
-  BoardHappenings happened;
-  model_.DestroyOneBlock(piece->blockId, Now(), happened);
-  Play(happened);
-}
-
-void GameManager::DestroyOneBlockLater(engine::GameObject* block, float seconds) {
-  if (const BlockItem* piece = BlockItem::Of(block)) {
-    model_.DestroyOneBlockLater(piece->blockId, Now(), seconds);
-    ArrangeNextStep();
-  }
+  GameModel::Reports reports;
+  Fresh().Remove(piece->blockId, Now(), reports);
+  Play(reports);
 }
 
 void GameManager::ShowCombo() {
@@ -47,32 +40,45 @@ void GameManager::ShowCombo() {
 }
 
 void GameManager::CountAllBlockNumber() {
-  CountAllBlockNumber(model_.Score(), model_.Highest());
+  CountAllBlockNumber(Model().Score(), Model().Highest());
+  CheckGameOver();
 }
 
 void GameManager::CountAllBlockNumber(float score, float highest) {
   UserManager& user = engine::Need(UserManager::Ins);
   user.RefreshChangeHighBlock(highest);
-  user.SaveBlockInfo(model_.Snapshot());
+  user.SaveBlockInfo(Model().Snapshot());
   user.ChangeCurScore(score);
   StoreGameValues();
-  CheckGameOver();
 }
 
-void GameManager::Play(const BoardHappenings& happenings) {
-  for (const BoardHappening& h : happenings) PlayOne(h);
+void GameManager::Play(const GameModel::Reports& reports) {
+  for (const GameModel::Report& report : reports) PlayOne(report);
+  const GameModel::Values& values = model_.GetValues();
+  comboCnt = values.combo;
+  sendBlockCnt = values.sends;
+  curUsingItemId = static_cast<int32_t>(model_.ItemInUse());
+  changeItemPos.clear();
+  for (uint32_t id : model_.Picks()) {
+    if (const auto cell = Model().CellOf(id)) {
+      changeItemPos.push_back({static_cast<float>(cell->road), static_cast<float>(cell->row)});
+    }
+  }
   ArrangeNextStep();
 }
 
-// What a step did, as the player sees and hears it. The moves take the rules' durations, so the
-// pictures arrive when the model's steps end.
-void GameManager::PlayOne(const BoardHappening& h) {
+void GameManager::PlayOne(const GameModel::Report& report) {
+  std::visit([this](const auto& r) { On(r); }, report);
+}
+
+// What a step of the board did, as the player sees and hears it. The moves take the rules'
+// durations, so the pictures arrive when the model's steps end.
+void GameManager::On(const GameModel::BoardStep& step) {
+  const BoardHappening& h = step.happening;
   BlockItem* block = ViewOf(h.block);
   switch (h.kind) {
     case Happened::Placed:
-      adopting_ = h.block;
-      OnSendBlockEvent.Raise(h.cell.road, h.flying, h.value);
-      adopting_ = 0;
+      Placed(h);
       break;
     case Happened::Doubled:
     case Happened::ValueStep:
@@ -92,12 +98,6 @@ void GameManager::PlayOne(const BoardHappening& h) {
       CountAllBlockNumber(h.value, h.highest);
       break;
     case Happened::PassEnded:
-      if (h.flying) {
-        ++comboCnt;
-      } else {
-        if (comboCnt >= 2 && !quietCombo_) ShowCombo(comboCnt);
-        quietCombo_ = false;
-      }
       break;
     case Happened::Shifted:
       if (block) {
@@ -106,17 +106,7 @@ void GameManager::PlayOne(const BoardHappening& h) {
       }
       break;
     case Happened::Swapped:
-      if (BlockItem* other = ViewOf(h.other); block && other) {
-        const engine::Vec3 to = other->gameObject()->localPosition;
-        const engine::Vec3 from = block->gameObject()->localPosition;
-        block->Move2Pos({to.x, to.y}, megreMoveTime);
-        other->Move2Pos({from.x, from.y}, megreMoveTime);
-        block->HideStarAni();
-        other->HideStarAni();
-        const engine::Vec2 cell = block->blockInfo;
-        block->ChangeBlockInfo(other->blockInfo);
-        other->ChangeBlockInfo(cell);
-      }
+      Swapped(h);
       break;
     case Happened::Gone:
       DestroyView(h.block);
@@ -126,6 +116,48 @@ void GameManager::PlayOne(const BoardHappening& h) {
       engine::Need(UserManager::Ins).SendChangeCurGameHighestNumberMsg(h.highest);
       break;
   }
+}
+
+// The board view makes the block's object; the block's taps come back here.
+void GameManager::Placed(const BoardHappening& h) {
+  ChessBord* view = chessBorad ? chessBorad->GetComponent<ChessBord>() : nullptr;
+  const auto road = static_cast<size_t>(h.cell.road);
+  if (view && road < roadObjList.size()) {
+    ChessBord::Placement placement;
+    placement.id = h.block;
+    placement.road = h.cell.road;
+    placement.row = h.cell.row;
+    placement.value = h.value;
+    const engine::GameObject* roadObj = roadObjList[road].Get();
+    placement.x = roadObj ? roadObj->localPosition.x : 0;
+    placement.restY = RestY(h.cell.row);
+    placement.flying = h.flying;
+    placement.blockSize = blockSize;
+    placement.flightTime = sendMoveTime;
+    if (BlockItem* block = view->GenOneBlock(placement, chessBorad.Get())) {
+      views_[h.block] = BlockRef(block->gameObject());
+      block->OnTapEvent.Subscribe(this, [this](uint32_t id) {
+        if (BlockItem* tapped = ViewOf(id)) PickBlock(*tapped);
+      });
+      block->SetTakesTaps(model_.ItemInUse() != GameModel::Item::None);
+    }
+  }
+  OnSendBlockEvent.Raise(h.cell.road, h.flying, h.value);
+}
+
+void GameManager::Swapped(const BoardHappening& h) {
+  BlockItem* block = ViewOf(h.block);
+  BlockItem* other = ViewOf(h.other);
+  if (!block || !other) return;
+  const engine::Vec3 to = other->gameObject()->localPosition;
+  const engine::Vec3 from = block->gameObject()->localPosition;
+  block->Move2Pos({to.x, to.y}, megreMoveTime);
+  other->Move2Pos({from.x, from.y}, megreMoveTime);
+  block->HideStarAni();
+  other->HideStarAni();
+  const engine::Vec2 cell = block->blockInfo;
+  block->ChangeBlockInfo(other->blockInfo);
+  other->ChangeBlockInfo(cell);
 }
 
 // The model's next step runs in the frame its time falls in, as a delayed call would.
@@ -140,10 +172,7 @@ void GameManager::ArrangeNextStep() {
 }
 
 void GameManager::RunDueSteps() {
-  BoardHappenings happened;
-  while (model_.RunNext(Now(), happened)) {
-    for (const BoardHappening& h : happened) PlayOne(h);
-    happened.clear();
-  }
-  ArrangeNextStep();
+  GameModel::Reports reports;
+  Fresh().RunDue(Now(), reports);
+  Play(reports);
 }

@@ -9,6 +9,7 @@
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/Comfort.h"
 #include "game/profile/DailyStamp.h"
+#include "game/profile/ItemPrices.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsFramework.h"
 #include "game/profile/UtilsLists.h"
@@ -119,12 +120,10 @@ bool UserManager::ChangeDiamond(int32_t value) {
   return true;
 }
 
-// Prices never go below zero nor overflow, whatever counters the store holds.
 int32_t UserManager::NeedDiamondCnt(int32_t itemId) const {
-  int64_t price = 0;
-  if (itemId == 1) price = 150 + 20 * static_cast<int64_t>(curGameHammerCnt);
-  if (itemId == 2) price = 175 + 35 * static_cast<int64_t>(curGameChangeitemCnt);
-  return SaturateToInt32(std::max<int64_t>(price, 0));
+  if (itemId == 1) return kHammerPrice.For(curGameHammerCnt);
+  if (itemId == 2) return kChangeItemPrice.For(curGameChangeitemCnt);
+  return 0;
 }
 
 void UserManager::ChangeCurScore(float score) {

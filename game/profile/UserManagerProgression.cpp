@@ -1,24 +1,12 @@
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/profile/BlockTiers.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 
 namespace {
-
-constexpr int32_t kMinBasePow = 1;
-constexpr int32_t kMaxBasePow = 7;
-constexpr int32_t kDealtPowSpan = 6;
-
-struct Tier {
-  float lowerBound;
-  int32_t basePow;
-};
-// Highest tier first; below the last bound the base power is 1.
-constexpr Tier kTiers[] = {{524288, 7}, {262144, 6}, {131072, 5},
-                           {65536, 4},  {32768, 3},  {4096, 2}};
 
 struct Milestone {
   float value;
@@ -33,20 +21,11 @@ constexpr Milestone kMilestones[] = {
     {17592186044416.0f, "Finish16T"},  {140737488355328.0f, "Finish128T"},
     {281474976710656.0f, "Finish256T"}};
 
-const Tier* TierOf(float h) {
-  for (const Tier& tier : kTiers) {
-    if (h >= tier.lowerBound) return &tier;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-// A stored base power outside the seven tiers deals from the nearest tier.
 float UserManager::GenBlockNumber() {
-  const int32_t r = world().services().random->Range(0, kDealtPowSpan);
-  const int32_t basePow = std::clamp(baseNumberPowCnt, kMinBasePow, kMaxBasePow);
-  return std::ldexp(1.0f, basePow + r);
+  return tiers::DealtValue(baseNumberPowCnt,
+                           world().services().random->Range(0, tiers::kDealtPowSpan));
 }
 
 void UserManager::SendHighBlockMilestone(float h) const {
@@ -56,9 +35,8 @@ void UserManager::SendHighBlockMilestone(float h) const {
 }
 
 void UserManager::RefreshBaseNumber(float h, float old) {
-  const Tier* tier = TierOf(h);
-  baseNumberPowCnt = tier ? tier->basePow : kMinBasePow;
-  if (tier && old < tier->lowerBound) OnChangeBlockAreaEvent.Raise();
+  baseNumberPowCnt = tiers::BasePowOf(h);
+  if (tiers::RaisesArea(old, h)) OnChangeBlockAreaEvent.Raise();
   Utils::StoreInt(Store(), "baseNumber", baseNumberPowCnt);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-// The game's files depend on each other one way between subsystems: no circle of includes
-// crosses from one folder of game/ to another, and nothing in game/ reaches up into the screen
-// data or the frontends. A file here is a header with its source (game/board/GameManager).
+// The game's files depend on each other one way: no circle of includes, inside a folder of
+// game/ or across folders, and nothing in game/ reaches up into the screen data or the
+// frontends. A file here is a header with its source (game/board/GameManager).
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,10 +21,6 @@ const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_pat
 
 std::string Unit(const fs::path& relative) {
   return relative.parent_path().string() + "/" + relative.stem().string();
-}
-
-std::string Subsystem(const std::string& unit) {
-  return unit.substr(0, unit.find('/', unit.find('/') + 1));
 }
 
 // Every game file's includes of other game files, and every include from outside game/ and the
@@ -87,19 +83,15 @@ std::vector<std::set<std::string>> Circles(const Graph& graph) {
   return circles;
 }
 
-TEST(IncludeGraph, NoCircleCrossesSubsystemsAndNothingReachesUp) {
+TEST(IncludeGraph, NoCircleAndNothingReachesUp) {
   std::vector<std::string> upward;
   const Graph graph = ReadGraph(upward);
   ASSERT_FALSE(graph.empty()) << "no game files under " << kRoot;
   for (const std::string& reach : upward) ADD_FAILURE() << reach;
   for (const std::set<std::string>& circle : Circles(graph)) {
-    std::set<std::string> subsystems;
     std::string files;
-    for (const std::string& unit : circle) {
-      subsystems.insert(Subsystem(unit));
-      files += " " + unit;
-    }
-    EXPECT_EQ(subsystems.size(), 1u) << "a circle of includes across subsystems:" << files;
+    for (const std::string& unit : circle) files += " " + unit;
+    ADD_FAILURE() << "a circle of includes:" << files;
   }
 }
 

@@ -59,7 +59,7 @@ struct BoardFixture : ::testing::Test {
   }
   BlockItem* At(int road, int row) const { return board->BlockAt(road, row); }
   // The rules' state of the block in a cell.
-  BoardBlock& Rules(int road, int row) const { return *board->Model().At({road, row}); }
+  const BoardBlock& Rules(int road, int row) const { return *board->Model().At({road, row}); }
   // A finger on a block: outside item use the tap reaches the road behind it.
   void TapCell(int road, int row) {
     engine::ui::Tap(*tw, engine::ui::CentreOf(At(road, row)->gameObject(), *tw));

@@ -54,7 +54,7 @@ struct Board {
   }
   int MergingPasses() const {
     int n = 0;
-    for (const BoardHappening& h : happened) n += h.kind == Kind::PassEnded && h.flying;
+    for (const BoardHappening& h : happened) n += h.kind == Kind::PassEnded && h.merged;
     return n;
   }
 };
