@@ -294,8 +294,8 @@ void World::Tick(float dt) {
   RunFrame(dt, time_ + static_cast<double>(dt));
 }
 
-void World::TickTo(double end) {
-  RunFrame(static_cast<float>(end - time_), end);
+void World::Advance(int64_t ticks) {
+  RunFrame(static_cast<float>(SecondsOf(ticks)), SecondsOf(Ticks() + ticks));
 }
 
 void World::RunFrame(float dt, double end) {

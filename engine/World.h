@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/GameTime.h"
 #include "engine/Math.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
@@ -83,18 +84,21 @@ class World {
 
   // Frame loop.
   void Tick(float dt);
-  // One frame that ends at game time `end` (not before the current time): as Tick, without the
-  // rounding of a float length, so that one frame can end at the very time that a run of
-  // shorter frames reaches.
-  void TickTo(double end);
+  // One frame of `ticks` whole ticks (none is a frame of no length) from the current time taken
+  // to its nearest tick: the time it reaches is SecondsOf(Ticks() + ticks) exactly, so that frames
+  // given in ticks reach the same time however they are grouped, and every frame of the same length
+  // has the same DeltaTime.
+  void Advance(int64_t ticks);
   // Whether the next frame has work that waits for no time: a screen switch, or a component's
   // first run.
   bool WorkWaiting() const { return !pendingScene_.empty() || !toStart_.empty(); }
   double Time() const { return time_; }
+  // The game time to the nearest whole tick; exact when every frame was given in ticks.
+  int64_t Ticks() const { return TicksIn(time_); }
   float DeltaTime() const { return deltaTime_; }
   int64_t FrameCount() const { return frameCount_; }
   // The earliest time at which a tween completes or a delayed call falls due, if any: a frame
-  // that ends there runs it at its very time (the balance simulator's frames do).
+  // that ends before it runs none of them (the balance simulator leaves such frames out).
   std::optional<double> NextDue() const;
 
   // Screen size and safe area, set by the frontend.

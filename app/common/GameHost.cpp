@@ -75,11 +75,11 @@ bool GameHost::Start(std::string& error) {
   return true;
 }
 
-void GameHost::Tick(float dt) {
+void GameHost::Advance(int64_t ticks) {
   // The clock shows the frame's end time while the frame runs, as the game time does.
-  device_.unixTime = wallAtStart_ + world_->Time() + static_cast<double>(dt);
-  world_->Tick(dt);
-  android_.Frame(dt);
+  device_.unixTime = wallAtStart_ + engine::SecondsOf(world_->Ticks() + ticks);
+  world_->Advance(ticks);
+  android_.Frame(world_->DeltaTime());
 }
 
 void GameHost::AdvanceClock(double seconds) {

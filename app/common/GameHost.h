@@ -72,9 +72,11 @@ class GameHost {
   uint32_t Seed() const { return seed_; }
   double StartTime() const { return wallAtStart_; }
 
-  // One frame of dt game seconds; the wall clock moves on by as much, and so do the Android
-  // layer's adverts.
-  void Tick(float dt);
+  // One frame of `ticks` whole ticks of game time; the wall clock moves on by as much, and so do
+  // the Android layer's adverts.
+  void Advance(int64_t ticks);
+  // One frame of dt game seconds, to the nearest tick (a frame of real time).
+  void Tick(float dt) { Advance(engine::TicksIn(dt)); }
   // Moves the wall clock without running frames (the player was away).
   void AdvanceClock(double seconds);
   // Commits what was written so far; from then on store writes go to a scratch store that is

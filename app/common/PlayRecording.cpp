@@ -5,6 +5,7 @@
 #include "app/common/GameHost.h"
 #include "app/headless/JsonLine.h"
 #include "app/headless/Targets.h"
+#include "engine/GameTime.h"
 
 namespace upmerge::app {
 namespace {
@@ -40,24 +41,25 @@ std::unique_ptr<PlayRecording> PlayRecording::Open(const Options& options, GameH
 }
 
 void PlayRecording::Frames(GameHost& host, double seconds) {
-  owed_ = std::min(owed_ + seconds, kMostFramesAtOnce * kDriverFrame);
-  while (owed_ >= kDriverFrame) {
-    owed_ -= kDriverFrame;
-    host.Tick(recorder_.NextFrame(host.world().Time()));
+  constexpr double kFrame = engine::SecondsOf(engine::kFrameTicks);
+  owed_ = std::min(owed_ + seconds, kMostFramesAtOnce * kFrame);
+  while (owed_ >= kFrame) {
+    owed_ -= kFrame;
+    host.Advance(recorder_.NextFrame());
   }
 }
 
 void PlayRecording::Tap(GameHost& host, const engine::GameObject* target) {
-  Line(host, TapCommand(host.world(), target));
+  Line(TapCommand(host.world(), target));
 }
 
-void PlayRecording::Line(GameHost& host, const std::string& line) {
-  recorder_.Command(line, host.world().Time());
+void PlayRecording::Line(const std::string& line) {
+  recorder_.Command(line);
   Write();
 }
 
-void PlayRecording::Finish(GameHost& host) {
-  Line(host, "dump");
+void PlayRecording::Finish() {
+  Line("dump");
 }
 
 void PlayRecording::Write() {

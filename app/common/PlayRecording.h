@@ -32,9 +32,9 @@ class PlayRecording {
   void Frames(GameHost& host, double seconds);
   // A tap on `target` (or the key that taps it), noted before it acts.
   void Tap(GameHost& host, const engine::GameObject* target);
-  void Line(GameHost& host, const std::string& line);
+  void Line(const std::string& line);
   // Ends the script with the last frames and a dump.
-  void Finish(GameHost& host);
+  void Finish();
 
  private:
   explicit PlayRecording(const std::string& path) : file_(path, std::ios::trunc) {}

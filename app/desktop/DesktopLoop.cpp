@@ -44,7 +44,7 @@ void DesktopLoop::Run() {
       Frame();
     }
   }
-  if (recording_) recording_->Finish(host_);
+  if (recording_) recording_->Finish();
 }
 
 void DesktopLoop::Frame() {
@@ -109,7 +109,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
 void DesktopLoop::Key(SDL_Keycode key) {
   if (recording_) {
     if (const std::optional<std::string> line = KeyCommand(host_.world(), key)) {
-      recording_->Line(host_, *line);
+      recording_->Line(*line);
     }
   }
   if (PressKey(host_.world(), key) == KeyAction::Quit) quit_ = true;
@@ -146,7 +146,7 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
 void DesktopLoop::SetBackground(bool background) {
   if (background == paused_) return;
   paused_ = background;
-  if (recording_) recording_->Line(host_, background ? "background" : "foreground");
+  if (recording_) recording_->Line(background ? "background" : "foreground");
   host_.world().SetApplicationPaused(background);
 }
 

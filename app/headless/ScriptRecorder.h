@@ -5,34 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameTime.h"
 #include "engine/Prefs.h"
 
 namespace upmerge::app {
 
-// The headless driver's frame.
-inline constexpr double kDriverFrame = 1.0 / 60;
-
 // Writes what drives a world as headless driver script lines, so that the driver replays it
 // frame for frame: the frames run between two commands become one `frames N` line before the
-// second. Each frame is aimed at a whole number of steps after the last command, as the driver's
-// `frames` command aims its frames, so the replayed frames have the very lengths of these.
+// second. The frames are the driver's own, of a whole number of ticks each, so the replayed
+// frames end at the very times of these.
 class ScriptRecorder {
  public:
-  // The length of the next frame of a world whose clock reads `worldTime`; counts that frame.
-  float NextFrame(double worldTime) {
+  // The length in ticks of the next frame; counts that frame.
+  int64_t NextFrame() {
     ++frames_;
-    return static_cast<float>(since_ + static_cast<double>(frames_) * kDriverFrame - worldTime);
+    return engine::kFrameTicks;
   }
-  // A command given at `worldTime`, after the frames so far.
-  void Command(const std::string& line, double worldTime) {
-    EndFrames(worldTime);
-    lines_.push_back(line);
-  }
-  // Writes the frames so far, as at the end of a recording.
-  void EndFrames(double worldTime) {
+  // A command given after the frames so far.
+  void Command(const std::string& line) {
     if (frames_ > 0) lines_.push_back("frames " + std::to_string(frames_));
     frames_ = 0;
-    since_ = worldTime;
+    lines_.push_back(line);
   }
   // The lines not yet taken, in order.
   std::vector<std::string> TakeLines() {
@@ -42,7 +35,6 @@ class ScriptRecorder {
   }
 
  private:
-  double since_ = 0;  // the world's clock at the last command
   int64_t frames_ = 0;
   std::vector<std::string> lines_;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "app/headless/Commands.h"
@@ -8,26 +9,21 @@
 #include "app/headless/Screenshot.h"
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
+#include "engine/GameTime.h"
 
 namespace upmerge::app {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 // The most game time one command runs: an hour, 216000 frames, a few seconds of a run. A longer
 // stretch would keep a script busy for hours; the player's days away are advance-clock's.
 constexpr double kLongestRun = 3600;
+constexpr int64_t kMostFrames = static_cast<int64_t>(kLongestRun) * 60;
 
-// One frame that ends at game time `end`. Aiming each frame at its end time keeps float frame
-// lengths from adding up to drift over a long wait.
-void TickUntil(Session& session, double end) {
-  session.host.Tick(static_cast<float>(end - session.world().Time()));
-}
-
-// Runs `count` frames of 1/60 s from the current game time; `after` follows each frame.
+// Runs `count` frames of 1/60 s; `after` follows each frame. Frames are counted in whole ticks,
+// so a run of frames reaches the same time as the same frames split over several commands.
 void RunFrames(Session& session, int64_t count, const std::function<void()>& after = nullptr) {
-  const double start = session.world().Time();
-  for (int64_t i = 1; i <= count; ++i) {
-    TickUntil(session, start + static_cast<double>(i) * kFrame);
+  for (int64_t i = 0; i < count; ++i) {
+    session.host.Advance(engine::kFrameTicks);
     if (after) after();
   }
 }
@@ -35,7 +31,7 @@ void RunFrames(Session& session, int64_t count, const std::function<void()>& aft
 int32_t FrameCount(const ScriptLine& line) {
   const int32_t frames = ParseInt(line.Arg(0), "a number of frames");
   if (frames < 0) throw ScriptError("not a number of frames: " + line.Arg(0));
-  if (frames > kLongestRun / kFrame + 0.5) {
+  if (frames > kMostFrames) {
     throw ScriptError("frames: at most 216000 frames at a time");
   }
   return frames;
@@ -48,10 +44,10 @@ void Wait(Session& session, const ScriptLine& line) {
   if (seconds > kLongestRun) {
     throw ScriptError("wait: at most 3600 seconds at a time (advance-clock moves the clock on)");
   }
-  const double start = session.world().Time();
-  RunFrames(session, static_cast<int64_t>(std::floor(seconds / kFrame + 1e-9)));
-  const double end = start + seconds;
-  if (end - session.world().Time() > 1e-9) TickUntil(session, end);
+  // To the nearest tick: a wait of a whole number of frames is exactly those frames.
+  const int64_t ticks = engine::TicksIn(seconds);
+  RunFrames(session, ticks / engine::kFrameTicks);
+  if (ticks % engine::kFrameTicks > 0) session.host.Advance(ticks % engine::kFrameTicks);
 }
 
 void Frames(Session& session, const ScriptLine& line) {

@@ -142,17 +142,18 @@ class Player {
   }
 
   // The next frame of the driver's, and with skipIdleFrames the frames before it in which
-  // nothing would happen, counted with their times worked out as the driver's frames make them.
+  // nothing would happen, run as one frame that ends where the last of them would.
   void Tick() {
-    const double now = world_.Time();
     const std::optional<double> due =
-        world_.WorkWaiting() ? std::optional<double>(now) : world_.NextDue();
-    double end = now + static_cast<double>(recorder_.NextFrame(now));
-    for (int skipped = 0; setup_.skipIdleFrames && due && end < *due && skipped < kMostSkipped;
+        world_.WorkWaiting() ? std::optional<double>(world_.Time()) : world_.NextDue();
+    const int64_t now = world_.Ticks();
+    int64_t ticks = recorder_.NextFrame();
+    for (int skipped = 0; setup_.skipIdleFrames && due && engine::SecondsOf(now + ticks) < *due &&
+                          skipped < kMostSkipped;
          ++skipped) {
-      end += static_cast<double>(recorder_.NextFrame(end));
+      ticks += recorder_.NextFrame();
     }
-    world_.TickTo(end);
+    world_.Advance(ticks);
   }
 
   void Attach(GameRecord& record) {
@@ -206,7 +207,7 @@ class Player {
   }
 
   void Command(const std::string& line) {
-    recorder_.Command(line, world_.Time());
+    recorder_.Command(line);
     std::vector<std::string> lines = recorder_.TakeLines();
     if (script_) script_->insert(script_->end(), lines.begin(), lines.end());
   }

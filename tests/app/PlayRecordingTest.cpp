@@ -51,13 +51,13 @@ TEST(PlayRecording, TheDriverReplaysThePlayToTheSameState) {
     tap(road);
     for (int i = 0; i < 12; ++i) recording->Frames(host, 0.1);
   }
-  recording->Line(host, "background");
+  recording->Line("background");
   world.SetApplicationPaused(true);
-  recording->Line(host, "foreground");
+  recording->Line("foreground");
   world.SetApplicationPaused(false);
   recording->Frames(host, 0.013);
   recording->Frames(host, 0.013);
-  recording->Finish(host);
+  recording->Finish();
   engine::LogRecorder lines(host.log());
   const nlohmann::json reached =
       nlohmann::json::parse(upmerge::app::JsonLine(upmerge::app::StateDump(world, lines)));
