@@ -51,6 +51,9 @@ class AndroidBridge {
   // True when the host runs without adverts (a development run): the game's bridge then works
   // in its debug mode, and every rewarded advert succeeds at once.
   virtual bool AdvertsDisabled() const { return false; }
+  // Whether the adverts need the network, as a phone's do: the game then watches the network
+  // and says when it is gone. A host whose adverts need none plays offline for good.
+  virtual bool NeedsNetwork() const { return true; }
 };
 
 // Sound output: plays a named clip once, layered over clips still playing.

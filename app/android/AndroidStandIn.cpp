@@ -20,8 +20,9 @@ AndroidStandIn::AndroidStandIn(engine::Log& log, const engine::DeviceServices& d
     : log_(log),
       device_(device),
       noAds_(settings.noAds),
-      interactive_(settings.interactive),
-      adverts_(settings.interactive),
+      needsNetwork_(settings.needsNetwork),
+      showsCards_(settings.cards != AdvertCards::None),
+      adverts_(settings.cards),
       analytics_(log, settings.dataDir) {}
 
 int32_t AndroidStandIn::Construct(const std::string& className) {
@@ -82,7 +83,7 @@ void AndroidStandIn::SendAnalytics(const std::vector<engine::BridgeArg>& args) {
 void AndroidStandIn::Frame(float dt) {
   adverts_.Frame(dt);
   shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
-  if (interactive_ && world_) card_.Sync(*world_, adverts_.State(), [this] { CloseAdvert(); });
+  if (showsCards_ && world_) card_.Sync(*world_, adverts_.State(), [this] { CloseAdvert(); });
 }
 
 void AndroidStandIn::Send(const std::vector<JavaCall>& calls) {

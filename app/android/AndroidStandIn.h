@@ -23,14 +23,17 @@ namespace upmerge::app {
 // from a thread of its own, through the game's channel (PostJavaCall), as a phone does.
 //
 // The frontend runs it: Connect once the world exists, and Frame after every frame of the world.
-// On the desktop (interactive) the advert on screen is a card of widgets in the world (see
-// AdvertCard), so the frontend draws it and taps reach its close button like any other; the
-// frontend shakes the picture while ShakeSecondsLeft() is above zero.
+// In the window and the page an advert with a card (see AdvertCards) shows it as widgets in the
+// world (see AdvertCard), so the frontend draws it and taps reach its close button like any
+// other; the frontend shakes the picture while ShakeSecondsLeft() is above zero.
 class AndroidStandIn : public engine::AndroidBridge {
  public:
   struct Settings {
-    bool interactive = false;  // the desktop window: adverts wait for the player to close them
-    bool noAds = false;        // no adverts at all: the game's bridge works in debug mode
+    AdvertCards cards = AdvertCards::None;  // which adverts wait on a card for the player
+    bool noAds = false;  // no adverts at all: the game's bridge works in debug mode
+    // Whether the adverts need the network, as a phone's do (the headless driver simulates
+    // them); the window's and the page's need none.
+    bool needsNetwork = true;
     std::optional<std::string> dataDir = std::nullopt;
   };
 
@@ -42,6 +45,7 @@ class AndroidStandIn : public engine::AndroidBridge {
   void CallStatic(int32_t object, const std::string& method,
                   const std::vector<engine::BridgeArg>& args) override;
   bool AdvertsDisabled() const override { return noAds_; }
+  bool NeedsNetwork() const override { return needsNetwork_; }
 
   // Headless: whether the next rewarded adverts earn their reward.
   void SetRewardEarned(bool earned) { adverts_.SetRewardEarned(earned); }
@@ -59,7 +63,8 @@ class AndroidStandIn : public engine::AndroidBridge {
   engine::Log& log_;
   const engine::DeviceServices& device_;
   bool noAds_;
-  bool interactive_;
+  bool needsNetwork_;
+  bool showsCards_;
   SimulatedAdverts adverts_;
   AdvertCard card_;
   AnalyticsFile analytics_;

@@ -35,8 +35,13 @@ std::vector<JavaCall> SimulatedAdverts::Ending(AdvertKind kind, bool earned) {
   return {{"OnRewardCallbackFromJava", "reward-" + std::to_string(++rewardsPaid_)}};
 }
 
+bool SimulatedAdverts::HasCard(AdvertKind kind) const {
+  return cards_ == AdvertCards::Every ||
+         (cards_ == AdvertCards::Rewarded && kind == AdvertKind::Rewarded);
+}
+
 std::vector<JavaCall> SimulatedAdverts::Show(AdvertKind kind) {
-  if (!interactive_) {
+  if (!HasCard(kind)) {
     std::vector<JavaCall> calls = Opening(kind);
     Append(calls, Ending(kind, rewardEarned_));
     return calls;

@@ -9,6 +9,11 @@ namespace upmerge::app {
 
 enum class AdvertKind { Interstitial, Rewarded, AppOpen };
 
+// Which adverts show a card that waits for the player to close it; the others complete as soon
+// as they are shown. The window and the page show only the rewarded advert's card, which the
+// player asked for; the others are requested and reported without getting in the way.
+enum class AdvertCards { None, Rewarded, Every };
+
 // What the frontend draws over the game while an advert is on screen.
 struct AdvertState {
   bool showing = false;
@@ -27,13 +32,13 @@ struct JavaCall {
 // The adverts the desktop shows where a phone would show real ones. Each operation returns the
 // calls the Android layer then makes into the game, in order.
 //
-// Interactive (the desktop window): adverts wait in line and show one at a time as a card with a
-// countdown until the player closes it; a rewarded advert closed after its countdown earns the
-// reward, closed early it does not. Headless: an advert completes as soon as it is shown, a
-// rewarded one with the outcome set by SetRewardEarned (earned unless told otherwise).
+// An advert with a card waits in line and shows one at a time with a countdown until the player
+// closes it; a rewarded advert closed after its countdown earns the reward, closed early it does
+// not. An advert without a card completes as soon as it is shown, a rewarded one with the
+// outcome set by SetRewardEarned (earned unless told otherwise).
 class SimulatedAdverts {
  public:
-  explicit SimulatedAdverts(bool interactive) : interactive_(interactive) {}
+  explicit SimulatedAdverts(AdvertCards cards) : cards_(cards) {}
 
   std::vector<JavaCall> Show(AdvertKind kind);
   // Takes every advert of that kind off the line, closing it if it is on screen.
@@ -53,8 +58,9 @@ class SimulatedAdverts {
   std::vector<JavaCall> Opening(AdvertKind kind) const;
   std::vector<JavaCall> Ending(AdvertKind kind, bool earned);
   std::vector<JavaCall> CloseFront(bool earned);
+  bool HasCard(AdvertKind kind) const;
 
-  bool interactive_;
+  AdvertCards cards_;
   bool rewardEarned_ = true;
   int32_t rewardsPaid_ = 0;
   std::deque<Advert> line_;  // the front one is on screen

@@ -21,6 +21,18 @@ uint32_t SeedOf(const Options& options) {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The window and the page show the card of a rewarded advert only, which the player asked for
+// (--ads: every advert's), and need no network; a recorded window plays its adverts as a
+// headless run does, so that the replay of the recording meets the same ones.
+AndroidStandIn::Settings StandInSettings(const Options& options) {
+  AdvertCards cards = options.allAds ? AdvertCards::Every : AdvertCards::Rewarded;
+  if (options.headless || options.record) cards = AdvertCards::None;
+  return {.cards = cards,
+          .noAds = options.noAds,
+          .needsNetwork = options.headless,
+          .dataDir = options.dataDir};
+}
+
 constexpr int kShakePixels = 4;  // a vibration shakes the picture instead of a motor
 
 }  // namespace
@@ -41,10 +53,7 @@ GameHost::GameHost(const Options& options, HostBackends backends)
       window_(render::FitWindow(options.windowWidth, options.windowHeight, options.safeArea)),
       text_(FindAssetsDir(options.assetsDir)),
       backends_(std::move(backends)),
-      // A recorded window plays its adverts as a headless run does, so that the replay of the
-      // recording meets the same ones.
-      android_(log_, DeviceInUse(),
-               {!options.headless && !options.record, options.noAds, options.dataDir}),
+      android_(log_, DeviceInUse(), StandInSettings(options)),
       seed_(SeedOf(options)),
       random_(seed_) {
   wallAtStart_ = options.now.value_or(RealUnixTime());

@@ -27,6 +27,7 @@ struct Options {
   int windowHeight = 800;
   bool windowGiven = false;  // --window was given: the window does not open at its kept size
   bool noAds = false;
+  bool allAds = false;    // the window shows every simulated advert's card, not only rewarded
   bool safeArea = false;  // the window (or headless screen) simulates a phone's notch and bar
   bool verbose = false;   // the window's console shows information lines too
   // The balance simulator: --simulate N games, and how it plays them.

@@ -117,20 +117,17 @@ void DesktopLoop::Key(SDL_Keycode key) {
 
 void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
   window_.Follow(event);
+  // A minimised or hidden window is in the background; one that only lost the focus plays on
+  // beside the window that has it.
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      focused_ = true;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      focused_ = false;
-      break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      minimised_ = true;
+    case SDL_WINDOWEVENT_HIDDEN:
+      hidden_ = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-      minimised_ = false;
+      hidden_ = false;
       break;
     case SDL_WINDOWEVENT_CLOSE:
       quit_ = true;
@@ -140,7 +137,7 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {
   }
   // An uncovered window has lost its picture; any other change of the view shows in the frame.
   if (event.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
-  SetBackground(!focused_ || minimised_);
+  SetBackground(hidden_);
 }
 
 void DesktopLoop::SetBackground(bool background) {

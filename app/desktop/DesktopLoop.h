@@ -14,8 +14,8 @@ class PlayRecording;
 
 // The window's main loop: events in, frames of about 1/60 s out. It ticks while the window is
 // in the foreground and draws a frame only when it differs from the one on screen; in the
-// background (focus lost, minimised) the game is paused and the loop only waits for events.
-// Ends on Escape, a window close, or the game's own quit.
+// background (minimised or hidden) the game is paused and the loop only waits for events; a
+// window that only lost the focus plays on. Ends on a window close, or the game's own quit.
 class DesktopLoop {
  public:
   // With `recording`, what the player does is written there.
@@ -36,8 +36,7 @@ class DesktopLoop {
   PlayRecording* recording_;
   PointerInput pointer_;
   bool quit_ = false;
-  bool focused_ = true;
-  bool minimised_ = false;
+  bool hidden_ = false;  // minimised or hidden: the game is in the background
   bool paused_ = false;
   bool redraw_ = false;  // the window lost its picture
   int64_t activeFinger_ = -1;

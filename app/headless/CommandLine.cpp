@@ -141,7 +141,10 @@ void AddOptions(CLI::App& app, Options& options, std::string& window) {
       ->type_name("DIR")
       ->check(Quiet(CLI::ExistingDirectory));
   app.add_option("--window", window, "Window size in pixels")->type_name("WxH")->check(kWindowSize);
-  app.add_flag("--no-ads", options.noAds, "Show no simulated adverts");
+  CLI::Option* noAds = app.add_flag("--no-ads", options.noAds, "Show no simulated adverts");
+  app.add_flag("--ads", options.allAds,
+               "Show every simulated advert's card in the window, not only rewarded ones")
+      ->excludes(noAds);
   app.add_flag("--safe-area", options.safeArea, "Simulate a phone's notch and home bar");
   app.add_flag("--verbose", options.verbose,
                "Show information lines on the console too, not only in the log file (window)");

@@ -140,6 +140,11 @@ void PageGame::SetHidden(bool hidden) {
   lastFrameMs_ = -1;  // the time away is no game time
 }
 
+void PageGame::RunFor(double seconds) {
+  constexpr float kFrame = 1.0f / 60;
+  for (double run = 0; run < seconds; run += kFrame) host_.Tick(kFrame);
+}
+
 FrameStats PageGame::TakeFrameStats() {
   FrameStats taken = stats_;
   stats_ = {};

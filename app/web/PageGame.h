@@ -47,6 +47,8 @@ class PageGame {
   engine::World& world() { return host_.world(); }
   const engine::World& world() const { return host_.world(); }
   engine::Log& log() { return host_.log(); }
+  // Runs the game on by `seconds` of game time at once, in frames of 1/60 s (for tests).
+  void RunFor(double seconds);
   // Draws every frame, even one that looks as the frame shown (to measure drawing).
   void SetRedrawAll(bool on) { redrawAll_ = on; }
   // The frames since the previous call.

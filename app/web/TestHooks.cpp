@@ -94,6 +94,12 @@ EMSCRIPTEN_KEEPALIVE const char* upmerge_frame_stats() {
       {"longestMs", s.longestMs}}.dump());
 }
 
+// Runs the game on by `seconds` of game time at once, in frames of 1/60 s: a minute of play
+// within a test's patience.
+EMSCRIPTEN_KEEPALIVE void upmerge_run_for(double seconds) {
+  TheHooks().game->RunFor(seconds);
+}
+
 // Draws every frame (1) or only frames that change (0).
 EMSCRIPTEN_KEEPALIVE void upmerge_redraw_all(int on) {
   TheHooks().game->SetRedrawAll(on != 0);

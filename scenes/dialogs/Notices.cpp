@@ -42,6 +42,10 @@ void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   noAds->root =
       BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", sprites::kIconVideo,
                   WordIds::NoAdvert, WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
+  // The network notice only where the adverts need the network: a host whose adverts need
+  // none plays offline for good.
+  const engine::AndroidBridge* bridge = world.services().bridge;
+  if (bridge && !bridge->NeedsNetwork()) return;
   auto* network = ui::Filler(world, canvas, "NetworkTipsPanel")->AddComponent<NetworkTipsPanel>();
   network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear,
                               WordIds::NoNetwork, WordIds::Quit, network,

@@ -20,6 +20,7 @@ namespace {
 
 using engine::BridgeArg;
 using upmerge::app::AdvertCard;
+using upmerge::app::AdvertCards;
 using upmerge::app::AdvertKind;
 using upmerge::app::AndroidStandIn;
 using Strings = std::vector<std::string>;
@@ -176,7 +177,7 @@ TEST(AndroidStandIn, DesktopRewardPaysOnlyAfterTheCountdown) {
     int successes;
   };
   for (const Case& c : {Case{4.5f, 0}, Case{5.0f, 1}}) {
-    StandInGame game({.interactive = true});
+    StandInGame game({.cards = AdvertCards::Every});
     int successes = 0;
     game.sdk->ShowRewardAD([&] { ++successes; }, nullptr);
     game.Frame(c.watched);
@@ -192,7 +193,7 @@ TEST(AndroidStandIn, DesktopRewardPaysOnlyAfterTheCountdown) {
 // The card is the topmost thing on the desktop, across screen changes: it takes every tap, and
 // its close button ends the advert.
 TEST(AndroidStandIn, DesktopCardBlocksTheGameUntilItsCloseButton) {
-  StandInGame game({.interactive = true});
+  StandInGame game({.cards = AdvertCards::Every});
   game.tw->RegisterScene("Menu", [](engine::World& w) {
     engine::GameObject* canvas = w.CreateObject("Canvas");
     canvas->AddComponent<engine::CanvasScaler>();
@@ -241,7 +242,7 @@ TEST(AndroidStandIn, DesktopCardSpeaksTheGameLanguage) {
       {2, "リワード広告", "報酬まで 5 秒", "閉じる"},
   };
   for (const Case& c : cases) {
-    StandInGame game({.interactive = true});
+    StandInGame game({.cards = AdvertCards::Every});
     if (c.language >= 0) game.tw.prefs.SetInt("UseLanguage", c.language);
     game.sdk->ShowRewardAD([] {}, nullptr);
     game.Frame();
@@ -254,8 +255,27 @@ TEST(AndroidStandIn, DesktopCardSpeaksTheGameLanguage) {
   }
 }
 
+// The window and the page show the card of the rewarded advert alone: the interstitial and the
+// app-open adverts are asked for and reported as on a phone, and end at once.
+TEST(AndroidStandIn, OnlyTheRewardedAdvertWaitsOnACard) {
+  StandInGame game({.cards = AdvertCards::Rewarded});
+  game.TakeAndroidLines();
+  game.sdk->ShowInterstitialAD();
+  game.tw->SetApplicationPaused(false);
+  game.Frame();
+  EXPECT_EQ(game.TakeAndroidLines(), (Strings{"com.upmerge.game.InterstitialAD.ShowAD()",
+                                              "com.upmerge.game.AppOpenAD.showAdIfReady()"}));
+  EXPECT_FALSE(game.android.Advert().showing);
+  EXPECT_FALSE(AdvertCard::Shown(*game.tw));
+  EXPECT_FALSE(game.sdk->isInAppOpenAD) << "the app-open advert was reported shown and hidden";
+  game.sdk->ShowRewardAD([] {}, nullptr);
+  game.Frame();
+  EXPECT_TRUE(AdvertCard::Shown(*game.tw));
+  EXPECT_EQ(game.android.Advert().kind, AdvertKind::Rewarded);
+}
+
 TEST(AndroidStandIn, AdvertsShowOneAtATime) {
-  StandInGame game({.interactive = true});
+  StandInGame game({.cards = AdvertCards::Every});
   game.sdk->ShowInterstitialAD();
   int successes = 0;
   game.sdk->ShowRewardAD([&] { ++successes; }, nullptr);
@@ -270,7 +290,7 @@ TEST(AndroidStandIn, AdvertsShowOneAtATime) {
 }
 
 TEST(AndroidStandIn, AppOpenAdvertIsReportedAroundItsShowing) {
-  StandInGame game({.interactive = true});
+  StandInGame game({.cards = AdvertCards::Every});
   game.TakeAndroidLines();
   game.tw->SetApplicationPaused(false);
   game.Frame();

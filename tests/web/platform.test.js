@@ -1,4 +1,4 @@
-// The page as the game's platform: hidden and shown, offline and quitting, adverts through the
+// The page as the game's platform: hidden and shown, offline, adverts through the
 // Android layer's stand-in, sound.
 'use strict';
 
@@ -27,41 +27,45 @@ describe('the page hidden', () => {
 });
 
 describe('offline', () => {
-  it('after ten seconds the game says so, and its quit button ends the game', {timeout},
+  // The page needs no network: a minute offline (run at once, by the test page) later no notice
+  // covers the game and a tap still sends.
+  it('plays on with no network for good', {timeout},
      () => b.withBrowser({}, null, async (page, browser) => {
        await b.load(page, url);
-       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       await b.openGame(page);
        await browser.context.setOffline(true);
-       await b.until(
-           page, (s) => s.dialogs.includes('NetworkTipsRoot'), 'the no-network notice', 30000);
-       await b.click(page, 'NetworkTipsRoot/Panel/OnClickCloseBtn');
-       await page.locator('#notice-ended').waitFor({state: 'visible'});
-       const ended = await b.state(page);
-       await page.waitForTimeout(500);
-       assert.equal((await b.state(page)).time, ended.time, 'the game went on');
+       const before = await b.state(page);
+       await page.evaluate(() => window.upmergeRunFor(60));
+       const after = await b.state(page);
+       assert.ok(after.time - before.time > 55, `only ${after.time - before.time} s passed`);
+       assert.deepEqual(after.dialogs, []);
+       await b.click(page, 'Road2');
+       await b.until(page, (s) => s.board[2].length === before.board[2].length + 1, 'the send');
      }));
 });
 
 describe('adverts', () => {
-  const showAsked = (s) => s.log.filter((line) => line.includes('AppOpenAD.showAdIfReady')).length;
+  const asked = (s, call) => s.log.filter((line) => line.includes(call)).length;
 
-  it('coming back shows the app-open advert as a card that a click closes', {timeout},
-     () => b.withBrowser({}, null, async (page) => {
+  // The app-open and interstitial adverts are asked for and logged, but show no card in the
+  // player's way; the rewarded advert, which the player asks for, shows its card.
+  it('coming back asks for the app-open advert and shows no card; a rewarded one shows its card',
+     {timeout}, () => b.withBrowser({}, null, async (page) => {
        await b.load(page, url);
        await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
-       const away = async () => {
+       for (let i = 0; i < 2; ++i) {
          await b.setHidden(page, true);
          await b.setHidden(page, false);
-         return b.until(page, (s) => s.log.includes('切回前台'), 'the game back');
-       };
-       assert.equal(showAsked(await away()), 1);
+         const back = await b.until(page, (s) => s.log.includes('切回前台'), 'the game back');
+         assert.equal(asked(back, 'AppOpenAD.showAdIfReady'), 1);
+         assert.equal(await page.evaluate(() => window.upmergePagePoint('AdvertClose')), null);
+       }
+       await b.tap(page, 'OnAddDiamond');
+       await b.until(page, (s) => s.dialogs.includes('watchAdBox'), 'the advert reward dialog');
+       await b.tap(page, 'WatchAdBtn');
        await page.waitForFunction(() => window.upmergePagePoint('AdvertClose') !== null);
-       // The game heard through its channel that the advert shows, so it asks for no other.
-       assert.equal(showAsked(await away()), 0);
        await b.click(page, 'AdvertClose');
        await page.waitForFunction(() => window.upmergePagePoint('AdvertClose') === null);
-       // ... and that it has gone.
-       assert.equal(showAsked(await away()), 1);
      }));
 });
 
