@@ -3,36 +3,73 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace upmerge::render {
 namespace {
 
 // A layer of the background alone would cost as much to copy as the background itself.
 constexpr size_t kFewest = 2;
+// Boxes this close are drawn as one: fewer passes over the commands that touch them.
+constexpr float kJoinGap = 8;
 
 bool SameMap(const engine::Affine& m, const engine::Affine& n) {
   return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
-// For each of `now`, whether it is found among `before`, each of `before` taken at most once and
-// in order: what was inserted or changed is not found. `found` counts the ones found.
-std::vector<bool> FoundInOrder(const std::vector<uint64_t>& now,
-                               const std::vector<uint64_t>& before, size_t& found) {
-  std::vector<bool> out(now.size(), false);
-  found = 0;
+// Pairs each of `now` with an equal one of `before`, each of `before` taken at most once and
+// in order: what was inserted or changed is not found. Marks the found ones on both sides and
+// returns how many there are.
+size_t MatchInOrder(const std::vector<uint64_t>& now, const std::vector<uint64_t>& before,
+                    std::vector<bool>& nowFound, std::vector<bool>& beforeFound) {
+  nowFound.assign(now.size(), false);
+  beforeFound.assign(before.size(), false);
+  size_t found = 0;
   auto from = before.begin();
   for (size_t i = 0; i < now.size(); ++i) {
     const auto at = std::find(from, before.end(), now[i]);
     if (at == before.end()) continue;
-    out[i] = true;
+    nowFound[i] = true;
+    beforeFound[static_cast<size_t>(at - before.begin())] = true;
     from = at + 1;
     ++found;
   }
+  return found;
+}
+
+std::vector<bool> FoundInOrder(const std::vector<uint64_t>& now,
+                               const std::vector<uint64_t>& before, size_t& found) {
+  std::vector<bool> out, unused;
+  found = MatchInOrder(now, before, out, unused);
   return out;
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),
+          std::max(a.yMax, b.yMax)};
+}
+
+engine::Rect Widened(const engine::Rect& r, float by) {
+  return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by};
+}
+
+// Adds a box to a set of boxes, joining it with those it lies over or near.
+void AddJoined(std::vector<engine::Rect>& boxes, engine::Rect box) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+      if (!Overlap(Widened(*it, kJoinGap), box)) continue;
+      box = Union(box, *it);
+      boxes.erase(it);
+      joined = true;
+      break;
+    }
+  }
+  boxes.push_back(box);
 }
 
 // Leaves out of `layered` every command that lies over one left out before it, so that drawing
@@ -58,6 +95,15 @@ size_t Count(const std::vector<bool>& marks) {
   return static_cast<size_t>(std::count(marks.begin(), marks.end(), true));
 }
 
+// A box of the layer as whole pixels within it; empty when it lies outside.
+SDL_Rect Pixels(const engine::Rect& box, int width, int height) {
+  const int x0 = std::clamp(static_cast<int>(std::floor(box.xMin)), 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::floor(box.yMin)), 0, height);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(box.xMax)), 0, width);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(box.yMax)), 0, height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 BackLayer::~BackLayer() {
@@ -68,6 +114,7 @@ void BackLayer::Release() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   layer_.clear();
+  layerBounds_.clear();
 }
 
 bool BackLayer::StillValid(const Frame& frame, std::vector<bool>& layered) const {
@@ -86,6 +133,7 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   last_ = now;
   lastView_ = frame.view;
   lastMap_ = frame.toPixels;
+  drawn_ = 0;
   if (!frame.opaqueBack || !sameView) {
     Release();
     return std::vector<bool>(now.size(), false);
@@ -122,15 +170,59 @@ bool BackLayer::Compose(const Frame& frame, const std::vector<bool>& layered,
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  compose(layered);
+  Redraw(frame, layered, compose);
   SDL_SetRenderTarget(renderer_, previous);
   layer_.clear();
+  layerBounds_.clear();
+  const engine::Vec2 origin{static_cast<float>(view.x), static_cast<float>(view.y)};
   for (size_t i = 0; i < layered.size(); ++i) {
-    if (layered[i]) layer_.push_back(frame.signatures[i]);
+    if (!layered[i]) continue;
+    layer_.push_back(frame.signatures[i]);
+    const engine::Rect& b = frame.bounds[i];
+    layerBounds_.push_back(
+        {b.xMin - origin.x, b.yMin - origin.y, b.xMax - origin.x, b.yMax - origin.y});
   }
   return true;
+}
+
+void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
+                       const std::function<void(const std::vector<bool>&)>& compose) {
+  const engine::Vec2 origin{static_cast<float>(frame.view.x), static_cast<float>(frame.view.y)};
+  const auto inLayer = [&](const engine::Rect& b) {
+    return engine::Rect{b.xMin - origin.x, b.yMin - origin.y, b.xMax - origin.x, b.yMax - origin.y};
+  };
+  std::vector<uint64_t> held;  // what the layer is to hold, in order
+  std::vector<size_t> at;      // where each of those is in the frame
+  for (size_t i = 0; i < layered.size(); ++i) {
+    if (!layered[i]) continue;
+    held.push_back(frame.signatures[i]);
+    at.push_back(i);
+  }
+  std::vector<engine::Rect> boxes;
+  if (layer_.empty()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    boxes.push_back({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+  } else {
+    std::vector<bool> stays, stayed;
+    MatchInOrder(held, layer_, stays, stayed);
+    for (size_t k = 0; k < held.size(); ++k) {
+      if (!stays[k]) AddJoined(boxes, inLayer(frame.bounds[at[k]]));
+    }
+    for (size_t j = 0; j < layer_.size(); ++j) {
+      if (!stayed[j]) AddJoined(boxes, layerBounds_[j]);
+    }
+  }
+  for (const engine::Rect& box : boxes) {
+    const SDL_Rect clip = Pixels(box, width_, height_);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    std::vector<bool> touching(layered.size(), false);
+    for (size_t i : at) touching[i] = Overlap(inLayer(frame.bounds[i]), box);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    compose(touching);
+    drawn_ += static_cast<int64_t>(clip.w) * clip.h;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace upmerge::render

@@ -23,6 +23,12 @@ namespace upmerge::render {
 // in their order. So the copy and the commands drawn over it show exactly what drawing the whole
 // frame in order would. Only a frame whose first command is an opaque picture of the whole view
 // (the screen's background) gets a layer, so that the layer has no see-through pixels.
+//
+// When the commands it should hold change, the layer is drawn again only where they change: in
+// the boxes of the commands that leave it and of those that join it (a moved block's old and new
+// place, a merged cell, a banner's box), each box drawn with every command held that touches
+// it, in order, clipped to the box. Elsewhere the commands held before and now are the same, in
+// the same order, so the layer shows there what it showed.
 class BackLayer {
  public:
   // One frame's commands: their signatures and the boxes (output pixels) they draw in.
@@ -45,19 +51,27 @@ class BackLayer {
   // order, as if the view began at the origin.
   std::vector<bool> Show(const Frame& frame,
                          const std::function<void(const std::vector<bool>& layered)>& compose);
+  // How many of the layer's pixels the last Show drew (0: the layer was copied as it stood).
+  int64_t PixelsDrawn() const { return drawn_; }
 
  private:
   // Whether the layer still shows its commands in `frame`, and which ones those are.
   bool StillValid(const Frame& frame, std::vector<bool>& layered) const;
   bool Compose(const Frame& frame, const std::vector<bool>& layered,
                const std::function<void(const std::vector<bool>&)>& compose);
+  // Draws into the layer, as the current target, the boxes where `layered` differs from what
+  // it holds, or all of it when it holds nothing.
+  void Redraw(const Frame& frame, const std::vector<bool>& layered,
+              const std::function<void(const std::vector<bool>&)>& compose);
   void Release();
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint64_t> layer_;  // the signatures of the commands in the layer, in order
+  std::vector<uint64_t> layer_;            // the signatures of the commands in the layer, in order
+  std::vector<engine::Rect> layerBounds_;  // their boxes, in the layer's pixels
+  int64_t drawn_ = 0;
   Viewport lastView_;
   engine::Affine lastMap_;
   std::vector<uint64_t> last_;  // the previous frame's signatures

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Renderer {
   void Prepaint(const SpriteRequest& request);
   // How many commands of the last frame were shown through the composed back layer.
   size_t LayeredCommands() const { return layered_; }
+  // How many pixels of the back layer the last frame drew again (0: none, or no layer).
+  int64_t LayerPixelsDrawn() const { return back_ ? back_->PixelsDrawn() : 0; }
   // How many sprites the last frame had to paint.
   size_t SpritesPaintedLastFrame() const { return sprites_.MadeLastFrame(); }
 
@@ -99,6 +102,7 @@ class Renderer {
                  const std::vector<engine::Vec2>& uvTriangles);
   // The key of a texture a command used, kept while the back layer shows that command.
   void Used(TextureCache& cache, const std::string& key);
+  void KeepLayerKeys(const std::vector<uint64_t>& signatures, const std::vector<bool>& layered);
 
   SDL_Renderer* renderer_;
   Font* font_;
@@ -108,9 +112,11 @@ class Renderer {
   std::unique_ptr<BackLayer> back_;  // software renderers only
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;
-  // The textures of the commands in the back layer, while it is being composed and after.
-  bool composing_ = false;
-  std::vector<std::pair<TextureCache*, std::string>> layerKeys_;
+  // The textures of the commands in the back layer, by their signatures; while one is drawn
+  // into the layer, its list.
+  using Keys = std::vector<std::pair<TextureCache*, std::string>>;
+  std::unordered_map<uint64_t, Keys> layerKeys_;
+  Keys* composing_ = nullptr;
 };
 
 }  // namespace upmerge::render

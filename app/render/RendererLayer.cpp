@@ -26,15 +26,15 @@ std::vector<bool> Renderer::ShowBackLayer(const engine::World& world,
                                OpaqueBack(commands, toPixels, viewport)};
   const engine::Affine inLayer = CanvasToViewport(world, {0, 0, viewport.width, viewport.height});
   std::vector<bool> layered = back_->Show(frame, [&](const std::vector<bool>& marks) {
-    layerKeys_.clear();
-    composing_ = true;
     for (size_t i = 0; i < commands.size(); ++i) {
-      if (marks[i]) DrawCommand(commands[i], inLayer);
+      if (!marks[i]) continue;
+      composing_ = &layerKeys_[signatures[i]];
+      composing_->clear();
+      DrawCommand(commands[i], inLayer);
     }
-    composing_ = false;
+    composing_ = nullptr;
   });
-  if (std::find(layered.begin(), layered.end(), true) == layered.end()) layerKeys_.clear();
-  for (const auto& [cache, key] : layerKeys_) cache->Touch(key);
+  KeepLayerKeys(signatures, layered);
   return layered;
 }
 
@@ -87,7 +87,22 @@ bool Renderer::OpaqueBack(const std::vector<engine::ui::DrawCommand>& commands,
 }
 
 void Renderer::Used(TextureCache& cache, const std::string& key) {
-  if (composing_) layerKeys_.emplace_back(&cache, key);
+  if (composing_) composing_->emplace_back(&cache, key);
+}
+
+// The layer shows its commands' textures without drawing them: they are kept in the caches as if
+// drawn, and the keys of commands that left the layer are forgotten.
+void Renderer::KeepLayerKeys(const std::vector<uint64_t>& signatures,
+                             const std::vector<bool>& layered) {
+  std::unordered_map<uint64_t, std::vector<std::pair<TextureCache*, std::string>>> kept;
+  for (size_t i = 0; i < layered.size(); ++i) {
+    if (!layered[i]) continue;
+    const auto it = layerKeys_.find(signatures[i]);
+    if (it == layerKeys_.end()) continue;
+    for (const auto& [cache, key] : it->second) cache->Touch(key);
+    kept.insert(layerKeys_.extract(it));
+  }
+  layerKeys_ = std::move(kept);
 }
 
 }  // namespace upmerge::render

@@ -143,6 +143,40 @@ TEST_F(FastPathTest, AStillFrameIsCopiedWholeFromTheLayer) {
   EXPECT_GT(kept.renderer()->LayeredCommands(), 0u);
 }
 
+// Frames of play over the screen: a picture flies and lands, a button turns into another
+// picture with other words (a merge), a banner grows over the row and stands at a scale while a
+// picture passes under it, and a dialog opens over everything while something beneath it turns.
+TEST_F(FastPathTest, PartlyRedrawnLayersLookExactlyAsFreshlyDrawnFrames) {
+  GameObject* back = screen_.under->Parent();
+  GameObject* banner = Put(*tw_, back, sprites::kPanel, {0, 90, 0}, {140, 40});
+  Write(*tw_, banner, "Combo 6");
+  banner->SetActive(false);
+  GameObject* dialog = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Write(*tw_, Put(*tw_, dialog, sprites::kPanel, {0, 0, 0}, {150, 90}), "Again?");
+  dialog->SetActive(false);
+  OffscreenRenderer kept(font_.get());
+  int partly = 0;
+  for (int i = 0; i < 40; ++i) {
+    if (i < 6) screen_.under->localPosition.y -= 10;
+    if (i == 10) {
+      screen_.over->GetComponent<engine::Image>()->sprite = sprites::BlockFace(5);
+      screen_.label->text = "64";
+    }
+    banner->SetActive(i >= 14 && i < 30);
+    const float grow = static_cast<float>(i - 14) * 0.25f;
+    const float scale = i < 20 ? grow : 1.2f;
+    banner->localScale = {scale, scale, 1};
+    if (i >= 18 && i < 28) screen_.under->localPosition.x += 6;
+    dialog->SetActive(i >= 30);
+    if (i == 34) screen_.spinner->localEulerAngles.z = 30;
+    const Pixels shown = Frame(kept);
+    const int64_t drawn = kept.renderer()->LayerPixelsDrawn();
+    partly += drawn > 0 && drawn < 200 * 300 / 4 ? 1 : 0;
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+  EXPECT_GE(partly, 5);
+}
+
 // Copies of unturned pictures and the triangles of the plain path put the same pictures in the
 // same places: at most a few pixels along edges differ, and by little.
 TEST_F(FastPathTest, CopiesShowWhatTrianglesShow) {
