@@ -128,7 +128,6 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
                                   const std::function<void(const std::vector<bool>&)>& compose) {
   const std::vector<uint64_t>& now = frame.signatures;
   const bool sameView = frame.view == lastView_ && SameMap(frame.toPixels, lastMap_);
-  const bool still = sameView && now == last_;
   std::vector<uint64_t> before = sameView ? std::move(last_) : std::vector<uint64_t>{};
   last_ = now;
   lastView_ = frame.view;
@@ -139,12 +138,14 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
     return std::vector<bool>(now.size(), false);
   }
   std::vector<bool> layered;
-  // A frame that stands still takes into the layer what was drawn over it.
   const bool valid = StillValid(frame, layered);
-  if (!valid || (still && Count(layered) < now.size())) {
-    size_t found = 0;
-    layered = FoundInOrder(now, before, found);
-    LeaveOutCovering(layered, frame.bounds);
+  // What stood still since the frame before may join the layer: a dialog that has opened over a
+  // moving arrow, a block that has landed. The layer takes it in when it holds more than now.
+  size_t found = 0;
+  std::vector<bool> unchanged = FoundInOrder(now, before, found);
+  LeaveOutCovering(unchanged, frame.bounds);
+  if (!valid || Count(unchanged) > Count(layered)) {
+    layered = std::move(unchanged);
     if (layered.empty() || !layered[0] || Count(layered) < kFewest ||
         !Compose(frame, layered, compose)) {
       Release();
