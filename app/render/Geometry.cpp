@@ -79,13 +79,9 @@ engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine
   return {x0, y0, x0 + width, y0 + height};
 }
 
-int SpriteTextureSize(float pixels, bool scaled) {
+int SpriteTextureSize(float pixels) {
   constexpr int kLargest = 4096;
-  const float p = std::clamp(pixels, 1.0f, static_cast<float>(kLargest));
-  if (!scaled) return static_cast<int>(std::lround(p));
-  // Steps of a sixteenth of an octave (about 4.4%), rounded up.
-  const float step = std::ceil(std::log2(p) * 16 - 1e-3f) / 16;
-  return std::min(kLargest, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
+  return static_cast<int>(std::lround(std::clamp(pixels, 1.0f, static_cast<float>(kLargest))));
 }
 
 bool Straight(const engine::Affine& m) {
@@ -108,9 +104,10 @@ PixelSize SpriteSizeFor(const engine::ui::DrawCommand& command, const engine::Af
   const float width = command.rect.Width() * ScaleX(toPixel);
   const float height = command.rect.Height() * ScaleY(toPixel);
   if (width < 0.5f || height < 0.5f) return {};
-  const bool scaled = std::abs(ScaleX(command.toCanvas) - 1) > 1e-3f ||
-                      std::abs(ScaleY(command.toCanvas) - 1) > 1e-3f;
-  return {SpriteTextureSize(width, scaled), SpriteTextureSize(height, scaled)};
+  // A picture scaled by its object or a parent (a pop, a pulse, the banner's growth) is drawn
+  // from its texture at rest: one texture serves every frame of the animation.
+  const float sx = ScaleX(command.toCanvas), sy = ScaleY(command.toCanvas);
+  return {SpriteTextureSize(width / sx), SpriteTextureSize(height / sy)};
 }
 
 }  // namespace upmerge::render

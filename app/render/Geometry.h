@@ -25,10 +25,9 @@ engine::Vec2 RectPoint(const engine::Rect& rect, engine::Vec2 uv);
 // Where a text block of the given size sits in `rect`: aligned across, centred up and down.
 engine::Rect TextBox(const engine::Rect& rect, float width, float height, engine::TextAlign align);
 
-// The texture size of a sprite drawn `pixels` wide (or high). At rest it is drawn at its own
-// size, which keeps it sharp; while scaled (as in a scale animation) the size is rounded up to a
-// few steps per octave, so that the frames of an animation share a handful of textures.
-int SpriteTextureSize(float pixels, bool scaled);
+// The texture size of a sprite `pixels` wide (or high) at rest: its own size, which keeps it
+// sharp, within what a texture may be.
+int SpriteTextureSize(float pixels);
 
 // Whether a map from own units (y up) to output pixels (y down) is unturned and unmirrored.
 bool Straight(const engine::Affine& m);
@@ -45,7 +44,8 @@ struct PixelSize {
   int height = 0;
 };
 // The texture size of an image command drawn through `toPixel` (its map from own units to output
-// pixels), by SpriteTextureSize; 0 x 0 when it covers less than half a pixel either way.
+// pixels): its size at rest, by SpriteTextureSize, also while it is scaled; 0 x 0 when it covers
+// less than half a pixel either way.
 PixelSize SpriteSizeFor(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
 
 }  // namespace upmerge::render

@@ -136,18 +136,21 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
 std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand& command,
                                                   const engine::Affine& toPixel) {
   const engine::Text& text = *command.text;
-  const float sx = ScaleX(toPixel), sy = ScaleY(toPixel);
+  // A text scaled by its object or a parent (a pop, the banner's growth) is set at its resting
+  // size and its glyphs scaled: it is set again only when its words, size or style change.
+  const float restX = ScaleX(command.toCanvas), restY = ScaleY(command.toCanvas);
+  if (!font_ || text.text.empty() || restX <= 0 || restY <= 0) return std::nullopt;
   SetText set;
-  set.style = {static_cast<int>(std::lround(text.fontSize * sy)), text.bold, 0,
-               std::max(0, static_cast<int>(command.rect.Width() * sx)), text.alignment};
-  if (!font_ || text.text.empty() || set.style.pixelSize < 1 || sx <= 0 || sy <= 0) {
-    return std::nullopt;
-  }
+  set.unitsX = ScaleX(toPixel) / restX;
+  set.unitsY = ScaleY(toPixel) / restY;
+  set.style = {static_cast<int>(std::lround(text.fontSize * set.unitsY)), text.bold, 0,
+               std::max(0, static_cast<int>(command.rect.Width() * set.unitsX)), text.alignment};
+  if (set.style.pixelSize < 1 || set.unitsX <= 0 || set.unitsY <= 0) return std::nullopt;
   set.key = TextKey(text.text, set.style);
   set.glyphs = &texts_.Get(set.key, [&] { return font_->Render(text.text, set.style); });
   if (!set.glyphs->texture) return std::nullopt;
-  set.box = TextBox(command.rect, static_cast<float>(set.glyphs->width) / sx,
-                    static_cast<float>(set.glyphs->height) / sy, text.alignment);
+  set.box = TextBox(command.rect, static_cast<float>(set.glyphs->width) / set.unitsX,
+                    static_cast<float>(set.glyphs->height) / set.unitsY, text.alignment);
   return set;
 }
 
@@ -156,19 +159,18 @@ void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Af
   if (!set) return;
   Used(texts_, set->key);
   const engine::Text& text = *command.text;
-  const float sx = ScaleX(toPixel), sy = ScaleY(toPixel);
   const engine::Rect& box = set->box;
   if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
     TextStyle& style = set->style;
-    style.outline = OutlinePixels(*outline, sy);
+    style.outline = OutlinePixels(*outline, set->unitsY);
     const std::string ringKey = TextKey(text.text, style);
     const CachedTexture& ring =
         texts_.Get(ringKey, [&] { return font_->Render(text.text, style); });
     if (ring.texture) {
       Used(texts_, ringKey);
       const float cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
-      const float hw = static_cast<float>(ring.width) / sx / 2;
-      const float hh = static_cast<float>(ring.height) / sy / 2;
+      const float hw = static_cast<float>(ring.width) / set->unitsX / 2;
+      const float hh = static_cast<float>(ring.height) / set->unitsY / 2;
       engine::Color colour = outline->effectColor;
       colour.a *= text.color.a;  // the outline fades with its text
       DrawMapped(&ring, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour,

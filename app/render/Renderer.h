@@ -72,6 +72,7 @@ class Renderer {
     std::string key;
     const CachedTexture* glyphs = nullptr;
     engine::Rect box;
+    float unitsX = 0, unitsY = 0;  // the glyphs' pixels per own unit
   };
   std::vector<bool> ShowBackLayer(const engine::World& world,
                                   const std::vector<engine::ui::DrawCommand>& commands,

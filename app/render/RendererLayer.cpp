@@ -46,8 +46,8 @@ engine::Rect Renderer::Bounds(const engine::ui::DrawCommand& command,
     if (const std::optional<SetText> set = TextOf(command, toPixel)) {
       engine::Rect box = set->box;
       if (command.outline && command.outline->effectColor.a > 0) {
-        const float ring = static_cast<float>(OutlinePixels(*command.outline, ScaleY(toPixel)));
-        const float rx = ring / ScaleX(toPixel), ry = ring / ScaleY(toPixel);
+        const float ring = static_cast<float>(OutlinePixels(*command.outline, set->unitsY));
+        const float rx = ring / set->unitsX, ry = ring / set->unitsY;
         box = {box.xMin - rx, box.yMin - ry, box.xMax + rx, box.yMax + ry};
       }
       own = command.image ? engine::Rect{std::min(own.xMin, box.xMin), std::min(own.yMin, box.yMin),

@@ -71,33 +71,36 @@ TEST(TextBoxTest, AlignsAcrossAndCentresUpAndDown) {
 
 struct TextureSizeCase {
   float pixels;
-  bool scaled;
   int size;
 };
 
 class SpriteTextureSizeTest : public ::testing::TestWithParam<TextureSizeCase> {};
 
-TEST_P(SpriteTextureSizeTest, ExactAtRestStepsWhileScaled) {
+TEST_P(SpriteTextureSizeTest, OwnSizeWithinATexturesBounds) {
   const TextureSizeCase& c = GetParam();
-  EXPECT_EQ(upmerge::render::SpriteTextureSize(c.pixels, c.scaled), c.size);
+  EXPECT_EQ(upmerge::render::SpriteTextureSize(c.pixels), c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SpriteTextureSizeTest,
-    ::testing::Values(TextureSizeCase{137.4f, false, 137}, TextureSizeCase{137.6f, false, 138},
-                      TextureSizeCase{0.2f, false, 1}, TextureSizeCase{1e9f, false, 4096},
-                      TextureSizeCase{128, true, 128}, TextureSizeCase{129, true, 134},
-                      TextureSizeCase{133, true, 134}, TextureSizeCase{0.2f, true, 1},
-                      TextureSizeCase{1e9f, true, 4096}));
+INSTANTIATE_TEST_SUITE_P(Sizes, SpriteTextureSizeTest,
+                         ::testing::Values(TextureSizeCase{137.4f, 137},
+                                           TextureSizeCase{137.6f, 138}, TextureSizeCase{0.2f, 1},
+                                           TextureSizeCase{1e9f, 4096}));
 
-// A scale animation from nothing to double size needs only a few dozen texture sizes.
-TEST(SpriteTextureSizeTest, ScaleAnimationSharesTextures) {
-  std::vector<int> sizes;
-  for (int frame = 1; frame <= 600; ++frame) {
-    const int s = upmerge::render::SpriteTextureSize(2.0f * 180 * frame / 600, true);
-    if (sizes.empty() || sizes.back() != s) sizes.push_back(s);
+// A picture growing from nothing to past its size (the banner's pop) is drawn from one texture,
+// its size at rest, at every frame; too small to see it draws nothing.
+TEST(SpriteSizeForTest, AScaleAnimationDrawsFromTheTextureAtRest) {
+  const engine::Affine toPixels{2, 0, 0, -2, 100, 100};  // two pixels a unit, y down
+  for (float scale : {0.1f, 0.5f, 1.0f, 1.2f, 1.45f}) {
+    const engine::ui::DrawCommand command{engine::Affine{scale, 0, 0, scale, 0, 0},
+                                          {-60, -20, 60, 20}};
+    const upmerge::render::PixelSize size =
+        upmerge::render::SpriteSizeFor(command, toPixels * command.toCanvas);
+    EXPECT_EQ(size.width, 240) << scale;
+    EXPECT_EQ(size.height, 80) << scale;
   }
-  EXPECT_LT(sizes.size(), 130u);
+  const engine::ui::DrawCommand speck{engine::Affine{0.001f, 0, 0, 0.001f, 0, 0},
+                                      {-60, -20, 60, 20}};
+  EXPECT_EQ(upmerge::render::SpriteSizeFor(speck, toPixels * speck.toCanvas).width, 0);
 }
 
 }  // namespace
