@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@
 
 // Whole sequences of play as a player sees them: every frame ticked and drawn offscreen as the
 // headless driver's `render` draws it, at a phone's window size. Each iteration is one sequence;
-// the counters tell its slowest frame (the median over the iterations, so that one frame that
-// the machine stole does not stand for the code) and its mean frame.
+// the counters tell, in processor time, its slowest frame (the median over the iterations, so that
+// one frame that the machine stole does not stand for the code) and its mean frame.
 namespace {
 
 using Board = std::vector<std::vector<float>>;
@@ -77,6 +77,14 @@ class FrameTimes {
   int frames_ = 0;
 };
 
+// The processor time this thread has run, in milliseconds: a frame's cost without the time the
+// machine gave to others meanwhile.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // One run of the game in a window of a phone's size, drawn by the offscreen renderer.
 class Play {
  public:
@@ -94,11 +102,10 @@ class Play {
   }
   // One frame ticked and drawn; its time goes to `times` when given.
   bool Frame(FrameTimes* times = nullptr) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadMs();
     host_.Tick(kFrame);
     const bool drawn = shots_.Draw(host_.world(), host_.window(), error_);
-    if (times) times->Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (times) times->Add(ThreadMs() - start);
     return drawn;
   }
   void Frames(int n, FrameTimes* times = nullptr) {

@@ -143,7 +143,8 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
   view.x += shakeX;
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
   const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world));
-  if (signature == shown_ && !force) return;
+  still_ = signature == shown_ && !force;
+  if (still_) return;
   shown_ = signature;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -152,7 +153,9 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
 }
 
 void GameWindow::PaintAhead(const engine::World& world) {
-  ahead_.Frame(world, View(), [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); });
+  const auto paint = [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); };
+  ahead_.Frame(world, View(), paint);
+  if (still_) ahead_.Idle(world, View(), paint);
 }
 
 }  // namespace upmerge::app

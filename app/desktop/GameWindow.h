@@ -43,7 +43,8 @@ class GameWindow {
   // Draws the world's frame `shakeX` pixels to the side and shows it, unless it looks exactly
   // like the frame on screen and `force` is not set (after the window was uncovered or resized).
   void Present(const engine::World& world, bool force, int shakeX = 0);
-  // While the loading screen shows, paints some of the next screens' sprites (PaintAhead).
+  // While the loading screen shows, paints some of the next screens' sprites, and after a frame
+  // that stood still one of the screen's own (PaintAhead).
   void PaintAhead(const engine::World& world);
   // Follows the window being moved and resized, to know its place when not maximised.
   void Follow(const SDL_WindowEvent& event);
@@ -62,6 +63,7 @@ class GameWindow {
   std::unique_ptr<render::Renderer> renderer_;
   render::PaintAhead ahead_;
   uint64_t shown_ = 0;  // signature of the frame on screen
+  bool still_ = false;  // the last frame looked as the one before
   WindowPlace normal_;  // the place when last neither maximised nor minimised
 };
 

@@ -8,7 +8,7 @@
 namespace upmerge::render {
 namespace {
 
-// A layer of the background alone would cost as much to copy as the background itself.
+// A frame of the background alone would cost as much to copy from a layer as to draw.
 constexpr size_t kFewest = 2;
 // Boxes this close are drawn as one: fewer passes over the commands that touch them.
 constexpr float kJoinGap = 8;
@@ -133,10 +133,11 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   lastView_ = frame.view;
   lastMap_ = frame.toPixels;
   drawn_ = 0;
-  if (!frame.opaqueBack || !sameView) {
+  if (!frame.opaqueBack || now.size() < kFewest) {
     Release();
     return std::vector<bool>(now.size(), false);
   }
+  if (!sameView) Release();
   std::vector<bool> layered;
   const bool valid = StillValid(frame, layered);
   // What stood still since the frame before may join the layer: a dialog that has opened over a
@@ -146,8 +147,10 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   LeaveOutCovering(unchanged, frame.bounds);
   if (!valid || Count(unchanged) > Count(layered)) {
     layered = std::move(unchanged);
-    if (layered.empty() || !layered[0] || Count(layered) < kFewest ||
-        !Compose(frame, layered, compose)) {
+    // Nothing of the frame before stays under the rest (a screen's first frame, a new view): all
+    // of it goes into the layer, as what follows mostly stands still.
+    if (!layered[0] || Count(layered) < kFewest) layered.assign(now.size(), true);
+    if (!Compose(frame, layered, compose)) {
       Release();
       return std::vector<bool>(now.size(), false);
     }
@@ -198,6 +201,19 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
     if (!layered[i]) continue;
     held.push_back(frame.signatures[i]);
     at.push_back(i);
+  }
+  if (!layer_.empty() && held.size() > layer_.size() &&
+      std::equal(layer_.begin(), layer_.end(), held.begin())) {
+    // What joins lies over all that the layer holds (a dialog opened over the board): it is
+    // drawn over the layer as it stands.
+    std::vector<bool> joining(layered.size(), false);
+    for (size_t k = layer_.size(); k < held.size(); ++k) {
+      joining[at[k]] = true;
+      const SDL_Rect box = Pixels(inLayer(frame.bounds[at[k]]), width_, height_);
+      drawn_ += static_cast<int64_t>(box.w) * box.h;
+    }
+    compose(joining);
+    return;
   }
   std::vector<engine::Rect> boxes;
   if (layer_.empty()) {

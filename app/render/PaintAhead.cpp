@@ -17,7 +17,8 @@
 namespace upmerge::render {
 namespace {
 
-constexpr double kBudgetMs = 4;  // a frame's painting
+constexpr double kBudgetMs = 4;      // a loading frame's painting
+constexpr double kIdleBudgetMs = 2;  // a still frame's: it costs little itself
 
 // Block faces painted ahead: the values 2 to 131072, those of a usual game.
 constexpr int kFacesAhead = 17;
@@ -75,11 +76,11 @@ std::vector<SpriteRequest> NextScreensSprites(const engine::World& world,
   engine::World menu{engine::Services{}};
   menu.SetScreen(world.Screen());
   menu.BuildInert(scenes::BuildMainScene);
-  std::vector<SpriteRequest> out = SpritesOf(menu, viewport, menu.AllObjects(), false);
+  std::vector<SpriteRequest> out = SpritesOf(menu, viewport, menu.AllObjects(), true);
   engine::World game{engine::Services{}};
   game.SetScreen(world.Screen());
   game.BuildInert(scenes::BuildGameScene);
-  std::vector<SpriteRequest> more = SpritesOf(game, viewport, game.AllObjects(), false);
+  std::vector<SpriteRequest> more = SpritesOf(game, viewport, game.AllObjects(), true);
   // The board's blocks are made as they are dealt: one on the board stands for all of them,
   // with every part it may show (the crown of the highest).
   if (engine::GameObject* board = game.Find("chessBorad")) {
@@ -94,25 +95,34 @@ std::vector<SpriteRequest> NextScreensSprites(const engine::World& world,
   return out;
 }
 
+void PaintAhead::List(const engine::World& world, const Viewport& viewport,
+                      const std::function<std::vector<SpriteRequest>()>& list) {
+  if (listed_ && world.SceneName() == scene_ && viewport == view_) return;
+  pending_ = list();
+  next_ = 0;
+  listed_ = true;
+  scene_ = world.SceneName();
+  view_ = viewport;
+}
+
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint) {
-  if (world.SceneName() != kLoadingScene) {
-    pending_.clear();
-    next_ = 0;
-    return;
-  }
-  if (!listed_ || !(viewport == view_)) {
-    pending_ = NextScreensSprites(world, viewport);
-    next_ = 0;
-    listed_ = true;
-    view_ = viewport;
-  }
+  if (world.SceneName() != kLoadingScene) return;
+  List(world, viewport, [&] { return NextScreensSprites(world, viewport); });
+  PaintFor(kBudgetMs, paint);
+}
+
+void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint) {
+  if (world.SceneName() == kLoadingScene) return;
+  List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
+  PaintFor(kIdleBudgetMs, paint);
+}
+
+void PaintAhead::PaintFor(double ms, const Paint& paint) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   while (next_ < pending_.size()) {
     paint(pending_[next_++]);
-    if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= kBudgetMs) {
-      break;
-    }
+    if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= ms) break;
   }
 }
 

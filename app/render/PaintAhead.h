@@ -33,26 +33,38 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
                                      bool hiddenToo);
 
 // The sprites of the screens that follow the loading screen, at their sizes in `viewport` for a
-// screen like `world`'s: the main menu, and the game screen with its board's blocks for the
-// values of a usual game. Each screen is built inert in a world of its own: none of its
-// components runs.
+// screen like `world`'s: the main menu and the game screen with their dialogs, and the game
+// screen's board's blocks for the values of a usual game. Each screen is built inert in a world of
+// its own: none of its components runs.
 std::vector<SpriteRequest> NextScreensSprites(const engine::World& world, const Viewport& viewport);
 
-// Paints the next screens' sprites while the loading screen shows, a few a frame, so that the
-// first frames of those screens need not stop to paint them.
+// Paints sprites before their first use, so that the first frames of a screen or a dialog need
+// not stop to paint them: while the loading screen shows, the next screens' (their dialogs too),
+// a few a frame; later, in frames that stand still, those of the screen shown.
 class PaintAhead {
  public:
   using Paint = std::function<void(const SpriteRequest&)>;
   // Call once a frame, after drawing it: while `world` shows the loading screen, paints the next
   // sprites through `paint` for about a quarter of a 60 Hz frame (at least one a frame).
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint);
+  // Call after a frame that stood still (nothing in it changed): paints sprites of what the
+  // screen shown may show, its hidden dialogs included, through `paint`, for an eighth of a frame
+  // (at least one).
+  void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint);
   // How many sprites are still to paint.
   size_t Left() const { return pending_.size() - next_; }
 
  private:
+  // Lists `list()` as what is to paint unless it was listed for this screen and view.
+  void List(const engine::World& world, const Viewport& viewport,
+            const std::function<std::vector<SpriteRequest>()>& list);
+  // Paints what is listed for about `ms` milliseconds, at least one.
+  void PaintFor(double ms, const Paint& paint);
+
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
   bool listed_ = false;
+  std::string scene_;
   Viewport view_;
 };
 

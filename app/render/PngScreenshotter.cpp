@@ -20,9 +20,11 @@ bool PngScreenshotter::Write(engine::World& world, const WindowView& window,
 
 bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std::string& error) {
   if (!Frame(world, window, error)) return false;
-  // Drawn frames are a window's: the loading screen paints the next screens' sprites meanwhile.
-  ahead_.Frame(world, window.view,
-               [this](const SpriteRequest& r) { offscreen_->renderer()->Prepaint(r); });
+  // Drawn frames are a window's: the loading screen paints the next screens' sprites meanwhile,
+  // and a frame that stood still one of the screen's own.
+  const auto paint = [this](const SpriteRequest& r) { offscreen_->renderer()->Prepaint(r); };
+  ahead_.Frame(world, window.view, paint);
+  if (offscreen_->renderer()->StoodStill()) ahead_.Idle(world, window.view, paint);
   return true;
 }
 

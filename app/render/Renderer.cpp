@@ -69,6 +69,7 @@ void Renderer::Draw(const engine::World& world,
     if (!layered[i]) DrawCommand(commands[i], toPixels);
   }
   layered_ = static_cast<size_t>(std::count(layered.begin(), layered.end(), true));
+  still_ = layered_ > 0 && layered_ == commands.size() && LayerPixelsDrawn() == 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   texts_.EndFrame();

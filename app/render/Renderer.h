@@ -56,6 +56,8 @@ class Renderer {
   void Prepaint(const SpriteRequest& request);
   // How many commands of the last frame were shown through the composed back layer.
   size_t LayeredCommands() const { return layered_; }
+  // Whether the last frame was copied whole from the back layer as it stood.
+  bool StoodStill() const { return still_; }
   // How many pixels of the back layer the last frame drew again (0: none, or no layer).
   int64_t LayerPixelsDrawn() const { return back_ ? back_->PixelsDrawn() : 0; }
   // How many sprites the last frame had to paint.
@@ -113,6 +115,7 @@ class Renderer {
   std::unique_ptr<BackLayer> back_;  // software renderers only
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;
+  bool still_ = false;
   // The textures of the commands in the back layer, by their signatures; while one is drawn
   // into the layer, its list.
   using Keys = std::vector<std::pair<TextureCache*, std::string>>;

@@ -61,7 +61,9 @@ bool PageGame::Frame(double nowMs) {
     FollowTheme();
   }
   const bool drew = Present();
-  ahead_.Frame(world(), view_, [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); });
+  const auto paint = [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); };
+  ahead_.Frame(world(), view_, paint);
+  if (!drew) ahead_.Idle(world(), view_, paint);
   stats_.Add(emscripten_get_now() - started, drew);
   if (!device_.QuitRequested()) return true;
   upmerge_page_notice("ended");

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
+#include "game/screens/GameScene.h"
 #include "game/screens/LoadingScene.h"
+#include "game/screens/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/TestWorld.h"
 
@@ -35,9 +37,11 @@ class PaintAheadTest : public ::testing::Test {
     tw_->Tick(1.0f / 60);
     std::string error;
     EXPECT_TRUE(offscreen_->Render(*tw_, error)) << error;
-    ahead_.Frame(*tw_, {0, 0, 300, 534}, [this](const upmerge::render::SpriteRequest& r) {
+    const auto paint = [this](const upmerge::render::SpriteRequest& r) {
       offscreen_->renderer()->Prepaint(r);
-    });
+    };
+    ahead_.Frame(*tw_, {0, 0, 300, 534}, paint);
+    if (offscreen_->renderer()->StoodStill()) ahead_.Idle(*tw_, {0, 0, 300, 534}, paint);
     return offscreen_->renderer()->SpritesPaintedLastFrame();
   }
   // The loading screen, kept up until every sprite ahead is painted.
@@ -76,14 +80,20 @@ TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
   // The first frames, and those after the saved board comes back 0.1 s later.
   EXPECT_EQ(MostPaintedIn(30), 0u);
   ASSERT_NE(tw_->Find("chessBorad"), nullptr);
+  // A dialog opens with its sprites painted too.
+  tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox->SetActive(true);
+  EXPECT_EQ(MostPaintedIn(30), 0u);
 }
 
-TEST_F(PaintAheadTest, NothingIsPaintedAheadOnceTheLoadingScreenIsGone) {
-  tw_->LoadScene(kMainScene);
-  Frame();
-  Frame();
-  EXPECT_EQ(ahead_.Left(), 0u);
-  EXPECT_EQ(MostPaintedIn(3), 0u);
+// Opened straight away, the game screen paints its own dialogs' sprites while it stands still.
+TEST_F(PaintAheadTest, StillFramesPaintTheDialogsOfTheScreenShown) {
+  tw_.prefs.SetFloat("curScore", 12);
+  Utils::Set2DFloatList(tw_.prefs, {{4, 8}, {}, {}, {}, {}}, "blockInfoList");
+  tw_->LoadScene(kGameScene);
+  for (int i = 0; i < 600 && (i < 10 || ahead_.Left() > 0); ++i) Frame();
+  ASSERT_EQ(ahead_.Left(), 0u);
+  tw_->Find(kGameScene)->GetComponent<GameScene>()->gameOverBox->SetActive(true);
+  EXPECT_EQ(MostPaintedIn(30), 0u);
 }
 
 }  // namespace
