@@ -91,6 +91,18 @@ bool LeaveOutCovering(std::vector<bool>& layered, const std::vector<engine::Rect
   return changed;
 }
 
+// Whether the commands the layer does not show are the last ones of the frame, and all new in
+// it: none of them was in the frame before.
+bool AppearsOnTop(const std::vector<bool>& layered, const std::vector<bool>& unchanged) {
+  const auto first = std::find(layered.begin(), layered.end(), false);
+  if (first == layered.end()) return false;
+  const size_t from = static_cast<size_t>(first - layered.begin());
+  for (size_t i = from; i < layered.size(); ++i) {
+    if (layered[i] || unchanged[i]) return false;
+  }
+  return true;
+}
+
 size_t Count(const std::vector<bool>& marks) {
   return static_cast<size_t>(std::count(marks.begin(), marks.end(), true));
 }
@@ -145,7 +157,15 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   size_t found = 0;
   std::vector<bool> unchanged = FoundInOrder(now, before, found);
   LeaveOutCovering(unchanged, frame.bounds);
-  if (!valid || Count(unchanged) > Count(layered)) {
+  if (valid && AppearsOnTop(layered, unchanged)) {
+    // What appears over all the layer shows (a dialog opening over a board that stands still)
+    // joins it at once, drawn over it as it stands.
+    layered.assign(now.size(), true);
+    if (!Compose(frame, layered, compose)) {
+      Release();
+      return std::vector<bool>(now.size(), false);
+    }
+  } else if (!valid || Count(unchanged) > Count(layered)) {
     layered = std::move(unchanged);
     // Nothing of the frame before stays under the rest (a screen's first frame, a new view): all
     // of it goes into the layer, as what follows mostly stands still.
