@@ -80,8 +80,20 @@ void Renderer::DrawWindow(const engine::World& world,
                           const WindowView& window) {
   const engine::Color back = kLetterboxColour;
   SDL_SetRenderDrawColor(renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
-  SDL_RenderClear(renderer_);
-  Draw(world, commands, window.view);
+  const Viewport& v = window.view;
+  if (back_ && OpaqueBack(commands, CanvasToViewport(world, v), v)) {
+    // A software renderer fills each pixel itself: only the border around a covered view.
+    const SDL_Rect border[] = {{0, 0, window.width, v.y},
+                               {0, v.y + v.height, window.width, window.height - v.y - v.height},
+                               {0, v.y, v.x, v.height},
+                               {v.x + v.width, v.y, window.width - v.x - v.width, v.height}};
+    for (const SDL_Rect& r : border) {
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    }
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  Draw(world, commands, v);
   if (window.notch) DrawNotch(window.view);
 }
 
