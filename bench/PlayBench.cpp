@@ -143,7 +143,8 @@ class Play {
   std::string error_;
 };
 
-// The game screen open on `board`, settled and drawn, its textures in the caches.
+// The game screen open on `board` and looked at for a few seconds, as a player does before the
+// play measured: settled and drawn, its textures in the caches, its dialogs painted ahead.
 std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board) {
   auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kGameScene);
   if (!play->Ready()) {
@@ -151,7 +152,7 @@ std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board) {
     return nullptr;
   }
   play->Save(board);
-  play->Frames(60);
+  play->Frames(300);
   if (!GameManager::Ins || !play->Screen()) {
     state.SkipWithError("no game screen");
     return nullptr;

@@ -155,7 +155,10 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
 void GameWindow::PaintAhead(const engine::World& world) {
   const auto paint = [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); };
   ahead_.Frame(world, View(), paint);
-  if (still_) ahead_.Idle(world, View(), paint);
+  if (!still_) return;
+  ahead_.Idle(world, View(), paint, [&](const engine::ui::DrawCommand& text) {
+    return renderer_->PrepaintText(world, text, View());
+  });
 }
 
 }  // namespace upmerge::app

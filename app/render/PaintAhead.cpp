@@ -111,10 +111,25 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   PaintFor(kBudgetMs, paint);
 }
 
-void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint) {
+void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
+                      const SetText& setText) {
   if (world.SceneName() == kLoadingScene) return;
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
-  PaintFor(kIdleBudgetMs, paint);
+  if (next_ < pending_.size()) return PaintFor(kIdleBudgetMs, paint);
+  if (setText) SetHiddenTexts(world, setText);
+}
+
+// The texts of hidden objects (the dialogs' titles and buttons) as they stand, one set a frame:
+// they are looked for anew each time, as a screen changes its words.
+void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText) {
+  for (engine::GameObject* obj : world.AllObjects()) {
+    const auto* text = obj->GetComponent<engine::Text>();
+    if (!text || !text->IsEnabled() || obj->ActiveInHierarchy()) continue;
+    const engine::ui::Placement at = engine::ui::Place(obj, world);
+    const auto* outline = obj->GetComponent<engine::Outline>();
+    const engine::Outline* ring = outline && outline->IsEnabled() ? outline : nullptr;
+    if (setText({at.toCanvas, at.rect, nullptr, text, ring})) return;
+  }
 }
 
 void PaintAhead::PaintFor(double ms, const Paint& paint) {

@@ -6,6 +6,7 @@
 
 #include "app/render/Letterbox.h"
 #include "app/render/Look.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 class GameObject;
@@ -44,13 +45,16 @@ std::vector<SpriteRequest> NextScreensSprites(const engine::World& world, const 
 class PaintAhead {
  public:
   using Paint = std::function<void(const SpriteRequest&)>;
+  // Sets a text ahead of its first use; whether it had anything to set.
+  using SetText = std::function<bool(const engine::ui::DrawCommand&)>;
   // Call once a frame, after drawing it: while `world` shows the loading screen, paints the next
   // sprites through `paint` for about a quarter of a 60 Hz frame (at least one a frame).
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
   // screen shown may show, its hidden dialogs included, through `paint`, for an eighth of a frame
-  // (at least one).
-  void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint);
+  // (at least one); once they are all painted, sets the hidden texts through `setText`, if given.
+  void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
+            const SetText& setText = nullptr);
   // How many sprites are still to paint.
   size_t Left() const { return pending_.size() - next_; }
 
@@ -58,6 +62,7 @@ class PaintAhead {
   // Lists `list()` as what is to paint unless it was listed for this screen and view.
   void List(const engine::World& world, const Viewport& viewport,
             const std::function<std::vector<SpriteRequest>()>& list);
+  void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // Paints what is listed for about `ms` milliseconds, at least one.
   void PaintFor(double ms, const Paint& paint);
 

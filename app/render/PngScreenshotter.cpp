@@ -24,7 +24,12 @@ bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std:
   // and a frame that stood still one of the screen's own.
   const auto paint = [this](const SpriteRequest& r) { offscreen_->renderer()->Prepaint(r); };
   ahead_.Frame(world, window.view, paint);
-  if (offscreen_->renderer()->StoodStill()) ahead_.Idle(world, window.view, paint);
+  Renderer* renderer = offscreen_->renderer();
+  if (renderer->StoodStill()) {
+    ahead_.Idle(world, window.view, paint, [&](const engine::ui::DrawCommand& text) {
+      return renderer->PrepaintText(world, text, window.view);
+    });
+  }
   return true;
 }
 

@@ -146,8 +146,8 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
              image.fillAmount);
 }
 
-std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand& command,
-                                                  const engine::Affine& toPixel) {
+std::optional<Renderer::SetText> Renderer::StyleOf(const engine::ui::DrawCommand& command,
+                                                   const engine::Affine& toPixel) const {
   const engine::Text& text = *command.text;
   // A text scaled by its object or a parent (a pop, the banner's growth) is set at its resting
   // size and its glyphs scaled: it is set again only when its words, size or style change.
@@ -160,11 +160,34 @@ std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand&
                std::max(0, static_cast<int>(command.rect.Width() * set.unitsX)), text.alignment};
   if (set.style.pixelSize < 1 || set.unitsX <= 0 || set.unitsY <= 0) return std::nullopt;
   set.key = TextKey(text.text, set.style);
-  set.glyphs = &texts_.Get(set.key, [&] { return font_->Render(text.text, set.style); });
-  if (!set.glyphs->texture) return std::nullopt;
-  set.box = TextBox(command.rect, static_cast<float>(set.glyphs->width) / set.unitsX,
-                    static_cast<float>(set.glyphs->height) / set.unitsY, text.alignment);
   return set;
+}
+
+std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand& command,
+                                                  const engine::Affine& toPixel) {
+  std::optional<SetText> set = StyleOf(command, toPixel);
+  if (!set) return std::nullopt;
+  const engine::Text& text = *command.text;
+  set->glyphs = &texts_.Get(set->key, [&] { return font_->Render(text.text, set->style); });
+  if (!set->glyphs->texture) return std::nullopt;
+  set->box = TextBox(command.rect, static_cast<float>(set->glyphs->width) / set->unitsX,
+                     static_cast<float>(set->glyphs->height) / set->unitsY, text.alignment);
+  return set;
+}
+
+bool Renderer::PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
+                            const Viewport& viewport) {
+  std::optional<SetText> set =
+      StyleOf(command, CanvasToViewport(world, viewport) * command.toCanvas);
+  if (!set) return false;
+  const std::string& words = command.text->text;
+  const size_t before = texts_.Size();
+  texts_.Keep(set->key, [&] { return font_->Render(words, set->style); });
+  if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
+    set->style.outline = OutlinePixels(*outline, set->unitsY);
+    texts_.Keep(TextKey(words, set->style), [&] { return font_->Render(words, set->style); });
+  }
+  return texts_.Size() > before;
 }
 
 void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {

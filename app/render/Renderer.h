@@ -54,6 +54,10 @@ class Renderer {
                   const WindowView& window);
   // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
   void Prepaint(const SpriteRequest& request);
+  // Sets a text command's glyphs (and its outline's) ahead of its first use in `world` shown in
+  // `viewport`; kept until a frame draws them. Whether it had to set any.
+  bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
+                    const Viewport& viewport);
   // How many commands of the last frame were shown through the composed back layer.
   size_t LayeredCommands() const { return layered_; }
   // Whether the last frame was copied whole from the back layer as it stood.
@@ -62,6 +66,8 @@ class Renderer {
   int64_t LayerPixelsDrawn() const { return back_ ? back_->PixelsDrawn() : 0; }
   // How many sprites the last frame had to paint.
   size_t SpritesPaintedLastFrame() const { return sprites_.MadeLastFrame(); }
+  // How many texts (glyphs or outlines) the last frame had to set.
+  size_t TextsSetLastFrame() const { return texts_.MadeLastFrame(); }
 
  private:
   struct Sprite {
@@ -86,6 +92,9 @@ class Renderer {
   // The texture of an image command (null texture: a plain colour; nothing: nothing to draw).
   std::optional<Sprite> SpriteOf(const engine::ui::DrawCommand& command,
                                  const engine::Affine& toPixel);
+  // A text's style and key, its glyphs not yet set.
+  std::optional<SetText> StyleOf(const engine::ui::DrawCommand& command,
+                                 const engine::Affine& toPixel) const;
   std::optional<SetText> TextOf(const engine::ui::DrawCommand& command,
                                 const engine::Affine& toPixel);
   // Whether the first command is an opaque picture that covers the whole viewport.

@@ -41,8 +41,13 @@ class PaintAheadTest : public ::testing::Test {
       offscreen_->renderer()->Prepaint(r);
     };
     ahead_.Frame(*tw_, {0, 0, 300, 534}, paint);
-    if (offscreen_->renderer()->StoodStill()) ahead_.Idle(*tw_, {0, 0, 300, 534}, paint);
-    return offscreen_->renderer()->SpritesPaintedLastFrame();
+    upmerge::render::Renderer* renderer = offscreen_->renderer();
+    if (renderer->StoodStill()) {
+      ahead_.Idle(*tw_, {0, 0, 300, 534}, paint, [&](const engine::ui::DrawCommand& text) {
+        return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534});
+      });
+    }
+    return renderer->SpritesPaintedLastFrame();
   }
   // The loading screen, kept up until every sprite ahead is painted.
   void LoadUntilPaintedAhead() {
@@ -92,7 +97,7 @@ TEST_F(PaintAheadTest, StillFramesPaintTheDialogsOfTheScreenShown) {
   tw_->LoadScene(kGameScene);
   for (int i = 0; i < 600 && (i < 10 || ahead_.Left() > 0); ++i) Frame();
   ASSERT_EQ(ahead_.Left(), 0u);
-  tw_->Find(kGameScene)->GetComponent<GameScene>()->gameOverBox->SetActive(true);
+  tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox->SetActive(true);
   EXPECT_EQ(MostPaintedIn(30), 0u);
 }
 
