@@ -91,16 +91,18 @@ bool LeaveOutCovering(std::vector<bool>& layered, const std::vector<engine::Rect
   return changed;
 }
 
-// Whether the commands the layer does not show are the last ones of the frame, and all new in
-// it: none of them was in the frame before.
-bool AppearsOnTop(const std::vector<bool>& layered, const std::vector<bool>& unchanged) {
+// Whether the commands the layer does not show are the last ones of the frame and have just
+// appeared: none of them was in the frame before, which had that many fewer. (A picture on top
+// that changes, as the combo banner growing, is drawn over the layer instead.)
+bool AppearsOnTop(const std::vector<bool>& layered, const std::vector<bool>& unchanged,
+                  size_t before) {
   const auto first = std::find(layered.begin(), layered.end(), false);
   if (first == layered.end()) return false;
   const size_t from = static_cast<size_t>(first - layered.begin());
   for (size_t i = from; i < layered.size(); ++i) {
     if (layered[i] || unchanged[i]) return false;
   }
-  return true;
+  return layered.size() - from + before == layered.size();
 }
 
 size_t Count(const std::vector<bool>& marks) {
@@ -157,7 +159,7 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   size_t found = 0;
   std::vector<bool> unchanged = FoundInOrder(now, before, found);
   LeaveOutCovering(unchanged, frame.bounds);
-  if (valid && AppearsOnTop(layered, unchanged)) {
+  if (valid && AppearsOnTop(layered, unchanged, before.size())) {
     // What appears over all the layer shows (a dialog opening over a board that stands still)
     // joins it at once, drawn over it as it stands.
     layered.assign(now.size(), true);
