@@ -36,6 +36,14 @@ class IdleCache {
     entry.ahead = false;
     return entry.value;
   }
+  // The value under `key` if there is one, counted as used by this frame; else null.
+  Value* Find(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    it->second.ahead = false;
+    return &it->second.value;
+  }
   // Makes the value under `key` now unless it is there, and keeps it until a frame uses it.
   void Keep(const std::string& key, const std::function<Value()>& make) {
     if (entries_.find(key) == entries_.end()) entries_.emplace(key, Entry{make(), frame_, true});

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace upmerge::render {
 namespace {
 
 constexpr int kIdleFrames = 240;
+// How long a frame paints sprites before it draws the others from their sizes painted before.
+constexpr double kPaintBudgetMs = 4;
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -61,8 +64,15 @@ void Renderer::Draw(const engine::World& world,
   const engine::Affine toPixels = CanvasToViewport(world, viewport);
   if (const Look look = LookOf(world); look != look_) {
     look_ = look;
+    lastSize_.clear();
     if (back_) back_ = std::make_unique<BackLayer>(renderer_);  // composed in the old look
   }
+  paintedMs_ = 0;
+  standIns_ = false;
+  // The view resized: every sprite is painted anew, over a few frames.
+  if (drawn_ && !(viewport == lastView_)) resizing_ = true;
+  drawn_ = true;
+  lastView_ = viewport;
   std::vector<bool> layered(commands.size(), false);
   if (back_) layered = ShowBackLayer(world, commands, viewport, toPixels);
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -70,6 +80,9 @@ void Renderer::Draw(const engine::World& world,
   }
   layered_ = static_cast<size_t>(std::count(layered.begin(), layered.end(), true));
   still_ = layered_ > 0 && layered_ == commands.size() && LayerPixelsDrawn() == 0;
+  // A layer composed with stand-ins would keep them: the next frame composes it anew.
+  if (standIns_ && back_) back_ = std::make_unique<BackLayer>(renderer_);
+  resizing_ = resizing_ && standIns_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   texts_.EndFrame();
@@ -125,16 +138,34 @@ std::optional<Renderer::Sprite> Renderer::SpriteOf(const engine::ui::DrawCommand
   if (size.width == 0 || image.color.a <= 0) return std::nullopt;
   if (image.sprite.empty()) return Sprite{};
   Sprite sprite{SpriteKey(image.sprite, size.width, size.height, look_)};
-  sprite.texture = &sprites_.Get(
-      sprite.key, [&] { return DrawSprite(image.sprite, size.width, size.height, font_, look_); });
+  const SpriteRequest request{image.sprite, size.width, size.height};
+  if (resizing_ && paintedMs_ >= kPaintBudgetMs) {
+    // After a resize, once the frame has painted for long enough: a sprite painted at another
+    // size stands in, scaled, and its own size is painted in a later frame.
+    const auto last = lastSize_.find(image.sprite);
+    const CachedTexture* other = last == lastSize_.end() ? nullptr : sprites_.Find(last->second);
+    if (other && other->texture) {
+      standIns_ = true;
+      return Sprite{last->second, other};
+    }
+  }
+  sprite.texture = &sprites_.Get(sprite.key, [&] { return Paint(request, sprite.key); });
   if (!sprite.texture->texture) return std::nullopt;
   return sprite;
 }
 
+SDL_Surface* Renderer::Paint(const SpriteRequest& request, const std::string& key) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  SDL_Surface* painted = DrawSprite(request.sprite, request.width, request.height, font_, look_);
+  paintedMs_ += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  lastSize_[request.sprite] = key;
+  return painted;
+}
+
 void Renderer::Prepaint(const SpriteRequest& request) {
-  sprites_.Keep(SpriteKey(request.sprite, request.width, request.height, look_), [&] {
-    return DrawSprite(request.sprite, request.width, request.height, font_, look_);
-  });
+  const std::string key = SpriteKey(request.sprite, request.width, request.height, look_);
+  sprites_.Keep(key, [&] { return Paint(request, key); });
 }
 
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {

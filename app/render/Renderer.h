@@ -18,6 +18,7 @@
 #include "engine/ui/Widgets.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -89,6 +90,8 @@ class Renderer {
   void DrawNotch(const Viewport& view);
   // The box (output pixels) that a command draws in, a little wider.
   engine::Rect Bounds(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
+  // Paints a sprite, timing it, and notes the size it was painted at last.
+  SDL_Surface* Paint(const SpriteRequest& request, const std::string& key);
   // The texture of an image command (null texture: a plain colour; nothing: nothing to draw).
   std::optional<Sprite> SpriteOf(const engine::ui::DrawCommand& command,
                                  const engine::Affine& toPixel);
@@ -125,6 +128,12 @@ class Renderer {
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;
   bool still_ = false;
+  double paintedMs_ = 0;   // the frame's painting so far
+  bool standIns_ = false;  // the frame drew a sprite from another size
+  bool resizing_ = false;  // since the view resized, until a frame needs no stand-in
+  bool drawn_ = false;
+  Viewport lastView_;
+  std::unordered_map<std::string, std::string> lastSize_;  // sprite: key of its last painting
   // The textures of the commands in the back layer, by their signatures; while one is drawn
   // into the layer, its list.
   using Keys = std::vector<std::pair<TextureCache*, std::string>>;

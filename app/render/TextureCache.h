@@ -30,6 +30,8 @@ class TextureCache {
   // becomes the texture, blended by alpha, in the pixel format of the software renderer's
   // surfaces, so that copies need no conversion.
   const CachedTexture& Get(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // The texture under `key` if it is made (counted as used), else null.
+  const CachedTexture* Find(const std::string& key) { return entries_.Find(key); }
   // Makes the texture under `key` ahead of its first use, kept until a frame uses it.
   void Keep(const std::string& key, const std::function<SDL_Surface*()>& make);
   // Keeps an entry as if a frame had used it (its texture is shown through a composed layer).

@@ -95,10 +95,12 @@ class FastPathTest : public ::testing::Test {
     tw_->SetScreen({200, 300, {0, 0, 200, 300}});
     screen_ = Build(*tw_);
   }
-  Pixels Frame(OffscreenRenderer& renderer) {
-    std::string error;
-    SDL_Surface* surface = renderer.Render(*tw_, error);
-    EXPECT_TRUE(surface) << error;
+  Pixels Frame(OffscreenRenderer& renderer) { return Read(renderer.Render(*tw_, error_)); }
+  Pixels Frame(OffscreenRenderer& renderer, const upmerge::render::WindowView& window) {
+    return Read(renderer.Render(*tw_, window, error_));
+  }
+  Pixels Read(SDL_Surface* surface) {
+    EXPECT_TRUE(surface) << error_;
     Pixels out;
     if (!surface) return out;
     for (int y = 0; y < surface->h; ++y) {
@@ -117,6 +119,7 @@ class FastPathTest : public ::testing::Test {
   testing_support::TestWorld tw_;
   std::unique_ptr<upmerge::render::Font> font_;
   Screen screen_;
+  std::string error_;
 };
 
 TEST_F(FastPathTest, FramesShownThroughTheLayerLookExactlyAsFreshlyDrawnOnes) {
@@ -175,6 +178,24 @@ TEST_F(FastPathTest, PartlyRedrawnLayersLookExactlyAsFreshlyDrawnFrames) {
     ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
   }
   EXPECT_GE(partly, 5);
+}
+
+// After the view is resized the frames may draw some pictures from their former size while the
+// new sizes are painted; then they look exactly as freshly drawn ones again, and stay so.
+TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
+  const upmerge::render::WindowView small{400, 600, {100, 150, 200, 300}};
+  const upmerge::render::WindowView large{400, 600, {0, 0, 400, 600}};
+  OffscreenRenderer kept(font_.get());
+  Frame(kept, small);
+  Frame(kept, small);
+  int caughtUp = -1;
+  for (int i = 0; i < 40; ++i) {
+    OffscreenRenderer fresh(font_.get());
+    const bool same = Frame(kept, large) == Frame(fresh, large);
+    if (same && caughtUp < 0) caughtUp = i;
+    if (caughtUp >= 0) ASSERT_TRUE(same) << "frame " << i;
+  }
+  EXPECT_GE(caughtUp, 0);
 }
 
 // Copies of unturned pictures and the triangles of the plain path put the same pictures in the
