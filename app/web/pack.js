@@ -15,6 +15,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const {visitBytes} = require('./visit');
 
 function options(argv) {
   const out = {release: false};
@@ -152,6 +153,11 @@ function pack(o) {
   }
   write(o.out, 'sw.js', Buffer.from(worker), o.release);
   write(o.out, 'index.html', index, o.release);
+  if (o.release) {
+    const kib = (encoding) => (visitBytes(o.out, encoding) / 1024).toFixed(1);
+    console.log(`The release page's first visit: ${kib('br')} KiB with brotli, ${
+        kib('gz')} KiB with gzip, ${kib('')} KiB plain`);
+  }
 }
 
 try {

@@ -11,7 +11,7 @@ const path = require('path');
 const zlib = require('zlib');
 const {describe, it} = require('node:test');
 const b = require('./browser');
-const {fixedFiles, visitFiles, wireBytes} = require('./release');
+const {fixedFiles, visitBytes, visitFiles} = require('./release');
 const {securityHeaders} = require('./server');
 
 const dir = process.env.UPMERGE_WEB_RELEASE_DIR;
@@ -60,10 +60,12 @@ describe('the release folder', () => {
     }
   });
 
-  it(`downloads at most ${budget / 1024} KiB in a visit, brotli-compressed`, () => {
-    const total = visitFiles(dir).reduce((sum, name) => sum + wireBytes(dir, name, 'br'), 0);
-    assert.ok(total <= budget, `${(total / 1024).toFixed(1)} KiB`);
-  });
+  for (const [encoding, packed] of [['br', 'brotli'], ['gz', 'gzip']]) {
+    it(`downloads at most ${budget / 1024} KiB in a first visit, ${packed}-compressed`, () => {
+      const total = visitBytes(dir, encoding);
+      assert.ok(total <= budget, `${(total / 1024).toFixed(1)} KiB`);
+    });
+  }
 });
 
 // A request without a browser: {status, headers, body}.
