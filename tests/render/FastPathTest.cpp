@@ -193,7 +193,9 @@ TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
     OffscreenRenderer fresh(font_.get());
     const bool same = Frame(kept, large) == Frame(fresh, large);
     if (same && caughtUp < 0) caughtUp = i;
-    if (caughtUp >= 0) ASSERT_TRUE(same) << "frame " << i;
+    if (caughtUp >= 0) {
+      ASSERT_TRUE(same) << "frame " << i;
+    }
   }
   EXPECT_GE(caughtUp, 0);
 }
