@@ -7,6 +7,7 @@
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/Comfort.h"
+#include "game/profile/RecordsStore.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/SceneNames.h"
@@ -93,6 +94,24 @@ void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
   state["dialogs"] = std::move(names);
 }
 
+// The player's records: the profile's, or the stored ones off the profile's screens.
+void AddRecords(const engine::World& world, nlohmann::ordered_json& state) {
+  const GameRecords r = UserManager::Ins ? UserManager::Ins->records
+                                         : RecordsStore::Load(*world.services().prefs, nullptr);
+  nlohmann::ordered_json scores = nlohmann::ordered_json::array();
+  for (float s : r.lastScores) scores.push_back(Value(s));
+  state["records"] = {{"gamesPlayed", r.gamesPlayed},
+                      {"bestScore", Value(r.bestScore)},
+                      {"highestBlock", Value(r.highestBlock)},
+                      {"lastScores", std::move(scores)},
+                      {"highestBlockGames", r.highestBlockGames},
+                      {"recentMean", Value(r.RecentMean())},
+                      {"sends", r.sends},
+                      {"merges", r.merges},
+                      {"longestCombo", r.longestCombo},
+                      {"secondsPlayed", Value(r.secondsPlayed)}};
+}
+
 }  // namespace
 
 // Whether the game screen's combo banner is up; null on other screens.
@@ -110,6 +129,7 @@ void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
   AddComfort(world, state);
   AddDialogs(world, state);
   AddCombo(world, state);
+  AddRecords(world, state);
 }
 
 }  // namespace upmerge::app

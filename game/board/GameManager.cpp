@@ -100,7 +100,9 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
 void GameManager::SendBlock(int32_t roadID, bool /*needMove*/) {
   GameModel::Reports reports;
   GameModel::RangeDeal deal(*world().services().random);
-  if (Fresh().Send(roadID, Now(), deal, reports)) Play(reports);
+  if (!Fresh().Send(roadID, Now(), deal, reports)) return;
+  engine::Need(UserManager::Ins).RecordSend();
+  Play(reports);
 }
 
 // A block placed at rest (the restore), or flown in without a roll or a count.

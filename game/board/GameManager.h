@@ -134,9 +134,11 @@ class GameManager : public engine::Component {
   void On(const GameModel::BoardStep& step);
   void On(const GameModel::Dealt& dealt);
   void On(const GameModel::InterstitialDue&);
-  void On(const GameModel::Combo& combo) { ShowCombo(combo.count); }
+  void On(const GameModel::Combo& combo);
   void On(const GameModel::AreaRose&) {}  // the profile raises it as it counts the board
-  void On(const GameModel::GameOver&) { OnGameOverEvent.Raise(); }
+  void On(const GameModel::GameOver&) { ReportGameOver(); }
+  // The game ends (the profile counts it), then the dialog opens.
+  void ReportGameOver();
   void On(const GameModel::ItemTaken& taken);
   void On(const GameModel::Paid& paid);
   void On(const GameModel::ItemEnded& ended);

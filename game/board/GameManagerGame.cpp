@@ -18,8 +18,13 @@ bool GameManager::IsGameOver() const {
 
 bool GameManager::CheckGameOver() {
   if (!IsGameOver()) return false;
-  OnGameOverEvent.Raise();
+  ReportGameOver();
   return true;
+}
+
+void GameManager::ReportGameOver() {
+  engine::Need(UserManager::Ins).RecordGameOver();
+  OnGameOverEvent.Raise();
 }
 
 // Only the store and the profile's saved board change; the board on screen stays.
@@ -37,6 +42,7 @@ void GameManager::GameOverClearBlockInfo() {
 
 // The old blocks' objects go with the new game's event.
 void GameManager::PlayNewGame() {
+  engine::Need(UserManager::Ins).RecordNewGame();
   ClearNewGame();
   OnNewGameEvent.Raise();
   for (BlockRef& view : oldViews_) {

@@ -35,6 +35,11 @@ void GameManager::DestroyOneBlock(engine::GameObject* block) {
   Play(reports);
 }
 
+void GameManager::On(const GameModel::Combo& combo) {
+  engine::Need(UserManager::Ins).RecordCombo(combo.count);
+  ShowCombo(combo.count);
+}
+
 void GameManager::ShowCombo() {
   if (comboCnt > 1) ShowCombo(comboCnt);
 }
@@ -92,6 +97,7 @@ void GameManager::On(const GameModel::BoardStep& step) {
       break;
     case Happened::Merged:
       engine::Need(UserManager::Ins).ChangeDailyQuestInfo(kMergeQuest);
+      engine::Need(UserManager::Ins).RecordMerge();
       PlaySound(kMergeSound);
       break;
     case Happened::Counted:

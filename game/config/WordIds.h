@@ -91,6 +91,28 @@ inline constexpr int32_t Motion = 57;
 inline constexpr int32_t MotionFull = 58;
 inline constexpr int32_t MotionReduced = 59;
 
+// The game-over summary, the records dialog, the first game's tips and undo.
+inline constexpr int32_t NewBest = 100;
+inline constexpr int32_t Records = 101;
+inline constexpr int32_t GamesPlayed = 102;
+inline constexpr int32_t RecentMean = 103;
+inline constexpr int32_t Sends = 104;
+inline constexpr int32_t Merges = 105;
+inline constexpr int32_t LongestCombo = 106;
+inline constexpr int32_t TimePlayed = 107;
+inline constexpr int32_t LastScoresChart = 108;
+inline constexpr int32_t HighestBlockChart = 109;
+inline constexpr int32_t ResetRecords = 110;
+inline constexpr int32_t ResetRecordsQuestion = 111;
+inline constexpr int32_t NoGamesYet = 112;
+inline constexpr int32_t TipSend = 113;
+inline constexpr int32_t TipMerge = 114;
+inline constexpr int32_t TipStartFrom = 115;
+inline constexpr int32_t ShowTipsAgain = 116;
+inline constexpr int32_t Undo = 117;
+inline constexpr int32_t Hours = 118;  // the units of the time played
+inline constexpr int32_t Minutes = 119;
+
 // Every ID above; a new word goes into this list too.
 inline constexpr int32_t All[] = {LoadingTip,
                                   Play,
@@ -150,6 +172,26 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   ColoursSafe,
                                   Motion,
                                   MotionFull,
-                                  MotionReduced};
+                                  MotionReduced,
+                                  NewBest,
+                                  Records,
+                                  GamesPlayed,
+                                  RecentMean,
+                                  Sends,
+                                  Merges,
+                                  LongestCombo,
+                                  TimePlayed,
+                                  LastScoresChart,
+                                  HighestBlockChart,
+                                  ResetRecords,
+                                  ResetRecordsQuestion,
+                                  NoGamesYet,
+                                  TipSend,
+                                  TipMerge,
+                                  TipStartFrom,
+                                  ShowTipsAgain,
+                                  Undo,
+                                  Hours,
+                                  Minutes};
 
 }  // namespace WordIds

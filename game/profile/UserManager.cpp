@@ -10,6 +10,7 @@
 #include "game/profile/Comfort.h"
 #include "game/profile/DailyStamp.h"
 #include "game/profile/ItemPrices.h"
+#include "game/profile/RecordsStore.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsFramework.h"
 #include "game/profile/UtilsLists.h"
@@ -105,6 +106,8 @@ void UserManager::LoadAll() {
   nextBlockNumber = StoredBlockNumber(store, "nextBlockNumber", GenBlockNumber());
   blockInfoList = StoredBoard(store);
   Comfort::Load(world());
+  records = RecordsStore::Load(store, &world().log());
+  lastMoveTime_ = world().Time();
 }
 
 bool UserManager::ChangeDiamond(int32_t value) {

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "game/config/LocalLanguage.h"
+#include "game/profile/GameRecords.h"
 
 namespace engine {
 class PrefsStore;
@@ -38,6 +39,8 @@ class UserManager : public engine::Component {
   std::string lastLoginTime;
   LocalLanguage languageID = LocalLanguage::English;
   float curGameHighestNumber = 2;
+  GameRecords records;
+  GameRecords::Ending lastEnding;  // how the last game ended, for the game-over summary
 
   engine::Event<> OnFinishLoadCfgsEvent;
   engine::Event<> OnShowWatchADBoxEvent;
@@ -68,6 +71,15 @@ class UserManager : public engine::Component {
   void SendChangeCurGameHighestNumberMsg(float value);
   void ChangeCurBlockNumber(int32_t value);
 
+  // Records: the board reports each move, and the ends of games.
+  void RecordSend();  // also the time played since the last move
+  void RecordMerge();
+  void RecordCombo(int32_t cnt);
+  void RecordGameOver();
+  // A new game starts over the game in progress, before it is cleared.
+  void RecordNewGame();
+  void ResetRecords();
+
   // Daily quests.
   void ChangeDailyQuestInfo(int32_t id);
   void RefreshDailyQuestInfo();
@@ -84,4 +96,7 @@ class UserManager : public engine::Component {
   void LoadAll();
   void SendHighBlockMilestone(float h) const;
   void RefreshBaseNumber(float h, float old);
+  void CountPlayTime();
+
+  double lastMoveTime_ = 0;  // game time of the last move, for the time played
 };

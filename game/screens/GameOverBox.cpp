@@ -2,9 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/BaseAudioMgr.h"
+#include "game/profile/UserManager.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ void GameOverBox::OnEnable() {
   GameManager& board = engine::Need(GameManager::Ins);
   board.OnUseItemEvent.Subscribe(this, [this](int32_t) { gameObject()->SetActive(false); });
   ShowOffer(true);
+  ShowSummary();
   board.GameOverClearBlockInfo();
   PlaySound(kGameOverSound);
   DelayCall(kInterstitialDelay, [] { engine::Need(AllSdkManager::Ins).ShowInterstitialAD(); });
@@ -45,4 +49,14 @@ void GameOverBox::OnOverYesBtn() {
 void GameOverBox::ShowOffer(bool offer) {
   if (useItemHint) useItemHint->SetActive(offer);
   if (overHint) overHint->SetActive(!offer);
+}
+
+// The profile counted the game just before the dialog opened.
+void GameOverBox::ShowSummary() {
+  const GameRecords::Ending& ending = engine::Need(UserManager::Ins).lastEnding;
+  if (scoreText) scoreText->text = UserManager::GetSize(ending.score);
+  if (BlockItem* block = highestBlock ? BlockItem::Of(highestBlock) : nullptr) {
+    block->ChangeNumber(ending.highest);
+  }
+  if (newBestObj) newBestObj->SetActive(ending.newBest);
 }

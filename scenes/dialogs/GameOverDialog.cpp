@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/config/WordIds.h"
 #include "game/screens/GameOverBox.h"
+#include "scenes/BlockPiece.h"
 #include "scenes/GameSceneItems.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
@@ -10,9 +11,10 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{640, 640};
+constexpr engine::Vec2 kPanelSize{640, 860};
 constexpr engine::Vec2 kStepSize{600, 480};
-constexpr float kStepY = -60;
+constexpr float kStepY = -150;
+constexpr float kSummaryY = 215;
 constexpr float kTextY = 150;
 
 // One step of the dialog: its question on top, its buttons below, filling the panel under the
@@ -23,6 +25,30 @@ engine::GameObject* BuildStep(engine::World& world, engine::GameObject* panel, c
   ui::WordLabel(world, step, "Text", textWordId, {0, kTextY, 0}, {kStepSize.x - 40, 110}, 36,
                 ui::kInk);
   return step;
+}
+
+// How the game ended: the score on the left, the highest block on the right, and a ribbon on
+// the card's foot when the score is a new best.
+void BuildSummary(engine::World& world, engine::GameObject* panel, GameOverBox& box) {
+  engine::GameObject* card =
+      ui::Picture(world, panel, "Summary", sprites::kPanelInset, {0, kSummaryY, 0}, {560, 190})
+          ->gameObject();
+  ui::WordLabel(world, card, "ScoreCaption", WordIds::Score, {-120, 50, 0}, {280, 44}, 30,
+                ui::kInk);
+  box.scoreText = ui::Label(world, card, "scoreText", {-120, -15, 0}, {280, 84}, 64,
+                            engine::TextAlign::Center, ui::kInk);
+  ui::WordLabel(world, card, "HighestCaption", WordIds::HighestBlock, {140, 62, 0}, {260, 40}, 26,
+                ui::kInk);
+  box.highestBlock = BuildBlockPiece(world, card, true);
+  box.highestBlock->SetName("highestBlock");
+  box.highestBlock->localPosition = {140, -22, 0};
+  box.highestBlock->localScale = {0.6f, 0.6f, 1};
+  engine::GameObject* ribbon =
+      ui::Picture(world, card, "newBestObj", sprites::kButtonOrange, {0, -98, 0}, {260, 56})
+          ->gameObject();
+  ui::WordLabel(world, ribbon, "Text", WordIds::NewBest, {0, 3, 0}, {240, 44}, 30, ui::kWhite);
+  box.newBestObj = ribbon;
+  ribbon->SetActive(false);
 }
 
 // The item offer: the hammer and the change item with their prices, or no thanks.
@@ -53,6 +79,7 @@ engine::GameObject* BuildGameOverBox(engine::World& world, engine::GameObject* c
   const ui::Dialog dialog =
       ui::BuildDialog(world, canvas, "gameOverBox", kPanelSize, WordIds::GameOver);
   auto& box = *dialog.root->AddComponent<GameOverBox>();
+  BuildSummary(world, dialog.panel, box);
   box.useItemHint = BuildItemOffer(world, dialog.panel, box);
   box.overHint = BuildNewGameQuestion(world, dialog.panel, box);
   box.overHint->SetActive(false);

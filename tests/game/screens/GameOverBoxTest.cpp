@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "GameScreenFixture.h"
 
 namespace {
@@ -31,6 +33,20 @@ TEST_F(GameOverBoxTest, TheEndOffersAnItemWithASoundAndAnAdvertAMomentLater) {
   tw.Advance(0.2);                // the saved game is cleared 0.5 s after the dialog opened
   EXPECT_EQ(Utils::Get2DFloatList(tw.prefs, "blockInfoList"), Layout(5, {0}));
   EXPECT_EQ(Board(), DeadBoard());  // the board on screen stays
+}
+
+// The summary of the dead board (score 106, highest block 4), over a best the profile already
+// held or none.
+TEST_F(GameOverBoxTest, TheSummaryShowsTheScoreTheHighestBlockAndANewBest) {
+  for (const auto& [best, newBest] : {std::pair{0.0f, true}, std::pair{5000.0f, false}}) {
+    tw.Reset();
+    tw.prefs.SetFloat("highestScore", best);
+    OpenDead();
+    EXPECT_EQ(TextOf("Summary/scoreText"), "106");
+    EXPECT_EQ(BlockItem::Of(Obj("Summary/highestBlock"))->numberCnt, 4);
+    EXPECT_EQ(screen->gameOverBox->FindChild("newBestObj")->ActiveSelf(), newBest) << best;
+    EXPECT_EQ(user->records.gamesPlayed, 1);
+  }
 }
 
 TEST_F(GameOverBoxTest, NoThanksAsksForANewGameAndNoGoesBackToTheOffer) {
