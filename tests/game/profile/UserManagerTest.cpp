@@ -65,7 +65,19 @@ TEST_F(UserManagerFixture, LoadsEveryKeyInItsFixedOrder) {
                                           "blockInfoListFloat1RowList",
                                           "theme",
                                           "blockPalette",
-                                          "reduceMotion"};
+                                          "reduceMotion",
+                                          "recordsGamesPlayed",
+                                          "recordsBestScore",
+                                          "recordsHighestBlock",
+                                          "recordsLastScoresFloatList",
+                                          "recordsHighestBlockGamesIntList",
+                                          "recordsSends",
+                                          "recordsMerges",
+                                          "recordsLongestCombo",
+                                          "recordsSecondsPlayed",
+                                          "recordsGameCounted",
+                                          "recordsBestBefore",
+                                          "recordsCountedHighest"};
   EXPECT_EQ(prefs.reads, expected);
 }
 
