@@ -2,11 +2,8 @@
 
 #include <sstream>
 
-#include "app/common/Environment.h"
-#include "app/common/FileTextResources.h"
 #include "app/headless/Driver.h"
 #include "app/simulate/SimulatedGame.h"
-#include "app/simulate/TextCache.h"
 
 namespace {
 
@@ -14,36 +11,32 @@ namespace {
 // is the same game at every run.
 constexpr uint32_t kSeed = 5;
 
-// The simulator's random player's whole game, one per iteration, from a fresh world and store as
-// the simulator plays it.
+// The simulator's whole game on the game model, one per iteration, as the simulator plays it:
+// the random player (argument 0) or the greedy one (1).
 void BM_SimulatedGame(benchmark::State& state) {
-  const upmerge::app::FileTextResources files(upmerge::app::FindAssetsDir(std::nullopt));
-  upmerge::app::TextCache text(files);
   upmerge::app::GameSetup setup;
   setup.seed = kSeed;
+  setup.policy = state.range(0) == 0 ? upmerge::app::Policy::Random : upmerge::app::Policy::Greedy;
   upmerge::app::GameRecord record;
   for (auto _ : state) {
     std::string error;
-    if (!upmerge::app::PlayGame(setup, text, record, error))
-      return state.SkipWithError(error.c_str());
+    if (!upmerge::app::PlayGame(setup, record, error)) return state.SkipWithError(error.c_str());
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["sends"] = record.sends;
 }
-BENCHMARK(BM_SimulatedGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatedGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same game, recorded, replayed through the headless driver, as
 // `upmerge --headless --scene GameScene --seed S --script FILE` runs it (the program's start-up
 // aside): a fresh host, the script's frames of 1/60 s and its taps through the hit test.
 void BM_HeadlessScriptGame(benchmark::State& state) {
-  const upmerge::app::FileTextResources files(upmerge::app::FindAssetsDir(std::nullopt));
-  upmerge::app::TextCache text(files);
   upmerge::app::GameSetup setup;
   setup.seed = kSeed;
   upmerge::app::GameRecord record;
   upmerge::app::Script script;
   std::string error;
-  if (!upmerge::app::PlayGame(setup, text, record, error, &script)) {
+  if (!upmerge::app::PlayGame(setup, record, error, &script)) {
     return state.SkipWithError(error.c_str());
   }
   std::string lines;

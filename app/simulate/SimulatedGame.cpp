@@ -1,78 +1,24 @@
 #include "app/simulate/SimulatedGame.h"
 
 #include <algorithm>
-#include <memory>
 #include <random>
+#include <variant>
 
-#include "app/headless/ScriptLine.h"
 #include "app/headless/ScriptRecorder.h"
-#include "app/headless/Targets.h"
-#include "app/simulate/Policies.h"
-#include "engine/FakeServices.h"
-#include "engine/GameObject.h"
-#include "engine/Instance.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/GameTime.h"
 #include "engine/Random.h"
-#include "engine/World.h"
-#include "engine/ui/Widgets.h"
-#include "game/board/GameManager.h"
-#include "game/profile/UserManager.h"
-#include "game/screens/GameScene.h"
-#include "scenes/Scenes.h"
+#include "game/board/GameModel.h"
+#include "game/profile/UtilsLists.h"
 
 namespace upmerge::app {
 namespace {
 
 constexpr int kMaxFramesToRest = 100000;  // far beyond the longest chain
-constexpr int kMostSkipped = 600;         // frames left out at once: ten seconds
-// The lowest game highest of each tier 2..7: a first block of this value puts the game there.
-constexpr float kTierFloor[] = {4096, 32768, 65536, 131072, 262144, 524288};
-constexpr float kScreenWidth = 450;  // the headless driver's default window
-constexpr float kScreenHeight = 800;
-
-// The Android layer of a simulated game: it takes every call and calls nothing back.
-class SilentBridge : public engine::AndroidBridge {
- public:
-  int32_t Construct(const std::string& /*className*/) override { return ++objects_; }
-  void CallStatic(int32_t /*object*/, const std::string& /*method*/,
-                  const std::vector<engine::BridgeArg>& /*args*/) override {}
-
- private:
-  int32_t objects_ = 0;
-};
-
-// The backends and the world of one game, with a fresh in-memory store.
-struct GameWorld {
-  engine::Log log;
-  engine::MemoryPrefs prefs;
-  engine::ManualDevice device;
-  SilentBridge bridge;
-  engine::Random random;
-  std::unique_ptr<engine::World> world;
-
-  GameWorld(engine::TextResources& text, uint32_t seed) : random(seed) {
-    world = std::make_unique<engine::World>(
-        engine::Services{&log, &prefs, &text, &device, &bridge, nullptr, &random});
-    world->SetScreen({kScreenWidth, kScreenHeight, {0, 0, kScreenWidth, kScreenHeight}});
-    scenes::RegisterAllScenes(*world);
-    world->LoadScene("GameScene");
-  }
-};
-
-// The dialogs of the game screen that open during play, and the buttons that close each: the
-// first of them that shows is tapped (the change-block-area dialog moves on to a second panel
-// before it closes).
-struct Closer {
-  engine::GameObject* GameScene::*dialog;
-  std::vector<const char*> buttons;
-};
-const Closer kClosers[] = {
-    {&GameScene::startFromBox, {"OnExitBtn"}},
-    {&GameScene::ChangeBlockAreaBox, {"OnGreatJobExitBtn", "OnExcellentExitBtn"}},
-    {&GameScene::getDiamondBox, {"OnSureBtn"}},
-    {&GameScene::watchAdBox, {"OnExitBtn"}},
-};
+constexpr int32_t kStartDiamonds = 350;
+// The game screen restores the saved board a tenth of a second after its first frame, and the
+// start-from chooser is up by half a second.
+constexpr double kRestoreAt = 0.1 + engine::SecondsOf(engine::kFrameTicks);
+constexpr int kChooserFrames = 30;
 
 // The stored values a game that starts in `tier` begins with: the base power, and a first
 // block of the lowest value of the tier, so that the first recount keeps the base power there
@@ -80,41 +26,134 @@ const Closer kClosers[] = {
 // tier 1.
 std::vector<std::pair<std::string, engine::PrefValue>> StartTierValues(int32_t tier) {
   if (tier <= 1) return {};
-  return {{"baseNumber", tier}, {"curBlockNumber", kTierFloor[tier - 2]}};
+  return {{"baseNumber", tier}, {"curBlockNumber", tiers::LowerBoundOf(tier)}};
 }
 
-// A player on the game screen: runs the frames, answers the dialogs and sends.
+// A player of one game on the model, writing the driver's commands as it goes.
 class Player {
  public:
-  Player(engine::World& world, const GameSetup& setup, Script* script)
-      : world_(world), setup_(setup), script_(script), policy_(setup.seed ^ 0x9e3779b9u) {}
+  Player(const GameSetup& setup, Script* script)
+      : setup_(setup),
+        script_(script),
+        random_(setup.seed),
+        deal_(random_),
+        policy_(setup.seed ^ 0x9e3779b9u) {}
 
-  bool Play(GameRecord& record, std::string& error) {
+  bool Play(const engine::PrefsStore& stored, GameRecord& record, std::string& error) {
+    record_ = &record;
     record = GameRecord{};
     record.seed = setup_.seed;
-    while (Rest(error)) {
-      if (!board_) Attach(record);
-      Observe(record);
-      if (screen_->gameOverBox->ActiveInHierarchy()) return Finish(record);
-      if (const Closer* closer = ShownDialog()) {
-        if (!Close(*closer, error)) return false;
+    Start(stored);
+    for (;;) {
+      if (!Rest(error)) return false;
+      if (gameOver_) return Finish();
+      if (areaRose_) {
+        CloseAreaDialog();
         continue;
       }
-      const int road = ChooseRoad(setup_.policy, board_->Model(),
-                                  engine::Need(UserManager::Ins).curBlockNumber, policy_);
-      if (road < 0) return Finish(record);  // no road takes the current block
-      Send(road);
+      const int32_t road = players::ChooseRoad(setup_.policy, game_, policy_);
+      if (road < 0) {
+        error = "no road takes the block " + std::to_string(game_.GetValues().current) +
+                " and the game is not over";
+        return false;
+      }
+      Reports reports;
+      game_.Send(road, now_, deal_, reports);
+      Command("tap Road" + std::to_string(road));
       ++record.sends;
+      Take(reports);
     }
-    return false;
   }
 
  private:
-  // The script ends on the last frame played, then shows the state it reached.
-  bool Finish(GameRecord& record) {
+  using Reports = GameModel::Reports;
+
+  // What the profile loads from the store (its two deals drawn whether stored or not, then
+  // the advert bonus's draw), and the saved board restored on its frame.
+  void Start(const engine::PrefsStore& stored) {
+    GameValues values;
+    values.basePow = stored.GetInt("baseNumber", 1);
+    values.gameHighest = stored.GetFloat("curGameHighestNumber", 2);
+    values.diamonds = std::max(stored.GetInt("diamondCnt", kStartDiamonds), 0);
+    values.hammerUses = stored.GetInt("curGameHammerCnt", 0);
+    values.changeUses = stored.GetInt("curGameChangeitemCnt", 0);
+    game_.SetValues(values);
+    values.current = stored.GetFloat("curBlockNumber", game_.Deal(deal_));
+    values.next = stored.GetFloat("nextBlockNumber", game_.Deal(deal_));
+    random_.Range(40, 61);
+    game_.SetValues(values);
+    float score = stored.GetFloat("curScore", 0);
+    while (now_ < kRestoreAt) Frame();
+    Reports reports;
     for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-      std::vector<float>& values = record.board.emplace_back();
-      for (const auto& entry : board_->Model().Road(road)) {
+      const auto saved = Utils::Get2DFloatList(stored, "blockInfoList");
+      if (road >= static_cast<int32_t>(saved.size())) break;
+      for (float v : saved[static_cast<size_t>(road)]) {
+        if (v != 0) game_.Place(road, v, false, now_, reports);
+      }
+    }
+    if (!reports.empty()) {
+      game_.SettleRestored(now_, reports);
+      score = game_.Board().Score();
+    }
+    Take(reports);
+    while (frames_ < kChooserFrames) Frame();
+    if (score == 0) Command("tap Panel/OnExitBtn");
+  }
+
+  // Frames until the game rests (no step due, nothing moving) or the game-over dialog is up.
+  bool Rest(std::string& error) {
+    for (int frames = 0; frames < kMaxFramesToRest; ++frames) {
+      Frame();
+      if (gameOver_ || (!game_.NextDue() && !game_.Board().Moving())) return true;
+    }
+    error = "the board did not come to rest";
+    return false;
+  }
+
+  // One frame of the driver's, at its own time: the steps due by then run.
+  void Frame() {
+    ticks_ += recorder_.NextFrame();
+    now_ = engine::SecondsOf(ticks_);
+    ++frames_;
+    const std::optional<double> due = game_.NextDue();
+    if (!due || *due > now_) return;
+    Reports reports;
+    game_.RunDue(now_, reports);
+    Take(reports);
+  }
+
+  // The dialog of a new tier: its first panel, then the second.
+  void CloseAreaDialog() {
+    Command("tap OnGreatJobExitBtn");
+    Frame();
+    Command("tap OnExcellentExitBtn");
+    areaRose_ = false;
+  }
+
+  void Take(const Reports& reports) {
+    for (const GameModel::Report& report : reports) {
+      if (std::holds_alternative<GameModel::GameOver>(report)) gameOver_ = true;
+      if (std::holds_alternative<GameModel::AreaRose>(report)) areaRose_ = true;
+      if (const auto* combo = std::get_if<GameModel::Combo>(&report)) {
+        record_->largestCombo = std::max(record_->largestCombo, combo->count);
+      }
+      if (const auto* step = std::get_if<GameModel::BoardStep>(&report);
+          step && step->happening.kind == BoardHappening::Kind::Counted) {
+        record_->score = step->happening.value;
+      }
+    }
+    const GameValues& values = game_.GetValues();
+    record_->highestBlock = std::max(record_->highestBlock, values.gameHighest);
+    record_->highestTier = std::max(record_->highestTier, values.basePow);
+    record_->longestChain = std::max(record_->longestChain, values.combo);
+  }
+
+  // The script ends on the frame the game-over dialog opened, then shows the state reached.
+  bool Finish() {
+    for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
+      std::vector<float>& values = record_->board.emplace_back();
+      for (const auto& entry : game_.Board().Road(road)) {
         if (entry) values.push_back(entry->numberCnt);
       }
     }
@@ -122,115 +161,38 @@ class Player {
     return true;
   }
 
-  // Frames until the board rests: nothing moves and nothing is due; the game-over dialog ends
-  // the wait on the frame it opens.
-  bool Rest(std::string& error) {
-    for (int frames = 0; frames < kMaxFramesToRest; ++frames) {
-      if (frames > 0 && (AtRest() || (screen_ && screen_->gameOverBox->ActiveInHierarchy()))) {
-        return true;
-      }
-      Tick();
-    }
-    error = "the board did not come to rest";
-    return false;
-  }
-
-  bool AtRest() const {
-    const GameManager* board = GameManager::Ins;
-    return board && UserManager::Ins && !board->Settling() &&
-           world_.scheduler().PendingCount() == 0;
-  }
-
-  // The next frame of the driver's, and with skipIdleFrames the frames before it in which
-  // nothing would happen, run as one frame that ends where the last of them would.
-  void Tick() {
-    const std::optional<double> due =
-        world_.WorkWaiting() ? std::optional<double>(world_.Time()) : world_.NextDue();
-    const int64_t now = world_.Ticks();
-    int64_t ticks = recorder_.NextFrame();
-    for (int skipped = 0; setup_.skipIdleFrames && due && engine::SecondsOf(now + ticks) < *due &&
-                          skipped < kMostSkipped;
-         ++skipped) {
-      ticks += recorder_.NextFrame();
-    }
-    world_.Advance(ticks);
-  }
-
-  void Attach(GameRecord& record) {
-    board_ = GameManager::Ins;
-    screen_ = world_.Find("GameScene")->GetComponent<GameScene>();
-    board_->OnComboEvent.Subscribe(nullptr, [&record](int32_t count) {
-      record.largestCombo = std::max(record.largestCombo, count);
-    });
-  }
-
-  void Observe(GameRecord& record) const {
-    const UserManager& user = engine::Need(UserManager::Ins);
-    record.score = user.curScore;
-    record.highestBlock = std::max(record.highestBlock, user.curGameHighestNumber);
-    record.highestTier = std::max(record.highestTier, user.baseNumberPowCnt);
-    record.longestChain = std::max(record.longestChain, board_->comboCnt);
-  }
-
-  const Closer* ShownDialog() const {
-    for (const Closer& closer : kClosers) {
-      const engine::GameObject* dialog = screen_->*closer.dialog;
-      if (dialog && dialog->ActiveInHierarchy()) return &closer;
-    }
-    return nullptr;
-  }
-
-  // Taps the dialog's button through the hit test, as the driver's `tap` does.
-  bool Close(const Closer& closer, std::string& error) {
-    const engine::GameObject* dialog = screen_->*closer.dialog;
-    const engine::GameObject* button = nullptr;
-    for (const char* name : closer.buttons) {
-      const engine::GameObject* found = dialog->FindChild(name);
-      if (!button && found && found->ActiveInHierarchy()) button = found;
-    }
-    if (!button) {
-      error = "the player cannot close the dialog " + dialog->Name();
-      return false;
-    }
-    const std::string line = TapCommand(world_, button);
-    TapCentreOf(world_, button);
-    Command(line);
-    return true;
-  }
-
-  // What a tap on the road reaches: its button.
-  void Send(int road) {
-    board_->roadObjList[static_cast<size_t>(road)]
-        ->GetComponent<engine::Button>()
-        ->OnPointerClick();
-    Command("tap Road" + std::to_string(road));
-  }
-
   void Command(const std::string& line) {
     recorder_.Command(line);
+    frames_ = 0;
+    if (!script_) return;
     std::vector<std::string> lines = recorder_.TakeLines();
-    if (script_) script_->insert(script_->end(), lines.begin(), lines.end());
+    script_->insert(script_->end(), lines.begin(), lines.end());
   }
 
-  engine::World& world_;
   GameSetup setup_;
   Script* script_;
-  ScriptRecorder recorder_;
+  engine::Random random_;
+  GameModel::RangeDeal<engine::Random> deal_;
   std::mt19937 policy_;
-  GameManager* board_ = nullptr;
-  GameScene* screen_ = nullptr;
+  GameModel game_;
+  ScriptRecorder recorder_;
+  GameRecord* record_ = nullptr;
+  int64_t ticks_ = 0;
+  double now_ = 0;
+  int frames_ = 0;  // since the last command
+  bool gameOver_ = false;
+  bool areaRose_ = false;
 };
 
 }  // namespace
 
-bool PlayGame(const GameSetup& setup, engine::TextResources& text, GameRecord& record,
-              std::string& error, Script* script) {
-  GameWorld game(text, setup.seed);
+bool PlayGame(const GameSetup& setup, GameRecord& record, std::string& error, Script* script) {
   if (script) script->clear();
-  std::vector<std::pair<std::string, engine::PrefValue>> stored = StartTierValues(setup.startTier);
-  stored.insert(stored.end(), setup.stored.begin(), setup.stored.end());
-  for (const auto& [key, value] : stored) {
-    game.prefs.Set(key, value);
+  engine::MemoryPrefs stored;
+  std::vector<std::pair<std::string, engine::PrefValue>> values = StartTierValues(setup.startTier);
+  values.insert(values.end(), setup.stored.begin(), setup.stored.end());
+  for (const auto& [key, value] : values) {
+    stored.Set(key, value);
     const std::optional<std::string> line = PrefSetCommand(key, value);
     if (!line) {
       error = "a saved value the driver cannot write: " + key;
@@ -238,7 +200,7 @@ bool PlayGame(const GameSetup& setup, engine::TextResources& text, GameRecord& r
     }
     if (script) script->push_back(*line);
   }
-  return Player(*game.world, setup, script).Play(record, error);
+  return Player(setup, script).Play(stored, record, error);
 }
 
 }  // namespace upmerge::app

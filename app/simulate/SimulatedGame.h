@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/ScriptRecorder.h"
 #include "engine/Prefs.h"
-
-namespace engine {
-class TextResources;
-}
+#include "game/players/Policies.h"
 
 namespace upmerge::app {
 
-// How the simulated player picks its road: any road that takes the current block, or the one
-// whose send scores most once its chain has settled (ties to the lowest road).
-enum class Policy { Random, Greedy };
+using players::Policy;
 
 struct GameSetup {
   uint32_t seed = 0;  // of the game's random source
@@ -23,8 +17,6 @@ struct GameSetup {
   int32_t startTier = 1;  // base power of the first blocks dealt (1..7)
   // Saved values the game starts from besides those of the tier (a board, a score).
   std::vector<std::pair<std::string, engine::PrefValue>> stored;
-  // Whether frames in which nothing would happen are left out (below).
-  bool skipIdleFrames = true;
 };
 
 // The figures of one complete game.
@@ -43,21 +35,14 @@ struct GameRecord {
 // A game as headless driver script lines: the frames between the player's taps and the taps.
 using Script = std::vector<std::string>;
 
-// Plays one complete game on the game screen with the real rules and runtime and nothing drawn,
-// from a fresh in-memory store, as `upmerge --headless --scene GameScene --seed S` starts: the
-// player closes the start-from chooser and every dialog that opens on the way, sends until the
-// game-over dialog opens (or no road takes the current block), and the record is filled. With
-// `script` every command is written there, so that the script replays the game. False with
-// `error` when the game cannot go on.
-//
-// The game runs in the headless driver's frames of 1/60 s, at the very times the driver's
-// `frames` command gives them, so that a game ends as its replay does. Frames in which nothing
-// would happen are skipped: no tween completes, no delayed call falls due, no component waits
-// for its first run and no screen switch is pending. The frame that follows runs at its own time,
-// so it sees what the driver's would. Only per-frame updates that count their frames' lengths
-// (looping effects, the pointer's highlight) see longer frames, and none of them touches the
-// board or the profile.
-bool PlayGame(const GameSetup& setup, engine::TextResources& text, GameRecord& record,
-              std::string& error, Script* script = nullptr);
+// Plays one complete game on the game model alone, as `upmerge --headless --scene GameScene
+// --seed S` plays it from a fresh store: the same deals from the seeded source, the steps of the
+// chains run in the driver's frames of 1/60 s at the very times its `frames` command gives them,
+// the start-from chooser and the change-block-area dialog closed as a player would, and sends
+// until the game-over dialog opens. With `script` every command is written there, so that the
+// driver replays the game to the same board, score and sends. False with `error` when the game
+// cannot go on: a board on which no road takes the block while the game is not over is a fault.
+bool PlayGame(const GameSetup& setup, GameRecord& record, std::string& error,
+              Script* script = nullptr);
 
 }  // namespace upmerge::app

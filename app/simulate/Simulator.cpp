@@ -1,5 +1,6 @@
 #include "app/simulate/Simulator.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "app/common/FileTextResources.h"
 #include "app/simulate/Charts.h"
 #include "app/simulate/Summary.h"
-#include "app/simulate/TextCache.h"
 
 namespace upmerge::app {
 namespace {
@@ -26,23 +26,44 @@ namespace fs = std::filesystem;
 constexpr uint32_t kDefaultSeed = 1;
 constexpr int kProgressWidth = 40;
 
+// The CPU time the calling thread has used, in seconds.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Games played side by side: each thread takes the next game no thread has taken, and game i
-// always gets seed first + i, so the records do not depend on the number of threads.
+// always gets seed first + i, so the records do not depend on the number of threads. A record
+// keeps its figures, not its board.
 class GamePool {
  public:
-  GamePool(const GameSetup& first, int64_t count, engine::TextResources& text)
-      : first_(first), text_(text), records_(static_cast<size_t>(count)) {}
+  GamePool(const GameSetup& first, int64_t count)
+      : first_(first), records_(static_cast<size_t>(count)) {}
 
   void Work() {
+    const double cpuStart = ThreadCpuSeconds();
     for (int64_t i = next_++; i < Count() && !failed_; i = next_++) {
       GameSetup setup = first_;
       setup.seed = first_.seed + static_cast<uint32_t>(i);
       std::string error;
-      if (!PlayGame(setup, text_, records_[static_cast<size_t>(i)], error)) {
+      GameRecord& record = records_[static_cast<size_t>(i)];
+      if (!PlayGame(setup, record, error)) {
         Fail("the game of seed " + std::to_string(setup.seed) + ": " + error);
       }
+      record.board.clear();
+      record.board.shrink_to_fit();
       ++done_;
     }
+    const double cpu = ThreadCpuSeconds() - cpuStart;
+    std::lock_guard<std::mutex> guard(lock_);
+    cpuSeconds_ += cpu;
+  }
+
+  // The CPU seconds of every thread's play, summed.
+  double CpuSeconds() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return cpuSeconds_;
   }
 
   int64_t Count() const { return static_cast<int64_t>(records_.size()); }
@@ -62,13 +83,13 @@ class GamePool {
   }
 
   const GameSetup first_;
-  engine::TextResources& text_;
   std::vector<GameRecord> records_;
   std::atomic<int64_t> next_{0};
   std::atomic<int64_t> done_{0};
   std::atomic<bool> failed_{false};
   mutable std::mutex lock_;
   std::optional<std::string> failure_;
+  double cpuSeconds_ = 0;
 };
 
 void ShowProgress(int64_t done, int64_t total) {
@@ -129,10 +150,20 @@ bool WriteOutputs(const fs::path& dir, const std::vector<GameRecord>& games, con
          WriteCharts(games, setup, dir.string(), shots, error);
 }
 
+// Names every option that shapes the game, so that the line plays it again.
 std::string ReplayHeader(const Options& options, uint32_t seed) {
   return "# A game of `upmerge --simulate 1 --seed " + std::to_string(seed) + " --policy " +
-         options.policy + "`. Replay it with\n#   upmerge --headless --scene GameScene --seed " +
+         options.policy + " --start-tier " + std::to_string(options.startTier) +
+         "`. Replay it with\n#   upmerge --headless --scene GameScene --seed " +
          std::to_string(seed) + " --script " + *options.record + "\n";
+}
+
+// The most games whose figures this machine's memory holds, with room to spare.
+int64_t MostGames() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  const double memory = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * pageSize : 1e9;
+  return static_cast<int64_t>(memory / 4 / sizeof(GameRecord));
 }
 
 }  // namespace
@@ -153,6 +184,11 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
   first.policy = options.policy == "greedy" ? Policy::Greedy : Policy::Random;
   first.startTier = options.startTier;
   const int64_t count = *options.simulate;
+  if (count > MostGames()) {
+    err << "upmerge: --simulate " << count << ": more games than this machine's memory holds the "
+        << "figures of (at most " << MostGames() << ")\n";
+    return 2;
+  }
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = static_cast<int>(std::min<int64_t>(options.threads.value_or(cores), count));
   const FileTextResources files(FindAssetsDir(options.assetsDir));
@@ -160,14 +196,14 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
     err << "upmerge: the game data is missing: " << missing << " (give --assets DIR)\n";
     return 1;
   }
-  TextCache text(files);
 
   std::vector<GameRecord> games;
   const auto start = std::chrono::steady_clock::now();
+  double cpuSeconds = ThreadCpuSeconds();
   if (options.record) {
     Script script;
     games.resize(1);
-    if (!PlayGame(first, text, games[0], error, &script)) {
+    if (!PlayGame(first, games[0], error, &script)) {
       err << "upmerge: the game of seed " << first.seed << ": " << error << '\n';
       return 1;
     }
@@ -177,18 +213,20 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
       err << "upmerge: " << error << '\n';
       return 2;
     }
+    cpuSeconds = ThreadCpuSeconds() - cpuSeconds;
   } else {
-    GamePool pool(first, count, text);
+    GamePool pool(first, count);
     RunPool(pool, threads);
     if (auto failure = pool.Failure()) {
       err << "upmerge: " << *failure << '\n';
       return 1;
     }
     games = pool.Records();
+    cpuSeconds = pool.CpuSeconds();
   }
   const RunFacts run{
       count, options.record ? 1 : threads,
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds};
   out << SummaryLine(games, run).dump() << '\n' << std::flush;
   if (options.outDir && !WriteOutputs(*options.outDir, games, run, first, shots, error)) {
     err << "upmerge: " << error << '\n';

@@ -78,7 +78,9 @@ nlohmann::ordered_json SummaryLine(const std::vector<GameRecord>& games, const R
   line["threads"] = run.threads;
   line["seconds"] = Figure(run.seconds);
   line["gamesPerSecond"] = Figure(perSecond);
-  line["gamesPerSecondPerThread"] = Figure(perSecond / run.threads);
+  // Each thread's games over its own CPU time: what one core plays, whatever else runs.
+  line["gamesPerSecondPerThread"] =
+      Figure(run.cpuSeconds > 0 ? static_cast<double>(run.games) / run.cpuSeconds : 0);
   line["score"] = Spread(ColumnValues(games, Score), {"mean", "p50", "p90", "max"});
   line["sends"] = Spread(ColumnValues(games, Sends), {"mean", "p50"});
   return line;
@@ -90,7 +92,6 @@ nlohmann::ordered_json Summary(const std::vector<GameRecord>& games, const RunFa
   summary["policy"] = PolicyName(setup.policy);
   summary["firstSeed"] = setup.seed;
   summary["startTier"] = setup.startTier;
-  summary["idleFramesSkipped"] = setup.skipIdleFrames;
   const auto all = {"mean", "min", "p10", "p50", "p90", "max"};
   summary["score"] = Spread(ColumnValues(games, Score), all);
   summary["sends"] = Spread(ColumnValues(games, Sends), all);

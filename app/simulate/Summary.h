@@ -9,11 +9,13 @@
 
 namespace upmerge::app {
 
-// How a simulation ran: its games, its threads and the seconds they played.
+// How a simulation ran: its games, its threads, the seconds they played by the wall clock and
+// the CPU seconds of all its threads together.
 struct RunFacts {
   int64_t games = 0;
   int threads = 1;
   double seconds = 0;
+  double cpuSeconds = 0;
 };
 
 // One figure of a game, a column of games.csv.

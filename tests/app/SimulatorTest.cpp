@@ -8,9 +8,7 @@
 #include "app/ProgramRun.h"
 #include "app/StoreTempDir.h"
 #include "app/common/Environment.h"
-#include "app/common/FileTextResources.h"
 #include "app/simulate/SimulatedGame.h"
-#include "app/simulate/TextCache.h"
 #include "engine/Prefs.h"
 #include "game/profile/UtilsLists.h"
 
@@ -21,13 +19,10 @@ using upmerge::app::GameSetup;
 using upmerge::app::Policy;
 
 struct SimulatorTest : ::testing::Test {
-  upmerge::app::FileTextResources files{upmerge::app::FindAssetsDir(std::nullopt)};
-  upmerge::app::TextCache text{files};
-
   GameRecord Play(const GameSetup& setup, upmerge::app::Script* script = nullptr) {
     GameRecord record;
     std::string error;
-    EXPECT_TRUE(upmerge::app::PlayGame(setup, text, record, error, script)) << error;
+    EXPECT_TRUE(upmerge::app::PlayGame(setup, record, error, script)) << error;
     return record;
   }
 };
@@ -45,19 +40,21 @@ std::vector<std::pair<std::string, engine::PrefValue>> RisingBoard() {
   return {all.begin(), all.end()};
 }
 
-// Games of both policies, from the first tier, from a later one, and from a saved board.
+// Fifty games of each policy from the first tier, and from a later tier and a saved board.
 std::vector<GameSetup> SomeGames() {
   std::vector<GameSetup> games;
   for (Policy policy : {Policy::Random, Policy::Greedy}) {
-    for (uint32_t seed : {3u, 8u}) {
-      for (int32_t tier : {1, 3}) {
-        GameSetup setup;
-        setup.seed = seed;
-        setup.policy = policy;
-        setup.startTier = tier;
-        games.push_back(setup);
-      }
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+      GameSetup setup;
+      setup.seed = seed;
+      setup.policy = policy;
+      games.push_back(setup);
     }
+    GameSetup later;
+    later.seed = 8;
+    later.policy = policy;
+    later.startTier = 3;
+    games.push_back(later);
     GameSetup saved;
     saved.seed = 5;
     saved.policy = policy;
@@ -73,25 +70,20 @@ std::string Describe(const GameSetup& s) {
          (s.stored.empty() ? "" : ", saved board");
 }
 
-TEST_F(SimulatorTest, GamesWithoutTheirIdleFramesEndAsWithEveryFrame) {
-  for (GameSetup setup : SomeGames()) {
-    const GameRecord fast = Play(setup);
-    setup.skipIdleFrames = false;
-    const GameRecord fine = Play(setup);
-    EXPECT_EQ(fast, fine) << Describe(setup);
-    EXPECT_GT(fast.sends, 20) << Describe(setup);
-    if (!setup.stored.empty()) {
-      EXPECT_EQ(fast.highestTier, 2) << "the restore lifts the tier";
-    }
-  }
-}
-
-TEST_F(SimulatorTest, ARecordedGameReplaysThroughTheDriverToItsBoardAndScore) {
+// The simulator plays the model alone; the driver plays the screen. A recorded game replays
+// through the driver to the same board, score and number of sends, and ends on game over.
+TEST_F(SimulatorTest, ARecordedGameReplaysThroughTheDriverToItsBoardScoreAndSends) {
   for (const GameSetup& setup : SomeGames()) {
     upmerge::app::Script script;
     const GameRecord record = Play(setup, &script);
     std::string lines;
-    for (const std::string& line : script) lines += line + '\n';
+    int taps = 0;
+    for (const std::string& line : script) {
+      lines += line + '\n';
+      taps += line.rfind("tap Road", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(taps, record.sends) << Describe(setup);
+    EXPECT_GT(record.sends, 20) << Describe(setup);
     upmerge::app::Options options = driver_test::TestOptions();
     options.scene = "GameScene";
     options.seed = setup.seed;
@@ -102,6 +94,9 @@ TEST_F(SimulatorTest, ARecordedGameReplaysThroughTheDriverToItsBoardAndScore) {
     EXPECT_EQ(state["board"].get<std::vector<std::vector<float>>>(), record.board)
         << Describe(setup);
     EXPECT_EQ(state["dialogs"], nlohmann::json::array({"gameOverBox"})) << Describe(setup);
+    if (!setup.stored.empty()) {
+      EXPECT_EQ(record.highestTier, 2) << "the restore lifts the tier";
+    }
   }
 }
 
@@ -138,6 +133,22 @@ TEST(SimulatorProgram, WritesItsTableSummaryAndChartsTheSameOnAnyNumberOfThreads
   }
 }
 
+// The recorded game's header names every option that shapes it.
+TEST(SimulatorProgram, ARecordedGameNamesItsOptions) {
+  if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
+  store_test::TempDir dir;
+  const auto run = program_test::RunProgram(
+      "--simulate 1 --seed 7 --policy greedy --start-tier 2"
+      " --record " +
+      dir / "game.script");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string script = store_test::ReadBytes(dir.Path() / "game.script");
+  EXPECT_EQ(
+      script.rfind("# A game of `upmerge --simulate 1 --seed 7 --policy greedy --start-tier 2`", 0),
+      0u)
+      << script.substr(0, 200);
+}
+
 TEST(SimulatorProgram, BadArgumentsGiveOneLineAndStatusTwo) {
   if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
   store_test::TempDir dir;
@@ -150,7 +161,8 @@ TEST(SimulatorProgram, BadArgumentsGiveOneLineAndStatusTwo) {
                                         "--simulate 3 --out " + dir / "file" + "/sub",
                                         "--simulate 2 --record " + dir / "game.script",
                                         "--simulate 3 --start-tier 8",
-                                        "--simulate 3 --threads 0"};
+                                        "--simulate 3 --threads 0",
+                                        "--simulate 99999999999"};
   for (const std::string& args : bad) {
     const auto run = program_test::RunProgram(args);
     EXPECT_EQ(run.status, 2) << args;

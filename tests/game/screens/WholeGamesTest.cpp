@@ -2,7 +2,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
-#include "game/board/ModelPlayer.h"
+#include "game/players/Policies.h"
 #include "game/screens/GameOverBox.h"
 
 namespace {
@@ -10,8 +10,15 @@ namespace {
 using screen_testing::GameScreenFixture;
 using screen_testing::Layout;
 
-using model_player::Plan;
-using model_player::Policy;
+using players::Policy;
+
+// One row of the table of games: a policy, a seed, how many games.
+struct Plan {
+  const char* name;
+  Policy policy;
+  unsigned seed;
+  int games;
+};
 
 // Whole games on the real screen: sends by a policy (random, or greedy: the best score once the
 // chain has settled), now and then a hammer or a swap, and a new game (or a hammer) at every
@@ -28,9 +35,7 @@ struct WholeGamesTest : GameScreenFixture, ::testing::WithParamInterface<Plan> {
   void Settle() {
     for (int frames = 0; board->Settling() && frames < 1000; ++frames) tw.Advance(0.2, 5);
   }
-  bool EverySendRefused() const {
-    return model_player::EverySendRefused(board->Model(), user->curBlockNumber);
-  }
+  bool EverySendRefused() const { return !players::AnyRoadTakes(board->Game()); }
   BlockItem* RandomBlock() {
     const int road = Pick(GameManager::kRoadCount);
     const auto rows = static_cast<int>(board->Model().Road(road).size());
@@ -58,9 +63,8 @@ struct WholeGamesTest : GameScreenFixture, ::testing::WithParamInterface<Plan> {
     const int roll = Pick(100);
     if (roll < 4) return Hammer();
     if (roll < 8) return Swap();
-    const int32_t road = policy == Policy::Greedy
-                             ? model_player::GreedyRoad(board->Model(), user->curBlockNumber)
-                             : Pick(5);
+    const int32_t road =
+        policy == Policy::Greedy ? players::ChooseRoad(policy, board->Game(), random) : Pick(5);
     board->SendBlock(road, true);
   }
   void ExpectAtRest(const std::string& when) {
