@@ -105,7 +105,7 @@ class Player {
   bool Rest(std::string& error) {
     for (int frames = 0; frames < kMaxFramesToRest; ++frames) {
       Frame();
-      if (gameOver_ || (!game_.NextDue() && !game_.Board().Moving())) return true;
+      if (gameOver_ || (!due_ && !game_.Board().Moving())) return true;
     }
     error = "the board did not come to rest";
     return false;
@@ -116,8 +116,7 @@ class Player {
     ticks_ += recorder_.NextFrame();
     now_ = engine::SecondsOf(ticks_);
     ++frames_;
-    const std::optional<double> due = game_.NextDue();
-    if (!due || *due > now_) return;
+    if (!due_ || *due_ > now_) return;
     Reports reports;
     game_.RunDue(now_, reports);
     Take(reports);
@@ -131,7 +130,9 @@ class Player {
     areaRose_ = false;
   }
 
+  // What an operation of the model reported, and when its next step is due.
   void Take(const Reports& reports) {
+    due_ = game_.NextDue();
     for (const GameModel::Report& report : reports) {
       if (std::holds_alternative<GameModel::GameOver>(report)) gameOver_ = true;
       if (std::holds_alternative<GameModel::AreaRose>(report)) areaRose_ = true;
@@ -177,6 +178,7 @@ class Player {
   GameModel game_;
   ScriptRecorder recorder_;
   GameRecord* record_ = nullptr;
+  std::optional<double> due_;  // the model's next step, as of its last operation
   int64_t ticks_ = 0;
   double now_ = 0;
   int frames_ = 0;  // since the last command

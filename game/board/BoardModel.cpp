@@ -211,42 +211,53 @@ void BoardModel::SettleRestored(double now, BoardHappenings& out) {
 }
 
 std::vector<BoardCell> BoardModel::GeyMergeList(BoardCell cell) const {
-  std::vector<BoardCell> list;
+  BoardCell found[4];
+  return {found, found + MergeNeighbours(cell, found)};
+}
+
+int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
   const BoardBlock* self = At(cell);
-  if (!self) return list;
+  if (!self) return 0;
+  int n = 0;
   for (const BoardCell& offset : offsetPosList) {
     const BoardCell next{cell.road + offset.road, cell.row + offset.row};
     if (next.row >= kRowCount) continue;
     const BoardBlock* other = At(next);
-    if (other && !other->isMoving && other->numberCnt == self->numberCnt) list.push_back(next);
+    if (other && !other->isMoving && other->numberCnt == self->numberCnt) found[n++] = next;
   }
-  return list;
+  return n;
 }
 
 // Every block of priority 10 heads the candidates, in walk order (besides a sent block there is
 // one only when a full road's lowest block doubled); then those of priority 3, 2 and 1. Those
 // with more neighbours to absorb act first; a candidate absorbed earlier in the pass is gone.
 void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
-  std::vector<BoardCell> lists[4];  // priority 10, 3, 2, 1
+  // The candidates in walk order within each priority, on the stack: a pass runs often.
+  constexpr int kCells = kRoadCount * kRowCount;
+  std::pair<BoardCell, uint32_t> lists[4][kCells];  // priority 10, 3, 2, 1
+  int counts[4] = {};
+  BoardCell ignored[4];
   for (int32_t road = 0; road < kRoadCount; ++road) {
     const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
     for (int32_t row = 0; row < rows; ++row) {
       BoardBlock* block = At({road, row});
       const int rank = block ? CandidateRank(block->mergePriority) : -1;
       if (rank < 0) continue;
-      block->canMegreCnt = static_cast<int32_t>(GeyMergeList({road, row}).size());
-      lists[rank].push_back({road, row});
+      block->canMegreCnt = MergeNeighbours({road, row}, ignored);
+      lists[rank][counts[rank]++] = {{road, row}, block->id};
     }
   }
-  std::vector<std::pair<BoardCell, uint32_t>> candidates;
-  for (const auto& list : lists) {
-    for (const BoardCell& cell : list) candidates.emplace_back(cell, At(cell)->id);
+  std::pair<BoardCell, uint32_t> candidates[kCells];
+  int n = 0;
+  for (int rank = 0; rank < 4; ++rank) {
+    for (int i = 0; i < counts[rank]; ++i) candidates[n++] = lists[rank][i];
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [this](const auto& a, const auto& b) {
+  std::stable_sort(candidates, candidates + n, [this](const auto& a, const auto& b) {
     return At(a.first)->canMegreCnt > At(b.first)->canMegreCnt;
   });
   bool merged = false;
-  for (const auto& [cell, id] : candidates) {
+  for (int i = 0; i < n; ++i) {
+    const auto& [cell, id] = candidates[i];
     const BoardBlock* block = At(cell);
     if (block && block->id == id && !block->isMoving && CheckBlock(cell, now, out)) merged = true;
   }
@@ -259,10 +270,12 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
 }
 
 bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
-  const std::vector<BoardCell> list = GeyMergeList(cell);
-  if (list.empty()) return false;
+  BoardCell list[4];
+  const int count = MergeNeighbours(cell, list);
+  if (count == 0) return false;
   BoardBlock& absorber = *At(cell);
-  for (const BoardCell& taken : list) {
+  for (int i = 0; i < count; ++i) {
+    const BoardCell& taken = list[i];
     BoardBlock& gone = Lift(taken);
     ++gone.move;
     Arrange(DueKind::Arrival, now + static_cast<double>(megreMoveTime_), gone.id, gone.move);
@@ -271,7 +284,7 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
     absorbed.cell = taken;
     out.push_back(absorbed);
   }
-  const int32_t rate = 1 << static_cast<int32_t>(list.size());
+  const int32_t rate = 1 << count;
   absorber.pendingRate *= static_cast<float>(rate);
   BoardHappening merged = Happening(BoardHappening::Kind::Merged, absorber);
   merged.cell = cell;

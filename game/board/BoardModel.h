@@ -147,6 +147,8 @@ class BoardModel {
   // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
   void Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds);
   bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
+  // GeyMergeList into `found`; returns how many.
+  int MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const;
   bool CheckAutoMove(double now, BoardHappenings& out);
   void AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out);
   void Count(BoardHappenings& out) const;
