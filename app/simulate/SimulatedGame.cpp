@@ -57,7 +57,7 @@ class Player {
                 " and the game is not over";
         return false;
       }
-      Reports reports;
+      Reports& reports = Fresh();
       game_.Send(road, now_, deal_, reports);
       Command("tap Road" + std::to_string(road));
       ++record.sends;
@@ -84,7 +84,7 @@ class Player {
     game_.SetValues(values);
     float score = stored.GetFloat("curScore", 0);
     while (now_ < kRestoreAt) Frame();
-    Reports reports;
+    Reports& reports = Fresh();
     for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
       const auto saved = Utils::Get2DFloatList(stored, "blockInfoList");
       if (road >= static_cast<int32_t>(saved.size())) break;
@@ -117,7 +117,7 @@ class Player {
     now_ = engine::SecondsOf(ticks_);
     ++frames_;
     if (!due_ || *due_ > now_) return;
-    Reports reports;
+    Reports& reports = Fresh();
     game_.RunDue(now_, reports);
     Take(reports);
   }
@@ -128,6 +128,12 @@ class Player {
     Frame();
     Command("tap OnExcellentExitBtn");
     areaRose_ = false;
+  }
+
+  // The emptied list an operation of the model reports in.
+  Reports& Fresh() {
+    reports_.clear();
+    return reports_;
   }
 
   // What an operation of the model reported, and when its next step is due.
@@ -178,6 +184,7 @@ class Player {
   GameModel game_;
   ScriptRecorder recorder_;
   GameRecord* record_ = nullptr;
+  Reports reports_;
   std::optional<double> due_;  // the model's next step, as of its last operation
   int64_t ticks_ = 0;
   double now_ = 0;

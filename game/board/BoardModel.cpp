@@ -232,10 +232,19 @@ int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
 // one only when a full road's lowest block doubled); then those of priority 3, 2 and 1. Those
 // with more neighbours to absorb act first; a candidate absorbed earlier in the pass is gone.
 void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
-  // The candidates in walk order within each priority, on the stack: a pass runs often.
-  constexpr int kCells = kRoadCount * kRowCount;
-  std::pair<BoardCell, uint32_t> lists[4][kCells];  // priority 10, 3, 2, 1
-  int counts[4] = {};
+  // The candidates on the stack, in walk order, then placed by their neighbours to absorb (most
+  // first) and their priority, each keeping its walk order among equals: a pass runs often.
+  struct Candidate {
+    BoardCell cell;
+    uint32_t id = 0;
+    int rank = 0;
+    int32_t count = 0;
+    bool Before(const Candidate& o) const {
+      return count != o.count ? count > o.count : rank < o.rank;
+    }
+  };
+  Candidate candidates[kRoadCount * kRowCount];
+  int n = 0;
   BoardCell ignored[4];
   for (int32_t road = 0; road < kRoadCount; ++road) {
     const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
@@ -244,22 +253,19 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
       const int rank = block ? CandidateRank(block->mergePriority) : -1;
       if (rank < 0) continue;
       block->canMegreCnt = MergeNeighbours({road, row}, ignored);
-      lists[rank][counts[rank]++] = {{road, row}, block->id};
+      Candidate c{{road, row}, block->id, rank, block->canMegreCnt};
+      int at = n++;
+      for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
+      candidates[at] = c;
     }
   }
-  std::pair<BoardCell, uint32_t> candidates[kCells];
-  int n = 0;
-  for (int rank = 0; rank < 4; ++rank) {
-    for (int i = 0; i < counts[rank]; ++i) candidates[n++] = lists[rank][i];
-  }
-  std::stable_sort(candidates, candidates + n, [this](const auto& a, const auto& b) {
-    return At(a.first)->canMegreCnt > At(b.first)->canMegreCnt;
-  });
   bool merged = false;
   for (int i = 0; i < n; ++i) {
-    const auto& [cell, id] = candidates[i];
+    const BoardCell cell = candidates[i].cell;
     const BoardBlock* block = At(cell);
-    if (block && block->id == id && !block->isMoving && CheckBlock(cell, now, out)) merged = true;
+    if (block && block->id == candidates[i].id && !block->isMoving && CheckBlock(cell, now, out)) {
+      merged = true;
+    }
   }
   Count(out);
   BoardHappening ended;
@@ -393,11 +399,18 @@ void BoardModel::Clear() {
   dues_.clear();
 }
 
+// The score and the highest value in one walk over the grid.
 void BoardModel::Count(BoardHappenings& out) const {
   BoardHappening counted;
   counted.kind = BoardHappening::Kind::Counted;
-  counted.value = Score();
-  counted.highest = Highest();
+  counted.highest = 2;
+  for (const auto& road : roads_) {
+    for (const auto& entry : road) {
+      if (!entry) continue;
+      counted.value += entry->numberCnt;
+      counted.highest = std::max(counted.highest, entry->numberCnt);
+    }
+  }
   out.push_back(counted);
 }
 

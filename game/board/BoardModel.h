@@ -77,7 +77,7 @@ class BoardModel {
   bool Moving() const;
   bool IsMoving(uint32_t id) const;
   // From a send until its chain has fully ended: a block moves, or a step is still due.
-  bool Settling() const { return Moving() || !dues_.empty(); }
+  bool Settling() const { return !dues_.empty() || Moving(); }
   // Every send would be refused: every road full without gaps, no lowest block equal to
   // `current`, and the board settled.
   bool IsGameOver(float current) const;

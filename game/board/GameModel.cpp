@@ -30,6 +30,11 @@ int32_t BlockCount(const BoardModel& board) {
 GameModel::GameModel(const Rules& rules)
     : rules_(rules), board_(rules.sendMoveTime, rules.megreMoveTime) {}
 
+BoardHappenings& GameModel::Scratch() {
+  scratch_.clear();
+  return scratch_;
+}
+
 std::vector<uint32_t> GameModel::Picks() const {
   return {picks_.begin(), picks_.begin() + pickCnt_};
 }
@@ -85,7 +90,7 @@ std::optional<double> GameModel::NextDue() const {
 // doubled lowest block merges at once, and its count tests game over on the block now held.
 bool GameModel::Send(int32_t road, double now, DealSource& deal, Reports& out) {
   if (item_ != Item::None || !RoadTakes(road)) return false;
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   if (!board_.SendBlock(road, values_.current, now, happened)) return false;
   out.push_back(BoardStep{happened.front()});
   happened.erase(happened.begin());
@@ -102,7 +107,7 @@ bool GameModel::Send(int32_t road, double now, DealSource& deal, Reports& out) {
 }
 
 void GameModel::Place(int32_t road, float value, bool flying, double now, Reports& out) {
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   if (flying) {
     board_.SendBlock(road, value, now, happened);
   } else {
@@ -116,7 +121,7 @@ void GameModel::Hold(uint32_t block, bool held) {
 }
 
 void GameModel::Remove(uint32_t block, double now, Reports& out) {
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   board_.DestroyOneBlock(block, now, happened);
   Absorb(happened, now, out);
 }
@@ -130,23 +135,21 @@ void GameModel::ClearBoard() {
 
 void GameModel::SettleRestored(double now, Reports& out) {
   quietCombo_ = true;
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   board_.SettleRestored(now, happened);
   Absorb(happened, now, out);
 }
 
 void GameModel::RunPass(double now, Reports& out) {
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   board_.CheckAllBlock(now, happened);
   Absorb(happened, now, out);
 }
 
 void GameModel::RunDue(double now, Reports& out) {
-  BoardHappenings happened;
   for (;;) {
-    if (board_.RunNext(now, happened)) {
+    if (BoardHappenings& happened = Scratch(); board_.RunNext(now, happened)) {
       Absorb(happened, now, out);
-      happened.clear();
     } else if (swapAt_ && *swapAt_ <= now) {
       Swap(now, out);
     } else {
@@ -233,7 +236,7 @@ void GameModel::PickForHammer(uint32_t block, double now, Reports& out) {
   out.push_back(Paid{Item::Hammer, price, values_.diamonds});
   ++values_.hammerUses;
   EndItem(true, out);
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   board_.Strike(block, happened);
   out.push_back(Struck{block, rules_.hammerTime});
   Absorb(happened, now, out);
@@ -284,7 +287,7 @@ void GameModel::Swap(double now, Reports& out) {
   const BoardCell a = *board_.CellOf(picks_[0]);
   const BoardCell b = *board_.CellOf(picks_[1]);
   EndItem(true, out);
-  BoardHappenings happened;
+  BoardHappenings& happened = Scratch();
   board_.Switch2Block(a, b, now, happened);
   Absorb(happened, now, out);
 }

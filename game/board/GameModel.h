@@ -222,6 +222,8 @@ class GameModel {
   // removals at a count, the game-over test, the combo at the end of a pass.
   void Absorb(BoardHappenings& happened, double now, Reports& out);
   void Counted(float highest, double now, Reports& out);
+  // The emptied list an operation gathers the board's happenings in.
+  BoardHappenings& Scratch();
 
   Rules rules_;
   BoardModel board_;
@@ -231,4 +233,5 @@ class GameModel {
   int32_t pickCnt_ = 0;
   std::optional<double> swapAt_;  // when the held second pick swaps
   bool quietCombo_ = false;       // the chain that settles a restored board shows no combo
+  BoardHappenings scratch_;       // what the board reports, kept so that its room is reused
 };
