@@ -60,7 +60,10 @@ bool PageGame::Frame(double nowMs) {
     FollowLanguage();
     FollowTheme();
   }
-  const bool drew = Present();
+  // The first tick wakes the game (it reads its data) and the next frame draws it: both in one
+  // frame would stall a phone for twice as long.
+  const bool drew = ticked_ && Present();
+  ticked_ = ticked_ || !hidden_;
   const auto paint = [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); };
   ahead_.Frame(world(), view_, paint);
   if (!drew) ahead_.Idle(world(), view_, paint);

@@ -73,6 +73,7 @@ class PageGame {
   bool redrawAll_ = false;
   bool hidden_ = false;
   bool shownFirst_ = false;
+  bool ticked_ = false;  // the game has had its first tick
   double lastFrameMs_ = -1;
   uint64_t shown_ = 0;                         // signature of the frame on the canvas
   std::optional<LocalLanguage> pageLanguage_;  // the language the page was last told

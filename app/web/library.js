@@ -67,6 +67,23 @@ mergeInto(LibraryManager.library, {
       }
       return tint;
     },
+    // A sprite drawn unturned at twice its painted width or more (the sky, painted small since it
+    // has no edge), stretched once to the size it is drawn at and kept, one size a sprite:
+    // stretching a million pixels at every frame costs more than the rest of the frame.
+    stretched: function(sprite, image, width, height) {
+      width = Math.round(width);
+      height = Math.round(height);
+      const kept = sprite.stretched;
+      if (kept && kept.image === image && kept.canvas.width === width &&
+          kept.canvas.height === height)
+        return kept.canvas;
+      const canvas = Page.newCanvas(width, height);
+      const c = canvas.getContext('2d');
+      c.imageSmoothingQuality = 'high';
+      c.drawImage(image, 0, 0, width, height);
+      sprite.stretched = {image: image, canvas: canvas};
+      return canvas;
+    },
     // The font's ascent and descent in pixels and its line height, as the desktop's font
     // renderer lays lines out: each line is ascent + descent high, its baseline at the ascent.
     metrics: function(ctx) {
@@ -173,8 +190,12 @@ mergeInto(LibraryManager.library, {
       ctx.clip();
     }
     ctx.globalAlpha = Math.min(Math.max(alpha, 0), 1);
-    if (sprite) {
-      ctx.drawImage(Page.tinted(sprite, r, g, bl), 0, 0, 1, 1);
+    const image = sprite ? Page.tinted(sprite, r, g, bl) : null;
+    if (image && clipCount === 0 && b === 0 && c === 0 && d > 0 && a >= 2 * image.width) {
+      ctx.setTransform(1, 0, 0, 1, e, f);  // the renderer puts unturned sprites on whole pixels
+      ctx.drawImage(Page.stretched(sprite, image, a, d), 0, 0);
+    } else if (image) {
+      ctx.drawImage(image, 0, 0, 1, 1);
     } else {
       ctx.fillStyle = Page.colour(r, g, bl, 1);
       ctx.fillRect(0, 0, 1, 1);
@@ -254,9 +275,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // Opens the page's sound. Making the browser's audio context takes a while (a tenth of a second
-  // on some machines), so it is made once the first frame shows, or at the player's first touch
-  // if that comes sooner; clips are made before it, at a rate of their own that the browser
-  // converts.
+  // on some machines), so it is made at the player's first touch, before which no sound may play
+  // anyway, rather than while the game starts; clips are made before it, at a rate of their own
+  // that the browser converts.
   upmerge_audio_open__deps: ['$Page'],
   upmerge_audio_open: function() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -398,12 +419,9 @@ mergeInto(LibraryManager.library, {
   upmerge_page_notice__deps: ['$Page'],
   upmerge_page_notice: function(which) { Page.notice(UTF8ToString(which)); },
 
-  // The page marks the moment (for its measurements) and hands over from its loading picture;
-  // then the sound is opened.
-  upmerge_page_first_frame__deps: ['$Page'],
+  // The page marks the moment (for its measurements) and hands over from its loading picture.
   upmerge_page_first_frame: function() {
     performance.mark('upmerge-first-frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
-    if (Page.openAudio) setTimeout(Page.openAudio, 0);
   },
 });

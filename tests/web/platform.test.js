@@ -88,7 +88,8 @@ describe('sound', () => {
     AudioContext.prototype.resume = () => new Promise((done) => setTimeout(done, 300)).then(() => {
       letOut = true;
     });
-    // When the page makes its audio context (which takes a while): not before its first frame.
+    // When the page makes its audio context (which takes a while): at the player's first press,
+    // not while the game starts.
     const Context = window.AudioContext;
     window.AudioContext = function(...args) {
       window.contextMadeAt = performance.now();
@@ -102,7 +103,8 @@ describe('sound', () => {
      {timeout}, () => b.withBrowser({}, slowSound, async (page) => {
        await b.load(page, url);
        await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
-       assert.ok(await page.evaluate(() => window.contextMadeAt) > await b.firstFrame(page));
+       const madeAt = () => page.evaluate(() => window.contextMadeAt);
+       assert.equal(await madeAt(), undefined, 'sound made before the player pressed');
        assert.equal(await started(page), 0, 'sound before the player pressed');
        const afterPresses = [];
        await b.openGame(page, async (p, name) => {
@@ -110,6 +112,7 @@ describe('sound', () => {
          afterPresses.push(await started(p));
        });
        assert.equal(afterPresses[0], 1, 'the first click');
+       assert.ok(await madeAt() > await b.firstFrame(page));
        const before = await started(page);
        await b.click(page, 'Road2');
        await b.until(page, (s) => s.board[2].length === 1 && b.idle(s), 'the send');
