@@ -8,6 +8,8 @@
 #include "game/board/GameManager.h"
 #include "game/config/WordIds.h"
 #include "game/fx/AutoFade.h"
+#include "game/fx/AutoMove.h"
+#include "game/screens/CoachMark.h"
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/ItemHint.h"
@@ -73,15 +75,17 @@ engine::GameObject* BuildPreview(engine::World& world, engine::GameObject* paren
   return obj;
 }
 
-// The hammer on the left, the change item on the right, and between them the block that the
-// next tap sends with the one after it.
+// The hammer and the change item on the left, the undo on the right, and between them the block
+// that the next tap sends with the one after it.
 void BuildItemBar(engine::World& world, engine::GameObject* area, GameScene& screen) {
+  constexpr float kLauncherX = 75;
   engine::GameObject* bar = ui::EdgeRow(world, area, "ItemBar", 0, kItemBarY);
-  BuildItemButton(world, bar, 1, {-262, 0, 0});
-  BuildItemButton(world, bar, 2, {262, 0, 0});
-  ui::Picture(world, bar, "Launcher", sprites::kPanelInset, {20, 0, 0}, {250, 150});
-  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 0, {-25, 0, 0}, 0.72f));
-  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 1, {95, 20, 0}, 0.42f));
+  BuildItemButton(world, bar, 1, {-292, 0, 0});
+  BuildItemButton(world, bar, 2, {-132, 0, 0});
+  BuildItemButton(world, bar, 3, {292, 0, 0});
+  ui::Picture(world, bar, "Launcher", sprites::kPanelInset, {kLauncherX, 0, 0}, {240, 150});
+  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 0, {kLauncherX - 45, 0, 0}, 0.72f));
+  screen.hintBlockItemList.push_back(BuildPreview(world, bar, 1, {kLauncherX + 73, 20, 0}, 0.42f));
 }
 
 // The line that tells the player how to use the item taken up, on a dark pill; hidden until an
@@ -100,6 +104,25 @@ void BuildItemHint(engine::World& world, engine::GameObject* area, GameScene& sc
   obj->AddComponent<ItemHint>()->textCom = text;
   screen.itemHint = obj;
   obj->SetActive(false);
+}
+
+// The first game's tips over the lower board: a line on a dark pill, and for the sending tip a
+// bobbing arrow that points down the middle road. None of it takes taps.
+void BuildCoachMark(engine::World& world, engine::GameObject* area) {
+  engine::GameObject* holder = ui::Node(world, area, "coachMark", {0, 0, 0}, {0, 0});
+  auto* coach = holder->AddComponent<CoachMark>();
+  coach->area = area;
+  engine::GameObject* tip = ui::Node(world, holder, "tip", {0, -150, 0}, {620, 64});
+  auto* pill = tip->AddComponent<engine::Image>();
+  pill->sprite = sprites::kDim;
+  pill->raycastTarget = false;
+  coach->tipText = ui::Label(world, tip, "tipText", {0, 0, 0}, {600, 56}, 30);
+  coach->tipText->bold = true;
+  coach->tip = tip;
+  coach->pointer =
+      ui::Picture(world, tip, "pointer", sprites::kIconArrow, {0, -110, 0}, {72, 72})->gameObject();
+  coach->pointer->AddComponent<AutoMove>()->amplitude = 10;
+  tip->SetActive(false);
 }
 
 // The banner that pops up over the board after a chain: the caption, then one or two digits.
@@ -142,6 +165,7 @@ void BuildGameScene(engine::World& world) {
   BuildGameBoard(world, area, board);
   BuildItemHint(world, area, screen);
   BuildItemBar(world, area, screen);
+  BuildCoachMark(world, area);
   BuildCombo(world, area, screen);
   BuildStoreNotice(world, area, 0, kHintY);  // over the item hint: between board and item bar
   BuildDialogs(world, canvas, screen);

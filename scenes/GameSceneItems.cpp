@@ -17,7 +17,8 @@ constexpr float kIconSize = 86;
 constexpr float kPulseFloor = 0.85f;
 
 const char* ItemIcon(int32_t itemId) {
-  return itemId == 1 ? sprites::kIconHammer : sprites::kIconChange;
+  if (itemId == 1) return sprites::kIconHammer;
+  return itemId == 2 ? sprites::kIconChange : sprites::kIconUndo;
 }
 
 // The price tag at the foot of the button: a diamond and the amount.
@@ -33,13 +34,13 @@ engine::Text* BuildPriceTag(engine::World& world, engine::GameObject* button) {
 }  // namespace
 
 engine::GameObject* BuildItemButton(engine::World& world, engine::GameObject* parent,
-                                    int32_t itemId, engine::Vec3 pos) {
-  const std::string name = "OnItemBtn" + std::to_string(itemId);
-  engine::GameObject* obj = ui::Node(world, parent, name, pos, kButtonSize);
+                                    int32_t itemId, engine::Vec3 pos, const std::string& name) {
+  engine::GameObject* obj = ui::Node(
+      world, parent, name.empty() ? "OnItemBtn" + std::to_string(itemId) : name, pos, kButtonSize);
   auto* skill = obj->AddComponent<SkillItem>();
   skill->itemId = itemId;
-  ui::Button(world, obj, "Face", sprites::kButtonBlue, {0, 0, 0}, kButtonSize, skill,
-             [skill, itemId] { skill->OnItemBtn(itemId); });
+  skill->button = ui::Button(world, obj, "Face", sprites::kButtonBlue, {0, 0, 0}, kButtonSize,
+                             skill, [skill, itemId] { skill->OnItemBtn(itemId); });
   engine::GameObject* face = obj->FindChild("Face");
   skill->itemImg =
       ui::Picture(world, face, "itemImg", ItemIcon(itemId), {0, 16, 0}, {kIconSize, kIconSize})

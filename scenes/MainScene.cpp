@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include <iterator>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
@@ -15,6 +17,7 @@
 #include "scenes/dialogs/DailyRewardDialog.h"
 #include "scenes/dialogs/GetDiamondDialog.h"
 #include "scenes/dialogs/Notices.h"
+#include "scenes/dialogs/RecordsDialog.h"
 #include "scenes/dialogs/SettingsDialog.h"
 #include "scenes/dialogs/WatchAdDialog.h"
 
@@ -26,7 +29,7 @@ namespace {
 constexpr float kTopBarY = -77;       // below the top edge
 constexpr float kMenuButtonsY = 147;  // above the bottom edge
 constexpr float kRoundButtonSize = 120;
-constexpr float kMenuButtonPitch = 232;
+constexpr float kMenuButtonPitch = 178;
 
 // The best score and the all-time highest block, on a soft card under the name, with a crown on
 // its top edge.
@@ -47,7 +50,7 @@ void BuildRecords(engine::World& world, engine::GameObject* area, MainScene& men
   menu.highestBlock = block;
 }
 
-// The daily sign-up, the quests and the settings, as round buttons with captions.
+// The daily sign-up, the quests, the records and the settings, as round buttons with captions.
 void BuildMenuButtons(engine::World& world, engine::GameObject* area, MainScene& menu) {
   struct Entry {
     const char* name;
@@ -59,10 +62,11 @@ void BuildMenuButtons(engine::World& world, engine::GameObject* area, MainScene&
       {"OnDailySignUpBtn", sprites::kIconCalendar, WordIds::DailySignUp,
        &MainScene::OnDailySignUpBtn},
       {"OnTaskBtn", sprites::kIconQuest, WordIds::DailyQuests, &MainScene::OnTaskBtn},
+      {"OnRecordsBtn", sprites::kIconRecords, WordIds::Records, &MainScene::OnRecordsBtn},
       {"OnSettingBtn", sprites::kIconGear, WordIds::Settings, &MainScene::OnSettingBtn},
   };
   engine::GameObject* row = ui::EdgeRow(world, area, "MenuButtons", 0, kMenuButtonsY);
-  float x = -kMenuButtonPitch;
+  float x = -kMenuButtonPitch * static_cast<float>(std::size(kEntries) - 1) / 2;
   for (const Entry& entry : kEntries) {
     auto operation = entry.operation;
     engine::Button* button =
@@ -95,6 +99,7 @@ void BuildMainScene(engine::World& world) {
   menu.dailyQuestBox = BuildDailyQuestBox(world, canvas);
   menu.watchAdBox = BuildWatchAdBox(world, canvas);
   menu.settingBox = BuildSettingBox(world, canvas);
+  menu.recordsBox = BuildRecordsBox(world, canvas);
   menu.getDiamondBox = BuildGetDiamondBox(world, canvas);
   BuildNotices(world, canvas);
 }

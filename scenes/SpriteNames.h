@@ -38,6 +38,8 @@ inline constexpr const char* kIconStar = "icon/star";
 inline constexpr const char* kIconMoon = "icon/moon";        // the theme
 inline constexpr const char* kIconPalette = "icon/palette";  // the block colours
 inline constexpr const char* kIconMotion = "icon/motion";    // the amount of motion
+inline constexpr const char* kIconRecords = "icon/records";  // a bar chart
+inline constexpr const char* kIconUndo = "icon/undo";        // the undo item
 inline constexpr const char* kGlow = "glow";                 // soft highlight behind a selection
 inline constexpr const char* kSelectFrame = "frame/select";
 inline constexpr const char* kSwitchOn = "switch/on";
@@ -45,6 +47,8 @@ inline constexpr const char* kSwitchOff = "switch/off";
 inline constexpr const char* kProgressBack = "progress/back";
 inline constexpr const char* kProgressFill = "progress/fill";
 inline constexpr const char* kMultiplierScale = "scale/multiplier";  // the 1-5x zones
+inline constexpr const char* kChartBar = "chart/bar";                // a bar of the records' charts
+inline constexpr const char* kChartBarBest = "chart/bar/best";
 
 // Block faces: "block/<k>" is the face of the value 2^(k+1); frontends give every k up to at
 // least 40 its own look, then repeat a scheme.

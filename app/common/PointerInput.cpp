@@ -18,7 +18,9 @@ void PointerInput::Press(const engine::World& world, engine::Vec2 canvasPoint) {
 
 void PointerInput::Release(const engine::World& world, engine::Vec2 canvasPoint,
                            const std::function<void(const engine::GameObject*)>& beforeClick) {
-  engine::PointerClickHandler* target = TargetAt(world, canvasPoint);
+  engine::GameObject* hit = engine::ui::HitTest(world, canvasPoint);
+  engine::ui::TapNotices(world).Raise(hit);
+  engine::PointerClickHandler* target = hit ? engine::ui::ClickTarget(hit) : nullptr;
   const bool same = target && pressed_.Get() == target;
   pressed_ = nullptr;
   if (!same) return;

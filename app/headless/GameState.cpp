@@ -58,13 +58,13 @@ nlohmann::ordered_json BoardValues(const GameManager& board) {
 // The board and the state of play; gameOver tells whether every send would be refused, settling
 // whether a chain is still under way (also while nothing moves between its steps).
 void AddBoard(nlohmann::ordered_json& state) {
-  static constexpr const char* kKeys[] = {"board",    "moving",   "usingItem",
-                                          "comboCnt", "gameOver", "settling"};
+  static constexpr const char* kKeys[] = {"board",    "moving",   "usingItem",    "comboCnt",
+                                          "gameOver", "settling", "undoAvailable"};
   const GameManager* board = GameManager::Ins;
   if (!board || !UserManager::Ins) return Put(state, kKeys, {});
   Put(state, kKeys,
       {BoardValues(*board), !board->CanSendBlock(), board->curUsingItemId, board->comboCnt,
-       board->IsGameOver(), board->Settling()});
+       board->IsGameOver(), board->Settling(), board->HasUndo()});
 }
 
 // The profile's language where a profile runs, else the stored choice (read without storing one).

@@ -305,6 +305,40 @@ void MotionIcon(Painter& p) {
   kit::WhiteGlyph(p, glyph, at.s);
 }
 
+// Three bars of a chart on a white card: the records.
+void RecordsIcon(Painter& p) {
+  const Icon at(p);
+  const Shape card = RoundRect(at(0.12f, 0.14f).x, at(0.12f, 0.14f).y, at(0.88f, 0.86f).x,
+                               at(0.88f, 0.86f).y, at.s * 0.08f);
+  Coloured(p, at, card, Solid(kit::kPanelWhite), kit::kInk);
+  const struct {
+    float x, top;
+    engine::Color colour;
+  } bars[] = {{0.3f, 0.5f, engine::Rgba(92, 150, 250)},
+              {0.5f, 0.3f, engine::Rgba(255, 150, 40)},
+              {0.7f, 0.42f, engine::Rgba(76, 205, 110)}};
+  for (const auto& bar : bars) {
+    p.Fill(RoundRect(at(bar.x - 0.08f, bar.top).x, at(bar.x, bar.top).y, at(bar.x + 0.08f, 0.76f).x,
+                     at(bar.x, 0.76f).y, at.s * 0.03f),
+           bar.colour);
+  }
+}
+
+// An arrow that turns back on itself: the undo item.
+void UndoIcon(Painter& p) {
+  const Icon at(p);
+  const Vec2 c = at(0.54f, 0.56f);
+  const float r = at.s * 0.26f;
+  const Shape arc = Arc(c, r, at.s * 0.13f, -kPi * 0.5f, kPi * 0.5f);
+  const Shape stem = Capsule(at(0.54f, 0.3f), at(0.36f, 0.3f), at.s * 0.065f);
+  const Shape head = Poly(at, {{0.14f, 0.3f}, {0.4f, 0.1f}, {0.4f, 0.5f}});
+  const Shape foot = Capsule(at(0.54f, 0.82f), at(0.3f, 0.82f), at.s * 0.065f);
+  Coloured(p, at, Union(Union(arc, stem), Union(head, foot)),
+           VerticalGradient(at.box.yMin, engine::Rgba(255, 196, 90), at.box.yMax,
+                            engine::Rgba(240, 120, 40)),
+           engine::Rgba(150, 70, 20));
+}
+
 }  // namespace
 
 void AddIconSprites(SpriteTable& t) {
@@ -318,7 +352,8 @@ void AddIconSprites(SpriteTable& t) {
       {sprites::kIconVideo, Video},         {sprites::kIconCheck, Check},
       {sprites::kIconArrow, Arrow},         {sprites::kIconStar, StarIcon},
       {sprites::kIconMoon, Moon},           {sprites::kIconPalette, PaletteIcon},
-      {sprites::kIconMotion, MotionIcon}};
+      {sprites::kIconMotion, MotionIcon},   {sprites::kIconRecords, RecordsIcon},
+      {sprites::kIconUndo, UndoIcon}};
   for (const auto& [name, paint] : icons) {
     t.named[name] = [paint = paint](Painter& p, Lettering*) { paint(p); };
   }

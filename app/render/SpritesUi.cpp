@@ -167,6 +167,17 @@ void ProgressFill(Painter& p) {
          WithAlpha(kit::kPanelWhite, 0.35f));
 }
 
+// A chart's bar: rounded at the top, square at its foot, lighter up its left edge.
+void ChartBar(Painter& p, engine::Color base) {
+  const Rect all = kit::Whole(p);
+  const float radius = std::min(all.Width() * 0.35f, all.Height() * 0.5f);
+  const Shape bar =
+      Union(Round(all, radius), Round({all.xMin, all.yMax - radius - 1, all.xMax, all.yMax}, 0));
+  p.Fill(bar, VerticalGradient(0, Lighten(base, 0.25f), all.yMax, base));
+  p.Fill(Intersect(bar, Round({all.xMin, all.yMin, all.xMin + all.Width() * 0.3f, all.yMax}, 0)),
+         WithAlpha(kit::kPanelWhite, 0.25f));
+}
+
 // Nine zones across the bar, centre 5x and outwards 4, 3, 2, 1: the pointer bands of the swing.
 void MultiplierScale(Painter& p, Lettering* lettering) {
   const Rect all = kit::Whole(p);
@@ -223,6 +234,12 @@ void AddUiSprites(SpriteTable& t) {
   t.named[sprites::kSwitchOff] = [](Painter& p, Lettering*) { Switch(p, false); };
   t.named[sprites::kProgressBack] = [](Painter& p, Lettering*) { ProgressBack(p); };
   t.named[sprites::kProgressFill] = [](Painter& p, Lettering*) { ProgressFill(p); };
+  t.named[sprites::kChartBar] = [](Painter& p, Lettering*) {
+    ChartBar(p, engine::Rgba(92, 150, 250));
+  };
+  t.named[sprites::kChartBarBest] = [](Painter& p, Lettering*) {
+    ChartBar(p, engine::Rgba(255, 150, 40));
+  };
   t.named[sprites::kMultiplierScale] = [](Painter& p, Lettering* lettering) {
     MultiplierScale(p, lettering);
   };

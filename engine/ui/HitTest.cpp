@@ -5,6 +5,13 @@
 #include "engine/ui/Widgets.h"
 
 namespace engine::ui {
+namespace {
+
+struct TapNoticeEvent {
+  Event<GameObject*> event;
+};
+
+}  // namespace
 
 GameObject* HitTest(const World& world, Vec2 canvasPoint) {
   GameObject* hit = nullptr;
@@ -28,8 +35,14 @@ PointerClickHandler* ClickTarget(GameObject* hit) {
   return nullptr;
 }
 
+Event<GameObject*>& TapNotices(const World& world) {
+  return world.State<TapNoticeEvent>().event;
+}
+
 GameObject* Tap(const World& world, Vec2 canvasPoint) {
-  PointerClickHandler* handler = ClickTarget(HitTest(world, canvasPoint));
+  GameObject* hit = HitTest(world, canvasPoint);
+  TapNotices(world).Raise(hit);
+  PointerClickHandler* handler = ClickTarget(hit);
   if (!handler) return nullptr;
   GameObject* target = handler->gameObject();
   handler->OnPointerClick();

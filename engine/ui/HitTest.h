@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ namespace engine::ui {
 GameObject* HitTest(const World& world, Vec2 canvasPoint);
 // The click handler that a tap on `hit` reaches: the nearest one on it or above it.
 PointerClickHandler* ClickTarget(GameObject* hit);
+// Every tap, told before it is delivered, with the topmost graphic that takes taps at its point
+// (null over none), so that a component can follow the player's taps without taking any.
+Event<GameObject*>& TapNotices(const World& world);
 // A press and release at one canvas point: returns the object whose handler got the click.
 GameObject* Tap(const World& world, Vec2 canvasPoint);
 // The canvas point at the centre of an object's rectangle.

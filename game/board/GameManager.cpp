@@ -16,6 +16,11 @@ constexpr int32_t kSendSound = 1;
 
 }  // namespace
 
+void GameManager::Awake() {
+  Ins = this;
+  undo_ = UndoSnapshot::Load(Store(), &world().log());
+}
+
 // The screen data may have set the durations by now.
 void GameManager::Start() {
   topPos.y += blockSize - offsetSize;
@@ -100,7 +105,9 @@ void GameManager::DelayInThisGame(float seconds, std::function<void()> action) {
 void GameManager::SendBlock(int32_t roadID, bool /*needMove*/) {
   GameModel::Reports reports;
   GameModel::RangeDeal deal(*world().services().random);
+  UndoSnapshot before = TakeSnapshot();
   if (!Fresh().Send(roadID, Now(), deal, reports)) return;
+  KeepUndo(std::move(before));
   engine::Need(UserManager::Ins).RecordSend();
   Play(reports);
 }

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "game/board/GameModel.h"
+#include "game/board/UndoSnapshot.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,10 @@ class GameManager : public engine::Component {
   engine::Event<> OnNewGameEvent;
   engine::Event<> OnGameOverEvent;
   engine::Event<int32_t> OnComboEvent;
+  // A block absorbed its equal neighbours.
+  engine::Event<> OnMergeEvent;
+  // The last send was taken back.
+  engine::Event<> OnUndoEvent;
   engine::Vec3 topPos{0, 556, 0};
   float blockSize = 180;
   float offsetSize = 5;
@@ -91,6 +96,15 @@ class GameManager : public engine::Component {
   // Holds a block still, as an item's animation does, or lets it go.
   void HoldBlock(const BlockItem& block, bool held);
 
+  // Undo: the game as it stood just before the last send, kept and stored at every send; a new
+  // game or an item that takes effect drops it.
+  bool HasUndo() const { return undo_.has_value(); }
+  // An undo is taken only with the board at rest and no item in use.
+  bool CanUndo() const;
+  // Takes back the last send with its whole chain, paying `price` diamonds; false (nothing
+  // changes) when CanUndo is false or the payment is refused.
+  bool Undo(int32_t price);
+
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
   // the current one, and no chain under way.
@@ -113,7 +127,8 @@ class GameManager : public engine::Component {
   static int32_t CellIndex(float v) { return v >= 0 && v < 64 ? static_cast<int32_t>(v) : -1; }
 
  protected:
-  void Awake() override { Ins = this; }
+  // The stored undo is read before the screen's buttons are enabled.
+  void Awake() override;
   void Start() override;
   void OnDestroy() override {
     if (Ins == this) Ins = nullptr;
@@ -125,6 +140,10 @@ class GameManager : public engine::Component {
   void StoreGameValues();
   // A delayed call on this component that is dropped when a new game has begun meanwhile.
   void DelayInThisGame(float seconds, std::function<void()> action);
+
+  UndoSnapshot TakeSnapshot() const;
+  void KeepUndo(std::optional<UndoSnapshot> snapshot);
+  void RestoreSnapshot(const UndoSnapshot& s);
 
   // The model, handed the values the profile and this component hold, for one operation.
   GameModel& Fresh();
@@ -162,4 +181,5 @@ class GameManager : public engine::Component {
   std::optional<double> stepArrangedAt_;          // when the model's next step is arranged
   // Bumped by every new game: a game-over clear arranged in an earlier game is dropped.
   uint32_t gameGeneration_ = 0;
+  std::optional<UndoSnapshot> undo_;
 };

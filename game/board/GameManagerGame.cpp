@@ -68,6 +68,8 @@ void GameManager::ClearNewGame() {
   user.ChangeCurGameHighestNumber(values.gameHighest);
   user.curBlockNumber = values.current;
   user.nextBlockNumber = values.next;
+  KeepUndo(std::nullopt);
+  user.SetTierOffered(0);
   for (const GameModel::Report& report : reports) PlayOne(report);
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();

@@ -78,6 +78,8 @@ void GameManager::On(const GameModel::ItemEnded& ended) {
     PlaySound(kChangeSound);
     SendAnalyticsEvent("UseChangeItem");
   }
+  // The last move is no longer a send: an undo would take the item's effect back too.
+  if (ended.used) KeepUndo(std::nullopt);
   curUsingItemId = 0;
   ShowItemUse(false);
   OnUseItemOverEvent.Raise(static_cast<int32_t>(ended.item), ended.used);

@@ -98,6 +98,7 @@ void GameManager::On(const GameModel::BoardStep& step) {
     case Happened::Merged:
       engine::Need(UserManager::Ins).ChangeDailyQuestInfo(kMergeQuest);
       engine::Need(UserManager::Ins).RecordMerge();
+      OnMergeEvent.Raise();
       PlaySound(kMergeSound);
       break;
     case Happened::Counted:

@@ -17,6 +17,7 @@ void CfgMgr::OnDestroy() {
 
 void CfgMgr::LoadConfigs() {
   LoadCfg(true, UIWordCfgName, uiWordCfgDic);
+  LoadCfg(false, ItemPriceCfgName, itemPriceCfgDic);
   Utils::DelayToInvokeDo(
       *this, [this] { AnnounceTablesLoaded(); }, 0.1f);
   world().log().Info("配置表加载完成");
@@ -26,6 +27,12 @@ std::string CfgMgr::GetCfgPath(bool isLanCfg, const std::string& cfgName) const 
   if (!isLanCfg) return "Cfg/" + cfgName;
   return std::string("Cfg/Language/") + LanguageName(CommonFunc::GetUseLanguage(world())) + "/" +
          cfgName;
+}
+
+std::optional<int32_t> CfgMgr::ItemPrice(int32_t itemId) const {
+  const auto* record = Get<ItemPriceCfg>(CfgType::ItemPrice, itemId);
+  if (!record) return std::nullopt;
+  return record->Price;
 }
 
 void CfgMgr::AnnounceTablesLoaded() {

@@ -87,6 +87,21 @@ int32_t GameRecords::BestKeptIndex() const {
   return best;
 }
 
+std::vector<GameRecords::TierGames> GameRecords::HighestBlockBars(size_t most) const {
+  const auto reached = [](int32_t n) { return n > 0; };
+  const auto first = std::find_if(highestBlockGames.begin(), highestBlockGames.end(), reached);
+  const auto last = std::find_if(highestBlockGames.rbegin(), highestBlockGames.rend(), reached);
+  if (first == highestBlockGames.end() || most == 0) return {};
+  const auto end = static_cast<size_t>(highestBlockGames.rend() - last);
+  const size_t begin =
+      std::max(static_cast<size_t>(first - highestBlockGames.begin()), end - std::min(end, most));
+  std::vector<TierGames> bars;
+  for (size_t k = begin; k < end; ++k) {
+    bars.push_back({std::ldexp(1.0f, static_cast<int>(k) + 1), highestBlockGames[k]});
+  }
+  return bars;
+}
+
 bool GameRecords::Sound() const {
   const int64_t counted =
       std::accumulate(highestBlockGames.begin(), highestBlockGames.end(), int64_t{0});

@@ -57,6 +57,13 @@ struct GameRecords {
   float RecentMean() const;
   // The index in lastScores of the best of them (the latest of equals), or -1 with none.
   int32_t BestKeptIndex() const;
+  // The bars of the highest-block chart: from the lowest highest block reached to the highest,
+  // the last `most` of them.
+  struct TierGames {
+    float value = 0;
+    int32_t games = 0;
+  };
+  std::vector<TierGames> HighestBlockBars(size_t most) const;
   // Whether the values could have been written by the game; damaged records read as none.
   bool Sound() const;
 

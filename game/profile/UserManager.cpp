@@ -107,6 +107,7 @@ void UserManager::LoadAll() {
   blockInfoList = StoredBoard(store);
   Comfort::Load(world());
   records = RecordsStore::Load(store, &world().log());
+  tierOffered_ = std::clamp(store.GetInt("undoTierOffered", 0), 0, 7);
   lastMoveTime_ = world().Time();
 }
 

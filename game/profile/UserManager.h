@@ -70,6 +70,10 @@ class UserManager : public engine::Component {
   void ChangeCurGameHighestNumber(float value);
   void SendChangeCurGameHighestNumberMsg(float value);
   void ChangeCurBlockNumber(int32_t value);
+  // The highest base power whose rise an undo took back: rising to it again offers no second
+  // bonus in this game. Stored under "undoTierOffered"; 0 for none.
+  int32_t TierOffered() const { return tierOffered_; }
+  void SetTierOffered(int32_t pow);
 
   // Records: the board reports each move, and the ends of games.
   void RecordSend();  // also the time played since the last move
@@ -99,4 +103,5 @@ class UserManager : public engine::Component {
   void CountPlayTime();
 
   double lastMoveTime_ = 0;  // game time of the last move, for the time played
+  int32_t tierOffered_ = 0;
 };

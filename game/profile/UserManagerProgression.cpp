@@ -36,7 +36,9 @@ void UserManager::SendHighBlockMilestone(float h) const {
 
 void UserManager::RefreshBaseNumber(float h, float old) {
   baseNumberPowCnt = tiers::BasePowOf(h);
-  if (tiers::RaisesArea(old, h)) OnChangeBlockAreaEvent.Raise();
+  if (tiers::RaisesArea(old, h) && baseNumberPowCnt > tierOffered_) {
+    OnChangeBlockAreaEvent.Raise();
+  }
   Utils::StoreInt(Store(), "baseNumber", baseNumberPowCnt);
 }
 
@@ -67,4 +69,10 @@ void UserManager::SendChangeCurGameHighestNumberMsg(float value) {
 void UserManager::ChangeCurBlockNumber(int32_t value) {
   curBlockNumber = static_cast<float>(value);
   OnChangeCurBlockNumberEvent.Raise();
+}
+
+void UserManager::SetTierOffered(int32_t pow) {
+  if (pow == tierOffered_) return;
+  tierOffered_ = pow;
+  Utils::StoreInt(Store(), "undoTierOffered", tierOffered_);
 }

@@ -19,6 +19,7 @@ constexpr float kInterstitialDelay = 0.3f;
 void GameOverBox::OnEnable() {
   GameManager& board = engine::Need(GameManager::Ins);
   board.OnUseItemEvent.Subscribe(this, [this](int32_t) { gameObject()->SetActive(false); });
+  board.OnUndoEvent.Subscribe(this, [this] { gameObject()->SetActive(false); });
   ShowOffer(true);
   ShowSummary();
   board.GameOverClearBlockInfo();
@@ -30,6 +31,7 @@ void GameOverBox::OnDisable() {
   if (GameManager* board =
           engine::Seek(GameManager::Ins, world(), "GameOverBox.OnDisable: no GameManager")) {
     board->OnUseItemEvent.Unsubscribe(this);
+    board->OnUndoEvent.Unsubscribe(this);
   }
 }
 

@@ -9,7 +9,7 @@ class Text;
 
 // The game-over dialog: how the game ended (its score, its highest block, and whether it is a new
 // best), then first the offer to go on with an item, then the question whether to start a new
-// game. Taking up any item closes it.
+// game. Taking up any item, or an undo, closes it.
 class GameOverBox : public engine::Component {
  public:
   engine::GameObject* useItemHint = nullptr;

@@ -38,6 +38,10 @@ void MainScene::OnDailySignUpBtn() {
   dailyRewardBox->SetActive(true);
 }
 
+void MainScene::OnRecordsBtn() {
+  recordsBox->SetActive(true);
+}
+
 void MainScene::OnEnable() {
   UserManager& user = engine::Need(UserManager::Ins);
   user.OnShowWatchADBoxEvent.Subscribe(this, [this] { watchAdBox->SetActive(true); });

@@ -22,12 +22,14 @@ class MainScene : public engine::Component {
   engine::GameObject* watchAdBox = nullptr;
   engine::GameObject* getDiamondBox = nullptr;
   engine::GameObject* settingBox = nullptr;
+  engine::GameObject* recordsBox = nullptr;
 
   void OnPlayBtn();
   void OnAddDiamond();
   void OnSettingBtn();
   void OnTaskBtn();
   void OnDailySignUpBtn();
+  void OnRecordsBtn();
 
  protected:
   void OnEnable() override;

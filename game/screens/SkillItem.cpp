@@ -1,21 +1,33 @@
 #include "game/screens/SkillItem.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/GameManager.h"
+#include "game/config/CfgMgr.h"
 #include "game/fx/AutoScale.h"
 #include "game/profile/UserManager.h"
 
 namespace {
 
 constexpr int32_t kChangeItem = 2;
+constexpr int32_t kUndoItem = 3;
+constexpr float kWaitingAlpha = 0.35f;
+
+std::optional<int32_t> UndoPrice() {
+  const CfgMgr* cfg = CfgMgr::Instance;
+  return cfg ? cfg->ItemPrice(kUndoItem) : std::nullopt;
+}
 
 }  // namespace
 
 void SkillItem::OnItemBtn(int32_t itemID) {
+  if (itemID == kUndoItem) return Undo();
   GameManager& board = engine::Need(GameManager::Ins);
   UserManager& user = engine::Need(UserManager::Ins);
   if (itemID == board.curUsingItemId) {
@@ -39,7 +51,25 @@ void SkillItem::OnEnable() {
   board.OnUseItemOverEvent.Subscribe(
       this, [this](int32_t itemID, bool /*isUse*/) { OnUseItemOverEvent(itemID); });
   board.OnNewGameEvent.Subscribe(this, [this] { RefreshPrice(); });
+  if (itemId == kUndoItem) {
+    board.OnRefreshHintBlockInfoEvent.Subscribe(this, [this] { RefreshPrice(); });
+    if (!UndoPrice())
+      world().log().Error("The undo item has no price in the configuration; it is off");
+  }
   RefreshPrice();
+}
+
+// A tap while a chain still runs, or an item is in use, does nothing, as a send would.
+void SkillItem::Undo() {
+  GameManager& board = engine::Need(GameManager::Ins);
+  UserManager& user = engine::Need(UserManager::Ins);
+  const std::optional<int32_t> price = UndoPrice();
+  if (!price || !board.CanUndo()) return;
+  if (user.diamondCnt < *price) {
+    user.ShowWatchADBox();
+    return;
+  }
+  board.Undo(*price);
 }
 
 void SkillItem::OnDisable() {
@@ -48,6 +78,7 @@ void SkillItem::OnDisable() {
     board->OnUseItemEvent.Unsubscribe(this);
     board->OnUseItemOverEvent.Unsubscribe(this);
     board->OnNewGameEvent.Unsubscribe(this);
+    board->OnRefreshHintBlockInfoEvent.Unsubscribe(this);
   }
 }
 
@@ -61,8 +92,19 @@ void SkillItem::OnUseItemOverEvent(int32_t itemID) {
 }
 
 void SkillItem::RefreshPrice() {
+  if (itemId == kUndoItem) return RefreshUndo();
   if (needDiamondText) {
     needDiamondText->text = std::to_string(engine::Need(UserManager::Ins).NeedDiamondCnt(itemId));
+  }
+}
+
+void SkillItem::RefreshUndo() {
+  const std::optional<int32_t> price = UndoPrice();
+  const bool ready = price && engine::Need(GameManager::Ins).HasUndo();
+  if (needDiamondText) needDiamondText->text = price ? std::to_string(*price) : "-";
+  if (button) button->interactable = ready;
+  if (auto* picture = itemImg ? itemImg->GetComponent<engine::Image>() : nullptr) {
+    picture->color.a = ready ? 1 : kWaitingAlpha;
   }
 }
 

@@ -5,18 +5,21 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
 
 // One item button of the game screen: shows the item's current price, takes the item up or
 // cancels it, or offers free diamonds when the player cannot pay. Its picture pulses while its
-// item is in use.
+// item is in use. The undo (item 3) acts at once: it takes back the last send, and waits with a
+// faded picture while there is none; without a configured price it stays off.
 class SkillItem : public engine::Component {
  public:
   int32_t itemId = 0;
   engine::GameObject* itemImg = nullptr;  // carries the pulse (AutoScale)
   engine::Text* needDiamondText = nullptr;
+  engine::Button* button = nullptr;  // the face that takes the tap
 
   // The button's tap; the button passes its own item id.
   void OnItemBtn(int32_t itemID);
@@ -29,5 +32,7 @@ class SkillItem : public engine::Component {
   void OnUseItemEvent(int32_t itemID);
   void OnUseItemOverEvent(int32_t itemID);
   void RefreshPrice();
+  void RefreshUndo();
+  void Undo();
   void Pulse(bool on);
 };

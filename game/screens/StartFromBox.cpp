@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/World.h"
+#include "game/profile/CoachTips.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/StartBlockItem.h"
@@ -18,6 +19,10 @@ void StartFromBox::OnEnable() {
     Item(i).ChangeNumber(static_cast<float>(blockNumberList[i]));
   }
   OnBlockBtn(0);
+  engine::PrefsStore& store = *world().services().prefs;
+  const bool firstTime = CoachTips::Load(store).Pending(CoachTips::kStartFrom);
+  if (tipLine) tipLine->SetActive(firstTime);
+  if (firstTime) CoachTips::See(store, CoachTips::kStartFrom);
 }
 
 void StartFromBox::OnBlockBtn(int32_t idx) {

@@ -51,12 +51,13 @@ void BuildSummary(engine::World& world, engine::GameObject* panel, GameOverBox& 
   ribbon->SetActive(false);
 }
 
-// The item offer: the hammer and the change item with their prices, or no thanks.
+// The item offer: the hammer, the change item and the undo with their prices, or no thanks.
 engine::GameObject* BuildItemOffer(engine::World& world, engine::GameObject* panel,
                                    GameOverBox& box) {
   engine::GameObject* step = BuildStep(world, panel, "useItemHint", WordIds::UseItemOffer);
-  BuildItemButton(world, step, 1, {-100, 0, 0});
-  BuildItemButton(world, step, 2, {100, 0, 0});
+  BuildItemButton(world, step, 1, {-185, 0, 0});
+  BuildItemButton(world, step, 2, {0, 0, 0});
+  BuildItemButton(world, step, 3, {185, 0, 0}, "OnUndoBtn");
   ui::WordButton(world, step, "OnNoUseItemBtn", sprites::kButtonGrey, WordIds::NoThanks,
                  {0, -165, 0}, {300, 90}, &box, [&box] { box.OnNoUseItemBtn(); });
   return step;

@@ -81,6 +81,16 @@ engine::GameObject* BuildStartFromBox(engine::World& world, engine::GameObject* 
   ui::WordButton(world, dialog.panel, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play,
                  {0, -kPanelSize.y / 2 + 90, 0}, {320, 110}, &box, [&box] { box.OnPlayBtn(); });
   ui::CloseButton(world, dialog, "OnExitBtn", &box, [&box] { box.OnExitBtn(); });
+  // Under the panel, on the dim layer, so that the chooser keeps its own layout.
+  engine::GameObject* tip =
+      ui::Node(world, dialog.root, "tipLine", {0, -kPanelSize.y / 2 - 70, 0}, {kPanelSize.x, 90});
+  auto* pill = tip->AddComponent<engine::Image>();
+  pill->sprite = sprites::kPanelInset;
+  pill->raycastTarget = false;
+  ui::WordLabel(world, tip, "Text", WordIds::TipStartFrom, {0, 0, 0}, {kPanelSize.x - 40, 80}, 30,
+                ui::kInk);
+  box.tipLine = tip;
+  tip->SetActive(false);
   return dialog.root;
 }
 

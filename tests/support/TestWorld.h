@@ -24,7 +24,11 @@ struct TestWorld {
   engine::Random random{1};
   std::unique_ptr<engine::World> world;
 
-  TestWorld() { Reset(); }
+  // The game's price table, as the game ships it.
+  TestWorld() {
+    text.files["Cfg/道具配置表"] = R"([{"ID": "3", "Price": "100"}])";
+    Reset();
+  }
 
   engine::Services Services() { return {&log, store, &text, &device, &bridge, &audio, &random}; }
   // A fresh world over the same backends (as after a restart of the app).

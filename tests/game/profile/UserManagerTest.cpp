@@ -77,7 +77,8 @@ TEST_F(UserManagerFixture, LoadsEveryKeyInItsFixedOrder) {
                                           "recordsSecondsPlayed",
                                           "recordsGameCounted",
                                           "recordsBestBefore",
-                                          "recordsCountedHighest"};
+                                          "recordsCountedHighest",
+                                          "undoTierOffered"};
   EXPECT_EQ(prefs.reads, expected);
 }
 
