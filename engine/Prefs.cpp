@@ -38,7 +38,7 @@ void PrefsStore::Delete(const std::string& key) {
 }
 
 bool PrefsStore::Commit() {
-  if (dirty_.empty()) return true;
+  if (dirty_.empty() && !commitError_) return true;
   ++commitCount_;
   std::optional<std::string> failure = Persist(dirty_);
   Report(failure);
@@ -46,6 +46,18 @@ bool PrefsStore::Commit() {
   if (commitError_) return false;
   dirty_.clear();
   return true;
+}
+
+bool PrefsStore::CommitLast() {
+  if (!Holds()) {
+    for (const auto& [key, value] : values_) dirty_.insert(key);
+  }
+  return Commit();
+}
+
+void PrefsStore::StartUnsaved(std::string reason) {
+  Report(reason);
+  commitError_ = std::move(reason);
 }
 
 void PrefsStore::Report(const std::optional<std::string>& failure) {

@@ -43,14 +43,21 @@ class PrefsStore {
   void Delete(const std::string& key);
   // The game's word that its writes so far are to be kept: they are, by the next commit.
   void Flush() { ++flushCount_; }
-  // Hands every dirty key to the backend; true when nothing is left dirty.
+  // Hands every dirty key to the backend; true when nothing is left dirty. While commits fail,
+  // each one tries again, dirty keys or not.
   bool Commit();
+  // The last commit of a run: when the backend no longer holds what was committed before (its
+  // file was deleted under the game), every value is handed to it again.
+  bool CommitLast();
   // Every stored key with its value, ordered by key.
   Values All() const { return {values_.begin(), values_.end()}; }
 
   bool Dirty() const { return !dirty_.empty(); }
   // Why the last commit failed, while writes fail; none once a commit has succeeded.
   const std::optional<std::string>& CommitError() const { return commitError_; }
+  // What the backend found at open that it could not read (a damaged journal): recent saves
+  // are lost, and the player is told. None when everything could be read.
+  const std::optional<std::string>& LostAtOpen() const { return lostAtOpen_; }
   int FlushCount() const { return flushCount_; }
   // Commits that went to the backend, failed ones included.
   int CommitCount() const { return commitCount_; }
@@ -74,6 +81,13 @@ class PrefsStore {
   // Makes the current values of `keys` durable, all or nothing; a key without a value is
   // removed. Returns the reason of a failure, none on success.
   virtual std::optional<std::string> Persist(const std::set<std::string>& keys) = 0;
+  // Whether the backend still holds what was committed to it.
+  virtual bool Holds() const { return true; }
+
+  // The backend cannot save from the start (a full disk): the game plays on with the values
+  // read, commits fail with `reason` until one succeeds.
+  void StartUnsaved(std::string reason);
+  void SetLostAtOpen(std::string what) { lostAtOpen_ = std::move(what); }
 
  private:
   template <class T>
@@ -89,6 +103,7 @@ class PrefsStore {
   std::unordered_map<std::string, PrefValue> values_;
   std::set<std::string> dirty_;
   std::optional<std::string> commitError_;
+  std::optional<std::string> lostAtOpen_;
   Log* log_ = nullptr;
   ConditionLog failureLog_;
   int flushCount_ = 0;

@@ -103,7 +103,7 @@ void GameHost::DiscardLaterWrites() {
 
 bool GameHost::Stop() {
   world_.reset();
-  return !store_ || store_->Commit();
+  return !store_ || store_->CommitLast();
 }
 
 int GameHost::ShakeOffset() const {

@@ -2,50 +2,88 @@
 
 #include <sqlite3.h>
 
-#include <variant>
+#include "app/store/SqliteFile.h"
+#include "app/store/StoreAside.h"
+#include "engine/Log.h"
 
 namespace upmerge::app {
-namespace {
 
-// SQLite stores a NaN as NULL; a float row with NULL reads back as NaN.
-void BindValue(SqliteStatement& statement, int index, const engine::PrefValue& value) {
-  if (const auto* i = std::get_if<int32_t>(&value)) {
-    statement.BindInt(index, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    statement.BindDouble(index, *f);
-  } else {
-    statement.BindText(index, std::get<std::string>(value));
-  }
-}
+// The connection and the statements that a commit runs on it.
+struct SqlitePrefs::Writer {
+  explicit Writer(SqliteDb opened)
+      : db(std::move(opened)),
+        upsert(db.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"),
+        erase(db.get(), "DELETE FROM prefs WHERE key = ?1"),
+        begin(db.get(), "BEGIN IMMEDIATE"),
+        commit(db.get(), "COMMIT"),
+        rollback(db.get(), "ROLLBACK"),
+        checkpoint(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)") {}
+  SqliteDb db;  // closed last, after the statements
+  SqliteStatement upsert;
+  SqliteStatement erase;
+  SqliteStatement begin;
+  SqliteStatement commit;
+  SqliteStatement rollback;
+  SqliteStatement checkpoint;
+};
 
-// A full disk, or a file-size limit reached (which SQLite reports as a failed write).
-bool IsOutOfSpace(int result) {
-  return result == SQLITE_FULL || result == SQLITE_IOERR_WRITE || result == SQLITE_IOERR_SHMSIZE;
-}
-
-}  // namespace
-
-SqlitePrefs::SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log)
-    : PrefsStore(std::move(values), &log),
+SqlitePrefs::SqlitePrefs(DataDirLock lock, std::filesystem::path file, OpenedFile opened,
+                         engine::Log& log, std::optional<std::string> lost)
+    : PrefsStore(std::move(opened.values), &log),
       lock_(std::move(lock)),
-      db_(std::move(db)),
-      upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"),
-      erase_(db_.get(), "DELETE FROM prefs WHERE key = ?1"),
-      begin_(db_.get(), "BEGIN IMMEDIATE"),
-      commit_(db_.get(), "COMMIT"),
-      rollback_(db_.get(), "ROLLBACK"),
-      checkpoint_(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)") {}
+      file_(std::move(file)),
+      log_(log),
+      files_(file_) {
+  if (opened.db) writer_ = std::make_unique<Writer>(std::move(opened.db));
+  files_.Note();
+  if (opened.state == FileState::Unsaved) StartUnsaved(opened.message);
+  if (lost) SetLostAtOpen(*lost);
+}
 
 SqlitePrefs::~SqlitePrefs() {
   Commit();
 }
 
 std::optional<std::string> SqlitePrefs::Persist(const std::set<std::string>& keys) {
+  if (const std::optional<std::string> changed = files_.Changed()) return WriteWhole(*changed);
+  if (!writer_) {
+    if (auto failure = Reopen()) return failure;
+  }
+  std::optional<std::string> failure = WriteKeys(keys);
+  if (!failure) files_.Note();
+  return failure;
+}
+
+std::optional<std::string> SqlitePrefs::WriteWhole(const std::string& what) {
+  if (!lossLogged_) {
+    log_.Error("saved-value store " + file_.string() + ": " + what +
+               " while the game ran; writing the whole store again from the game's memory");
+    lossLogged_ = true;
+  }
+  if (writer_) CloseKeepingJournal(writer_->db);
+  writer_.reset();
+  std::string error;
+  if (!MoveAside(file_, kLeftAside, error)) return error;
+  if (auto failure = WriteWholeStore(file_, All())) return failure;
+  files_.Note();
+  lossLogged_ = false;
+  return Reopen();
+}
+
+std::optional<std::string> SqlitePrefs::Reopen() {
+  OpenedFile opened = OpenStoreFile(file_);
+  if (opened.state != FileState::Ok) return opened.message;
+  writer_ = std::make_unique<Writer>(std::move(opened.db));
+  files_.Note();
+  return std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefs::WriteKeys(const std::set<std::string>& keys) {
   std::optional<Failure> failure = WriteRows(keys);
   if (failure && IsOutOfSpace(failure->code)) {
     // The journal may be what fills the disk: folded into the file and cut to nothing, it
     // leaves room for the commit. Tried once a commit, so a disk that was freed saves at once.
-    checkpoint_.Run();
+    writer_->checkpoint.Run();
     failure = WriteRows(keys);
   }
   if (!failure) return std::nullopt;
@@ -53,29 +91,28 @@ std::optional<std::string> SqlitePrefs::Persist(const std::set<std::string>& key
 }
 
 std::optional<SqlitePrefs::Failure> SqlitePrefs::WriteRows(const std::set<std::string>& keys) {
-  int result = begin_.Run();
+  Writer& w = *writer_;
+  int result = w.begin.Run();
   for (auto key = keys.begin(); result == SQLITE_DONE && key != keys.end(); ++key) {
     result = WriteRow(*key);
   }
-  if (result == SQLITE_DONE) result = commit_.Run();
+  if (result == SQLITE_DONE) result = w.commit.Run();
   if (result == SQLITE_DONE) return std::nullopt;
-  Failure failure{sqlite3_extended_errcode(db_.get()), sqlite3_errmsg(db_.get())};
+  Failure failure{sqlite3_extended_errcode(w.db.get()), sqlite3_errmsg(w.db.get())};
   // A failed statement may leave the transaction open (a failed COMMIT always does): it must
   // not carry its writes into the next try.
-  if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();
+  if (!sqlite3_get_autocommit(w.db.get())) w.rollback.Run();
   return failure;
 }
 
 int SqlitePrefs::WriteRow(const std::string& key) {
   const std::optional<engine::PrefValue> value = PrefsStore::Find(key);
   if (!value) {
-    erase_.BindText(1, key);
-    return erase_.Run();
+    writer_->erase.BindText(1, key);
+    return writer_->erase.Run();
   }
-  upsert_.BindText(1, key);
-  upsert_.BindText(2, engine::TypeName(engine::TypeOf(*value)));
-  BindValue(upsert_, 3, *value);
-  return upsert_.Run();
+  BindRow(writer_->upsert, key, *value);
+  return writer_->upsert.Run();
 }
 
 }  // namespace upmerge::app

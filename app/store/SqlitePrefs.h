@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "app/store/DataDirLock.h"
+#include "app/store/SqliteFile.h"
 #include "app/store/SqliteStatement.h"
+#include "app/store/StoreFiles.h"
 #include "engine/Prefs.h"
 
 namespace engine {
@@ -23,41 +26,59 @@ namespace upmerge::app {
 // that fails is rolled back whole. The journal is folded into the file every few commits and
 // kept small, so that a small disk keeps saving; a commit that fails for space folds and
 // empties the journal and tries once more.
+//
+// Each commit first checks that the file and its journal are still the ones it wrote; when one
+// was deleted, replaced or cut short under the game, the commit writes a whole new store at the
+// file's name from the values in memory (and logs it once).
 class SqlitePrefs : public engine::PrefsStore {
  public:
-  SqlitePrefs(DataDirLock lock, SqliteDb db, Values values, engine::Log& log);
+  // `opened`: the file read, open (Ok) or without room on the disk to write (Unsaved: the
+  // commits try to open it again until one can). `lost`: what of it could not be read.
+  SqlitePrefs(DataDirLock lock, std::filesystem::path file, OpenedFile opened, engine::Log& log,
+              std::optional<std::string> lost = std::nullopt);
   // Commits what is still dirty.
   ~SqlitePrefs() override;
 
  protected:
   std::optional<std::string> Persist(const std::set<std::string>& keys) override;
+  bool Holds() const override { return !files_.Changed(); }
 
  private:
+  struct Writer;
   struct Failure {
     int code;  // SQLite's extended result code
     std::string reason;
   };
+
+  // A whole new store at the file's name, and a connection on it.
+  std::optional<std::string> WriteWhole(const std::string& what);
+  // The connection opened again on the file, which is as it was read.
+  std::optional<std::string> Reopen();
+  // The connection's commit of `keys`, with a second try when the disk is full.
+  std::optional<std::string> WriteKeys(const std::set<std::string>& keys);
   // One transaction of the rows of `keys`; what went wrong, rolled back, when it fails.
   std::optional<Failure> WriteRows(const std::set<std::string>& keys);
   int WriteRow(const std::string& key);
 
   DataDirLock lock_;  // first in, last out: held until the database is closed
-  SqliteDb db_;
-  SqliteStatement upsert_;
-  SqliteStatement erase_;
-  SqliteStatement begin_;
-  SqliteStatement commit_;
-  SqliteStatement rollback_;
-  SqliteStatement checkpoint_;
+  std::filesystem::path file_;
+  engine::Log& log_;
+  StoreFiles files_;
+  std::unique_ptr<Writer> writer_;  // none while the file cannot be opened
+  bool lossLogged_ = false;
 };
 
 // Opens the store `<dataDir>/prefs.sqlite3`, creating the directory if needed, and holds the
 // folder's lock while it is open: when another process holds it, returns null with `error`
 // starting with kAlreadyRunning, and no file of the folder is touched. A file that is not a
 // readable database is moved aside untouched (one error line in `log`) and an empty store
-// starts in its place. When the directory or the file cannot be created, opened or written,
-// returns null with `error` set to one line. The store tells `log`, which must outlive it, when
-// its commits start failing and when they succeed again.
+// starts in its place; a journal whose last commits cannot be read is kept aside with a copy of
+// the file, the store goes on from what can be read, and LostAtOpen says so. A database of
+// another shape (a later version's) is named in `error` and left untouched. When the disk has
+// no room to write, the store opens with the values read and its commits fail until there is.
+// When the directory or the file cannot be created, opened or written, returns null with
+// `error` set to one line. The store tells `log`, which must outlive it, when its commits start
+// failing and when they succeed again.
 std::unique_ptr<engine::PrefsStore> OpenSqliteStore(const std::string& dataDir, engine::Log& log,
                                                     std::string& error);
 

@@ -113,6 +113,9 @@ inline constexpr int32_t Undo = 117;
 inline constexpr int32_t Hours = 118;  // the units of the time played
 inline constexpr int32_t Minutes = 119;
 
+// The notice that the most recent progress could not be read at the start.
+inline constexpr int32_t RecentProgressLost = 60;
+
 // Every ID above; a new word goes into this list too.
 inline constexpr int32_t All[] = {LoadingTip,
                                   Play,
@@ -192,6 +195,8 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   ShowTipsAgain,
                                   Undo,
                                   Hours,
-                                  Minutes};
+                                  Minutes,
+
+                                  RecentProgressLost};
 
 }  // namespace WordIds

@@ -5,6 +5,7 @@
 #include "game/config/WordIds.h"
 #include "game/screens/NetworkTipsPanel.h"
 #include "game/screens/NoADSTipsPanel.h"
+#include "game/screens/StoreLostPanel.h"
 #include "game/screens/StoreTipsPanel.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
@@ -50,6 +51,10 @@ void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear,
                               WordIds::NoNetwork, WordIds::Quit, network,
                               [network] { network->OnClickCloseBtn(); });
+  auto* lost = ui::Filler(world, canvas, "StoreLostPanel")->AddComponent<StoreLostPanel>();
+  lost->root = BuildNotice(world, lost->gameObject(), "StoreLostRoot", sprites::kIconRestart,
+                           WordIds::RecentProgressLost, WordIds::Ok, lost,
+                           [lost] { lost->OnClickCloseBtn(); });
 }
 
 void BuildStoreNotice(engine::World& world, engine::GameObject* parent, float anchorY, float y) {

@@ -7,9 +7,9 @@ class World;
 
 namespace scenes {
 
-// Builds the notices of a screen under the canvas: the no-advert notice and, where the adverts
-// need the network, the network watch with its quit notice. The panels start hidden; the
-// components stay active.
+// Builds the notices of a screen under the canvas: the no-advert notice, where the adverts need
+// the network the network watch with its quit notice, and the notice that recent progress could
+// not be read. The panels start hidden; the components stay active.
 void BuildNotices(engine::World& world, engine::GameObject* canvas);
 
 // Builds the notice that shows while the progress cannot be saved: a dark strip with the

@@ -65,10 +65,12 @@ struct SessionFixture {
   std::ostringstream out;
   upmerge::app::Session session{host, logLines, out};
 
+  bool started = false;
+  std::string startError;  // why the host did not start
+
   explicit SessionFixture(const upmerge::app::Options& options = TestOptions())
       : host(options, {.openStore = upmerge::app::SavesIn(options.dataDir)}) {
-    std::string error;
-    host.Start(error);
+    started = host.Start(startError);
   }
   ~SessionFixture() { host.Stop(); }
   engine::World& world() { return host.world(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DriverHarness.h"
+#include "app/StoreGame.h"
 #include "app/StoreTempDir.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
@@ -14,10 +15,7 @@ struct StoreCommitTest : ::testing::Test {
   store_test::TempDir dir;
 
   upmerge::app::Options GameOptions() const {
-    auto options = driver_test::TestOptions();
-    options.scene = "GameScene";
-    options.dataDir = dir.Path().string();
-    return options;
+    return store_test::GameSavingIn(dir.Path().string());
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/DriverHarness.h"
 #include "app/ProgramRun.h"
 #include "app/SmallDisk.h"
+#include "app/StoreGame.h"
 #include "app/StoreTempDir.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
@@ -33,30 +34,24 @@ void FreeUp(const std::string& data) {
   fs::remove(data + "/../filler-journal");
 }
 
-nlohmann::json Dump(driver_test::SessionFixture& game) {
-  game.out.str("");
-  game.Run("dump");
-  return nlohmann::json::parse(game.out.str());
-}
-
-// What a player sees of the game in a dump.
-nlohmann::json Shown(const nlohmann::json& dump) {
-  nlohmann::json shown;
-  for (const char* key : {"board", "curScore", "highestScore", "curBlockNumber", "nextBlockNumber",
-                          "diamondCnt", "curHighBlockNumber"}) {
-    shown[key] = dump[key];
-  }
-  return shown;
-}
-
 struct StoreFullDiskTest : ::testing::Test {
   store_test::TempDir dir;
 
-  upmerge::app::Options GameOptions() const {
-    auto options = driver_test::TestOptions();
-    options.scene = "GameScene";
-    options.dataDir = dir / "data";
-    return options;
+  upmerge::app::Options GameOptions() const { return store_test::GameSavingIn(dir / "data"); }
+
+  // After room was made on the disk: the next frame saves, and the game stops with everything
+  // saved. What it showed.
+  static nlohmann::json SavedAtTheNextFrame(driver_test::SessionFixture& game) {
+    game.Run("frames 1");
+    const nlohmann::json saved = store_test::Dump(game);
+    EXPECT_EQ(saved["storeError"], nullptr) << "saved at the next frame";
+    EXPECT_TRUE(game.host.Stop());
+    return store_test::Shown(saved);
+  }
+  void ExpectARestartShows(const nlohmann::json& shown) const {
+    driver_test::SessionFixture restarted(GameOptions());
+    restarted.Run("wait 0.5");
+    EXPECT_EQ(store_test::Shown(store_test::Dump(restarted)), shown);
   }
 };
 
@@ -70,30 +65,26 @@ TEST_F(StoreFullDiskTest, WritesFailOnAFullDiskAndAllReachItWhenSpaceReturns) {
       game.Run("wait 0.5");
       game.Run("tap Road2");
       game.Run("wait 3");
-      EXPECT_EQ(Dump(game)["storeError"], nullptr);
+      EXPECT_EQ(store_test::Dump(game)["storeError"], nullptr);
 
       FillUpForGood(dir / "data");
       for (const char* road : {"Road0", "Road4", "Road1"}) {
         game.Run(std::string("tap ") + road);
         game.Run("wait 3");
       }
-      const nlohmann::json full = Dump(game);
+      const nlohmann::json full = store_test::Dump(game);
       EXPECT_EQ(full["storeError"], "database or disk is full");
       EXPECT_NE(game.world().Find("StoreTipsRoot"), nullptr) << "the notice shows";
 
       FreeUp(dir / "data");
       game.Run("frames 1");
-      const nlohmann::json saved = Dump(game);
-      EXPECT_EQ(saved["storeError"], nullptr) << "saved at the next frame";
+      EXPECT_EQ(store_test::Dump(game)["storeError"], nullptr) << "saved at the next frame";
       game.Run("frames 1");
       EXPECT_EQ(game.world().Find("StoreTipsRoot"), nullptr);
-      EXPECT_EQ(Shown(saved), Shown(full));
-      shown = Shown(saved);
-      EXPECT_TRUE(game.host.Stop());
+      shown = SavedAtTheNextFrame(game);
+      EXPECT_EQ(shown, store_test::Shown(full));
     }
-    driver_test::SessionFixture restarted(GameOptions());
-    restarted.Run("wait 0.5");
-    EXPECT_EQ(Shown(Dump(restarted)), shown);
+    ExpectARestartShows(shown);
   });
   EXPECT_SMALL_DISK_RUN(status);
 }
@@ -156,15 +147,46 @@ TEST_F(StoreFullDiskTest, QuittingOnAFullDiskSaysThatTheLastMovesAreLost) {
   EXPECT_SMALL_DISK_RUN(status);
 }
 
+// A full disk at the start (the store's journal and its index cannot even be made): the game
+// opens what it can read, plays on in memory with the notice it shows when the disk fills in
+// play, and saves as soon as there is room again.
+TEST_F(StoreFullDiskTest, AFullDiskAtTheStartPlaysOnFromWhatCanBeRead) {
+  const std::string data = dir / "data";
+  const int status = store_test::WithSmallDisk(dir.Path().string(), 1024, [&] {
+    store_test::SaveEarlier(data, [](engine::PrefsStore& store) {
+      store.SetInt("diamondCnt", 777);
+      store.SetFloat("curScore", 38);
+    });
+    store_test::FillUp(dir / "filler");
+    nlohmann::json shown;
+    {
+      driver_test::SessionFixture game(GameOptions());
+      ASSERT_TRUE(game.started) << game.startError;
+      game.Run("wait 0.5");
+      const nlohmann::json start = store_test::Dump(game);
+      EXPECT_EQ(start["diamondCnt"], 777);
+      EXPECT_EQ(start["curScore"], 38);
+      EXPECT_NE(start["storeError"], nullptr);
+      EXPECT_NE(game.world().Find("StoreTipsRoot"), nullptr) << "the notice shows";
+      game.Run("tap Road2");
+      game.Run("wait 3");
+      EXPECT_NE(store_test::Dump(game)["storeError"], nullptr);
+
+      fs::remove(dir / "filler");
+      shown = SavedAtTheNextFrame(game);
+    }
+    ExpectARestartShows(shown);
+  });
+  EXPECT_SMALL_DISK_RUN(status);
+}
+
 TEST_F(StoreFullDiskTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
   const std::string data = dir / "data";
   const int status = store_test::WithSmallDisk(dir.Path().string(), 1024, [&] {
+    store_test::SaveEarlier(data,
+                            [](engine::PrefsStore& store) { store.SetInt("diamondCnt", 400); });
     engine::Log log;
     std::string error;
-    auto store = upmerge::app::OpenSqliteStore(data, log, error);
-    ASSERT_NE(store, nullptr) << error;
-    store->SetInt("diamondCnt", 400);
-    store.reset();
     ASSERT_EQ(mount(nullptr, dir.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     EXPECT_EQ(upmerge::app::OpenSqliteStore(data, log, error), nullptr);
     EXPECT_EQ(error, "cannot write in the data directory " + data + ": Read-only file system");

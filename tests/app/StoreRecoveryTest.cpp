@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -87,27 +88,42 @@ TEST_F(StoreRecoveryTest, DamagedFileIsMovedAsideIntactAndAnEmptyStoreStarts) {
   }
 }
 
-TEST_F(StoreRecoveryTest, ATableOfAnotherShapeIsNamedAndKeptAside) {
-  {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &raw), SQLITE_OK);
-    upmerge::app::SqliteDb db(raw);
-    ASSERT_EQ(
-        sqlite3_exec(raw, "CREATE TABLE prefs(name TEXT, data); INSERT INTO prefs VALUES(1, 2)",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
+// A store of another shape (a later version's, another program's) is named and refused, and
+// every file of the folder stays as it was: no fresh start over saves that nobody could read.
+TEST_F(StoreRecoveryTest, AStoreOfAnotherShapeIsNamedAndLeftAsItIs) {
+  const std::vector<std::pair<std::string, std::string>> shapes = {
+      {"CREATE TABLE data(key TEXT PRIMARY KEY, type TEXT, value); CREATE VIEW prefs AS SELECT "
+       "* FROM data; INSERT INTO data VALUES('diamondCnt', 'int', 777)",
+       "its prefs is a view, not a table"},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT); "
+       "INSERT INTO prefs VALUES('diamondCnt', 'int', 777)",
+       "its column value is declared TEXT, not no type"},
+      {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, type TEXT NOT NULL, value); "
+       "INSERT INTO prefs VALUES(1, 'int', 777)",
+       "its column key is declared INTEGER, not TEXT"},
+      {"CREATE TABLE prefs(name TEXT, data); INSERT INTO prefs VALUES(1, 2)",
+       "its table prefs has the columns name, data, not key, type, value"},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value); "
+       "CREATE TABLE prefs2(key TEXT, value); INSERT INTO prefs2 VALUES('diamondCnt', 777)",
+       "it holds the table prefs2, which this version does not know"},
+  };
+  for (const auto& [sql, named] : shapes) {
+    SCOPED_TRACE(named);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+    {
+      sqlite3* raw = nullptr;
+      ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &raw), SQLITE_OK);
+      upmerge::app::SqliteDb db(raw);
+      ASSERT_EQ(sqlite3_exec(raw, ("PRAGMA journal_mode = WAL; " + sql).c_str(), nullptr, nullptr,
+                             nullptr),
+                SQLITE_OK);
+    }
+    const std::map<std::string, std::string> before = store_test::Files(dir.Path());
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(error, StoreFile().string() + " is not a store this version of the game can use (" +
+                         named + "); it is left as it is: move it away to start afresh");
+    EXPECT_EQ(store_test::Files(dir.Path()), before);
   }
-  const std::string bytes = store_test::ReadBytes(StoreFile());
-  auto store = Open();
-  ASSERT_NE(store, nullptr) << error;
-  EXPECT_TRUE(store->All().empty());
-  ASSERT_EQ(lines.Errors().size(), 1u);
-  EXPECT_NE(lines.Errors()[0].find("its table prefs has another shape, no such column: key"),
-            std::string::npos)
-      << lines.Errors()[0];
-  const auto aside = AsideFiles();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(store_test::ReadBytes(aside[0]), bytes);
 }
 
 TEST_F(StoreRecoveryTest, JournalFilesOfADamagedFileMoveWithIt) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace store_test {
@@ -34,6 +35,16 @@ class TempDir {
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file of `dir` (the lock file aside) with its bytes.
+inline std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "upmerge.lock") files[name] = ReadBytes(entry.path());
+  }
+  return files;
 }
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
