@@ -12,7 +12,10 @@ namespace upmerge::app {
 
 std::optional<DataDirLock> DataDirLock::Take(const std::string& dir, std::string& error) {
   const std::string file = (std::filesystem::path(dir) / "upmerge.lock").string();
-  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // The lock is taken on the open file, never written: one that may only be read (another
+  // user's, or made read-only) serves as well.
+  if (fd < 0 && errno == EACCES) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = "cannot open the lock file " + file + ": " + std::strerror(errno);
     return std::nullopt;

@@ -32,6 +32,11 @@ uint32_t BigEndian(const std::string& bytes, size_t at) {
   return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]};
 }
 
+uint32_t LittleEndian(const std::string& bytes, size_t at) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+  return uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | uint32_t{b[0]};
+}
+
 uint32_t Native(const std::string& bytes, size_t at) {
   uint32_t word = 0;
   std::memcpy(&word, bytes.data() + at, sizeof word);
@@ -40,11 +45,14 @@ uint32_t Native(const std::string& bytes, size_t at) {
 
 using Checksum = std::array<uint32_t, 2>;
 
-// SQLite's running checksum over `size` bytes (a multiple of 8) at `at`.
-Checksum Add(Checksum sum, const std::string& bytes, size_t at, size_t size, bool bigEndian) {
+// Reads the 32-bit word at a place, in one byte order.
+using WordReader = uint32_t (*)(const std::string& bytes, size_t at);
+
+// SQLite's running checksum over `size` bytes (a multiple of 8) at `at`, read as words.
+Checksum Add(Checksum sum, const std::string& bytes, size_t at, size_t size, WordReader word) {
   for (size_t i = at; i < at + size; i += 8) {
-    const uint32_t first = bigEndian ? BigEndian(bytes, i) : Native(bytes, i);
-    const uint32_t second = bigEndian ? BigEndian(bytes, i + 4) : Native(bytes, i + 4);
+    const uint32_t first = word(bytes, i);
+    const uint32_t second = word(bytes, i + 4);
     sum[0] += first + sum[1];
     sum[1] += second + sum[0];
   }
@@ -67,7 +75,7 @@ std::optional<Index> ReadIndex(const fs::path& path) {
     return std::nullopt;
   }
   const bool initialised = shm[12] != 0;
-  const Checksum sum = Add({0, 0}, shm, 0, 40, false);
+  const Checksum sum = Add({0, 0}, shm, 0, 40, Native);
   if (Native(shm, 0) != kVersion || !initialised || sum[0] != Native(shm, 40) ||
       sum[1] != Native(shm, 44)) {
     return std::nullopt;
@@ -97,8 +105,8 @@ Journal ReadJournal(const fs::path& path) {
   if (wal.size() < kHeaderSize) return journal;
   const uint32_t magic = BigEndian(wal, 0);
   const uint32_t pageSize = BigEndian(wal, 8);
-  const bool bigEndian = (magic & 1) != 0;
-  const Checksum headerSum = Add({0, 0}, wal, 0, 24, bigEndian);
+  const WordReader word = (magic & 1) != 0 ? BigEndian : LittleEndian;
+  const Checksum headerSum = Add({0, 0}, wal, 0, 24, word);
   journal.headerSound = (magic & ~1u) == kMagic && BigEndian(wal, 4) == kVersion &&
                         pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0 &&
                         headerSum[0] == BigEndian(wal, 24) && headerSum[1] == BigEndian(wal, 28);
@@ -112,7 +120,7 @@ Journal ReadJournal(const fs::path& path) {
     const bool ours = wal.compare(at + 8, 8, journal.salt) == 0;
     const bool commit = BigEndian(wal, at + 4) != 0;
     if (journal.firstBad == 0) {
-      sum = Add(Add(sum, wal, at, 8, bigEndian), wal, at + kFrameHeaderSize, pageSize, bigEndian);
+      sum = Add(Add(sum, wal, at, 8, word), wal, at + kFrameHeaderSize, pageSize, word);
       const bool sound = ours && BigEndian(wal, at) != 0 && sum[0] == BigEndian(wal, at + 16) &&
                          sum[1] == BigEndian(wal, at + 20);
       if (!sound) {

@@ -20,8 +20,9 @@ namespace upmerge::web {
 // When the storage cannot be reached at the start (blocked, a private window that has none) or
 // refuses a write (full), the commit fails: the game goes on with its values in memory and shows
 // its notice, the keys stay dirty and every later commit tries again. The storage has no
-// transactions: a commit refused midway may have written some of its keys, and the next commit
-// that succeeds writes them all again.
+// transactions, so a commit is all or nothing through a journal: its entries go first into one
+// record, then each to its key, then the record goes. A commit refused midway is finished from
+// the record at the next start (or by the next commit that succeeds).
 class PageStore : public engine::PrefsStore {
  public:
   explicit PageStore(engine::Log& log);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -71,6 +73,31 @@ TEST_F(StoreLockTest, AKilledGameLeavesNoLockBehind) {
   EXPECT_EQ(Open(), nullptr) << "the living child holds the folder";
   ASSERT_TRUE(child.Kill());
   EXPECT_NE(Open(), nullptr) << error;
+}
+
+// A lock file that may only be read (another user's, or one made read-only) locks the folder as
+// well: the lock is taken on the open file, never written. As root every file may be written,
+// so the check runs as another user there.
+TEST_F(StoreLockTest, ALockFileThatMayOnlyBeReadStillLocks) {
+  const std::string lockFile = dir / "upmerge.lock";
+  store_test::WriteBytes(lockFile, "");
+  fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.Path(), fs::perms::all);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    std::string error;
+    const auto held = upmerge::app::DataDirLock::Take(dir.Path().string(), error);
+    if (!held) _exit(1);
+    const auto second = upmerge::app::DataDirLock::Take(dir.Path().string(), error);
+    const bool refused =
+        !second && error == std::string(upmerge::app::kAlreadyRunning) + ": " + dir.Path().string();
+    _exit(refused ? 0 : 2);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not locked, 2: locked twice, 3: no other user";
 }
 
 }  // namespace

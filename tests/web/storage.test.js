@@ -149,4 +149,29 @@ describe('when the page storage fails', () => {
        assert.equal(told.length, 1, console.join('\n'));
        assert.match(told[0], /^error: saved-value store: cannot save/);
      }));
+  it('(refuses a commit midway) the next visit finishes the commit from its journal', {timeout},
+     () => b.withBrowser({}, () => {
+       // The storage takes window.writesLeft more writes, then refuses them; without it, all.
+       const setItem = Storage.prototype.setItem;
+       Storage.prototype.setItem = function(key, value) {
+         if (window.writesLeft !== undefined && window.writesLeft-- <= 0)
+           throw new DOMException('Full', 'QuotaExceededError');
+         return setItem.call(this, key, value);
+       };
+     }, async (page) => {
+       await b.load(page, url);
+       await b.openGame(page);
+       await page.evaluate(() => { window.writesLeft = 2; });  // the journal and one entry
+       await b.tap(page, 'Road2');
+       await b.until(page, (s) => s.storeError !== null, 'a refused save');
+       const journal =
+           JSON.parse(await page.evaluate(() => localStorage.getItem('upmerge-journal')));
+       assert.ok(Object.keys(journal).length > 1, 'a commit of several entries');
+       await page.reload();
+       await b.firstFrame(page);
+       const stored = await b.storedEntries(page);
+       for (const [key, text] of Object.entries(journal))
+         assert.deepEqual(stored[key], text === null ? undefined : JSON.parse(text), key);
+       assert.equal(await page.evaluate(() => localStorage.getItem('upmerge-journal')), null);
+     }));
 });
