@@ -86,7 +86,6 @@ TEST_F(StoreLockTest, ALockFileThatMayOnlyBeReadStillLocks) {
   const pid_t child = fork();
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    std::string error;
     const auto held = upmerge::app::DataDirLock::Take(dir.Path().string(), error);
     if (!held) _exit(1);
     const auto second = upmerge::app::DataDirLock::Take(dir.Path().string(), error);
