@@ -28,8 +28,8 @@ BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
 
 }  // namespace
 
-BoardModel::BoardModel(float sendMoveTime, float megreMoveTime)
-    : sendMoveTime_(sendMoveTime), megreMoveTime_(megreMoveTime), roads_(kRoadCount) {}
+BoardModel::BoardModel(float sendMoveTime, float mergeMoveTime)
+    : sendMoveTime_(sendMoveTime), mergeMoveTime_(mergeMoveTime), roads_(kRoadCount) {}
 
 const std::vector<std::optional<BoardBlock>>& BoardModel::Road(int32_t road) const {
   return roads_[static_cast<size_t>(road)];
@@ -204,13 +204,13 @@ void BoardModel::SettleRestored(double now, BoardHappenings& out) {
     const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
     for (int32_t row = 0; row < rows; ++row) {
       BoardBlock* block = At({road, row});
-      if (block && !GeyMergeList({road, row}).empty()) block->mergePriority = kMovedPriority;
+      if (block && !EqualNeighbours({road, row}).empty()) block->mergePriority = kMovedPriority;
     }
   }
   CheckAllBlock(now, out);
 }
 
-std::vector<BoardCell> BoardModel::GeyMergeList(BoardCell cell) const {
+std::vector<BoardCell> BoardModel::EqualNeighbours(BoardCell cell) const {
   BoardCell found[4];
   return {found, found + MergeNeighbours(cell, found)};
 }
@@ -284,7 +284,7 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
     const BoardCell& taken = list[i];
     BoardBlock& gone = Lift(taken);
     ++gone.move;
-    Arrange(DueKind::Arrival, now + static_cast<double>(megreMoveTime_), gone.id, gone.move);
+    Arrange(DueKind::Arrival, now + static_cast<double>(mergeMoveTime_), gone.id, gone.move);
     BoardHappening absorbed = Happening(BoardHappening::Kind::Absorbed, gone);
     absorbed.other = absorber.id;
     absorbed.cell = taken;
@@ -296,12 +296,12 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
   merged.cell = cell;
   merged.rate = rate;
   out.push_back(merged);
-  Arrange(DueKind::ValueStep, now + static_cast<double>(megreMoveTime_), absorber.id, 0, rate);
+  Arrange(DueKind::ValueStep, now + static_cast<double>(mergeMoveTime_), absorber.id, 0, rate);
   return true;
 }
 
 void BoardModel::CheckAutoMoveAndAllBlock(double now) {
-  Arrange(DueKind::GapStep, now + static_cast<double>(megreMoveTime_));
+  Arrange(DueKind::GapStep, now + static_cast<double>(mergeMoveTime_));
 }
 
 // Each road closes its first gap: every block below it moves one row up, and the trailing
@@ -328,7 +328,7 @@ void BoardModel::AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHap
   to = from;
   from.reset();
   if (!to) return;
-  Move(*to, kMovedPriority, DueKind::MoveEnd, now, megreMoveTime_);
+  Move(*to, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
   BoardHappening shifted = Happening(BoardHappening::Kind::Shifted, *to);
   shifted.cell = {road, row - 1};
   out.push_back(shifted);
@@ -367,8 +367,8 @@ void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappeni
   std::optional<BoardBlock>& entryA = Entry(a);
   std::optional<BoardBlock>& entryB = Entry(b);
   std::swap(entryA, entryB);
-  Move(*entryB, kMovedPriority, DueKind::MoveEnd, now, megreMoveTime_);
-  Move(*entryA, kMovedPriority, DueKind::SwapEnd, now, megreMoveTime_);
+  Move(*entryB, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
+  Move(*entryA, kMovedPriority, DueKind::SwapEnd, now, mergeMoveTime_);
   BoardHappening swapped = Happening(BoardHappening::Kind::Swapped, *entryB);
   swapped.cell = b;
   swapped.other = entryA->id;

@@ -58,9 +58,9 @@ class BoardModel {
   static constexpr int32_t kRoadCount = 5;
   static constexpr int32_t kRowCount = 7;
 
-  // sendMoveTime: a sent block's flight; megreMoveTime: a merge's slide, a gap-closing step, a
+  // sendMoveTime: a sent block's flight; mergeMoveTime: a merge's slide, a gap-closing step, a
   // swap, and the pause between the steps of a chain.
-  explicit BoardModel(float sendMoveTime = 0.4f, float megreMoveTime = 0.2f);
+  explicit BoardModel(float sendMoveTime = 0.4f, float mergeMoveTime = 0.2f);
 
   // The grid: per road the entries from row 0 down; an entry may be empty for a while.
   const std::vector<std::optional<BoardBlock>>& Road(int32_t road) const;
@@ -95,7 +95,7 @@ class BoardModel {
   // One merge pass now; when it merges, the chain goes on.
   void CheckAllBlock(double now, BoardHappenings& out);
   // The equal, resting neighbours of the block in `cell`, in search order.
-  std::vector<BoardCell> GeyMergeList(BoardCell cell) const;
+  std::vector<BoardCell> EqualNeighbours(BoardCell cell) const;
   // The gap-closing loop: a step after the pause, and more until no road shifts, then a pass.
   void CheckAutoMoveAndAllBlock(double now);
   // The hammer's blow: the block leaves the grid at once (the board is counted without it) and
@@ -147,7 +147,7 @@ class BoardModel {
   // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
   void Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds);
   bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
-  // GeyMergeList into `found`; returns how many.
+  // EqualNeighbours into `found`; returns how many.
   int MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const;
   bool CheckAutoMove(double now, BoardHappenings& out);
   void AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out);
@@ -155,7 +155,7 @@ class BoardModel {
   void Run(const Due& due, double now, BoardHappenings& out);
 
   float sendMoveTime_;
-  float megreMoveTime_;
+  float mergeMoveTime_;
   std::vector<std::vector<std::optional<BoardBlock>>> roads_;
   std::vector<BoardBlock> leaving_;  // absorbed blocks on their way, struck blocks
   std::vector<Due> dues_;

@@ -26,7 +26,7 @@ void GameManager::Start() {
   topPos.y += blockSize - offsetSize;
   GameModel::Rules rules;
   rules.sendMoveTime = sendMoveTime;
-  rules.megreMoveTime = megreMoveTime;
+  rules.mergeMoveTime = megreMoveTime;
   rules.hammerTime = hammerTime;
   rules.starTime = starTime;
   model_ = GameModel(rules);

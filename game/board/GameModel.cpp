@@ -7,7 +7,7 @@ namespace {
 using Kind = BoardHappening::Kind;
 
 // The equal blocks beside `cell` for a block of `value` landing there.
-int32_t EqualNeighbours(const BoardModel& board, BoardCell cell, float value) {
+int32_t EqualBeside(const BoardModel& board, BoardCell cell, float value) {
   constexpr BoardCell offsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
   int32_t n = 0;
   for (const BoardCell& offset : offsets) {
@@ -28,7 +28,7 @@ int32_t BlockCount(const BoardModel& board) {
 }  // namespace
 
 GameModel::GameModel(const Rules& rules)
-    : rules_(rules), board_(rules.sendMoveTime, rules.megreMoveTime) {}
+    : rules_(rules), board_(rules.sendMoveTime, rules.mergeMoveTime) {}
 
 BoardHappenings& GameModel::Scratch() {
   scratch_.clear();
@@ -67,7 +67,7 @@ GameModel::SendPreview GameModel::Preview(int32_t road) const {
   preview.taken = true;
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
-  preview.touching = EqualNeighbours(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
+  preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
   GameModel trial = *this;
   FixedDeal draw(0);
   Reports ignored;

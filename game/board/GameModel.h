@@ -13,7 +13,7 @@
 // The durations and prices of a game, from the configuration.
 struct GameRules {
   float sendMoveTime = 0.4f;
-  float megreMoveTime = 0.2f;
+  float mergeMoveTime = 0.2f;
   float hammerTime = 1.0f / 3;  // the hammer's blow, until the struck block goes
   float starTime = 1.0f / 3;    // a swap's second pick shines this long before the swap
   float belowAreaDelay = 0.5f;  // blocks below a risen block area go this much later
