@@ -29,7 +29,7 @@ namespace {
 constexpr float kTopBarY = -77;       // below the top edge
 constexpr float kMenuButtonsY = 147;  // above the bottom edge
 constexpr float kRoundButtonSize = 120;
-constexpr float kMenuButtonPitch = 178;
+constexpr float kMenuButtonPitch = 184;
 
 // The best score and the all-time highest block, on a soft card under the name, with a crown on
 // its top edge.
@@ -74,7 +74,7 @@ void BuildMenuButtons(engine::World& world, engine::GameObject* area, MainScene&
                        [&menu, operation] { (menu.*operation)(); });
     // Small enough that the longest captions (Japanese) keep a gap between them.
     ui::WordLabel(world, button->gameObject(), "Caption", entry.wordId,
-                  {0, -kRoundButtonSize / 2 - 30, 0}, {kMenuButtonPitch - 16, 44}, 22);
+                  {0, -kRoundButtonSize / 2 - 30, 0}, {kMenuButtonPitch - 6, 44}, 19);
     x += kMenuButtonPitch;
   }
 }

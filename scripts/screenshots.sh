@@ -98,4 +98,58 @@ screenshot docs/night-game-over-$language.png
 SCRIPT
 done
 
+# The records: two dozen games, by Day in English and Chinese and by Night in Japanese; the
+# item bar with its three items and the game-over dialog's summary after one bad tap; the first
+# game's tip on a fresh store.
+records='pref set int tipsSeen 7
+pref set int recordsGamesPlayed 24
+pref set float recordsBestScore 5120
+pref set float recordsHighestBlock 1024
+pref set int recordsSends 1630
+pref set int recordsMerges 1212
+pref set int recordsLongestCombo 7
+pref set float recordsSecondsPlayed 5460'
+for k in 0 1 2 3 4 5 6 7 8 9; do
+  games=(0 0 0 0 1 3 6 8 4 2)
+  records+=$'\n'"pref set int recordsHighestBlockGamesIntList$k ${games[$k]}"
+done
+records+=$'\n'"pref set int recordsHighestBlockGamesIntList 10"
+scores=(900 2600 2100 180 1500 3300 2600 180 3300 180 1200 1500 180 3300 600 5120 2600 3300 3300 2100 1200 600 180 420)
+for i in "${!scores[@]}"; do
+  records+=$'\n'"pref set float recordsLastScoresFloatList$i ${scores[$i]}"
+done
+records+=$'\n'"pref set int recordsLastScoresFloatList ${#scores[@]}"
+for shot in en:records-en zh:records-zh ja:records-ja-night; do
+  theme=0
+  [ "${shot#*:}" = records-ja-night ] && theme=1
+  shoot "${shot%%:*}" --scene MainScene <<SCRIPT
+$records
+pref set int theme $theme
+load MainScene
+wait 0.5
+tap OnRecordsBtn
+frames 1
+screenshot docs/${shot#*:}.png
+SCRIPT
+done
+shoot en --scene GameScene <<SCRIPT
+pref set int tipsSeen 7
+pref board 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2
+pref set float curScore 100
+pref set float curBlockNumber 8
+pref set float nextBlockNumber 16
+load GameScene
+wait 0.5
+screenshot docs/item-bar.png
+tap Road4
+wait 2
+screenshot docs/game-over-summary.png
+SCRIPT
+shoot en --scene GameScene <<'SCRIPT'
+wait 0.5
+tap startFromBox/Panel/OnPlayBtn
+wait 0.3
+screenshot docs/coach.png
+SCRIPT
+
 echo "Wrote the screenshots in docs/"
