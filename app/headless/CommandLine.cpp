@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/common/GameHost.h"
+#include "game/players/Policies.h"
 
 namespace upmerge::app {
 namespace {
@@ -32,6 +33,16 @@ const CLI::Validator kWindowSize(
     [](std::string& text) {
       Options probe;
       return ParseWindow(text, probe) ? std::string() : "not a window size WxH: " + text;
+    },
+    "");
+
+const CLI::Validator kPolicy(
+    [](std::string& text) {
+      players::Policy policy;
+      double ms = 0;
+      return players::ParsePolicy(text, policy, ms)
+                 ? std::string()
+                 : "not random, greedy, expert or expert:MS: " + text;
     },
     "");
 
@@ -89,8 +100,8 @@ void AddSimulatorOptions(CLI::App& app, Options& options) {
           ->type_name("N")
           ->check(kAtLeastOne);
   app.add_option("--policy", options.policy, "How simulated games pick their road")
-      ->type_name("random|greedy")
-      ->check(Quiet(CLI::IsMember({"random", "greedy"})))
+      ->type_name("random|greedy|expert[:MS]")
+      ->check(kPolicy)
       ->needs(simulate);
   app.add_option("--threads", options.threads, "Threads of the simulator, one per core by default")
       ->type_name("T")

@@ -51,7 +51,7 @@ class Player {
         CloseAreaDialog();
         continue;
       }
-      const int32_t road = players::ChooseRoad(setup_.policy, game_, policy_);
+      const int32_t road = players::ChooseRoad(setup_.policy, game_, policy_, setup_.thinkMs);
       if (road < 0) {
         error = "no road takes the block " + std::to_string(game_.GetValues().current) +
                 " and the game is not over";

@@ -14,6 +14,7 @@ using players::Policy;
 struct GameSetup {
   uint32_t seed = 0;  // of the game's random source
   Policy policy = Policy::Random;
+  double thinkMs = 0;     // the expert's longer think per move; 0 for its default
   int32_t startTier = 1;  // base power of the first blocks dealt (1..7)
   // Saved values the game starts from besides those of the tier (a board, a score).
   std::vector<std::pair<std::string, engine::PrefValue>> stored;

@@ -17,6 +17,7 @@
 #include "app/common/FileTextResources.h"
 #include "app/simulate/Charts.h"
 #include "app/simulate/Summary.h"
+#include "game/players/Policies.h"
 
 namespace upmerge::app {
 namespace {
@@ -181,7 +182,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
   }
   GameSetup first;
   first.seed = options.seedGiven ? options.seed : kDefaultSeed;
-  first.policy = options.policy == "greedy" ? Policy::Greedy : Policy::Random;
+  players::ParsePolicy(options.policy, first.policy, first.thinkMs);
   first.startTier = options.startTier;
   const int64_t count = *options.simulate;
   if (count > MostGames()) {

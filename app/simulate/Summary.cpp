@@ -56,7 +56,7 @@ std::vector<double> ColumnValues(const std::vector<GameRecord>& games, const Col
 }
 
 const char* PolicyName(Policy policy) {
-  return policy == Policy::Greedy ? "greedy" : "random";
+  return policy == Policy::Expert ? "expert" : policy == Policy::Greedy ? "greedy" : "random";
 }
 
 double Mean(const std::vector<double>& sorted) {

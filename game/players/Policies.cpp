@@ -1,9 +1,11 @@
 #include "game/players/Policies.h"
 
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
 #include "game/board/GameModel.h"
+#include "game/players/ExpertPlayer.h"
 
 namespace players {
 namespace {
@@ -33,8 +35,25 @@ bool AnyRoadTakes(const GameModel& game) {
   return false;
 }
 
-int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng) {
+bool ParsePolicy(const std::string& text, Policy& policy, double& thinkMs) {
+  thinkMs = 0;
+  if (text == "random" || text == "greedy" || text == "expert") {
+    policy = text == "random" ? Policy::Random : text == "greedy" ? Policy::Greedy : Policy::Expert;
+    return true;
+  }
+  const std::string prefix = "expert:";
+  if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) return false;
+  char* end = nullptr;
+  const double ms = std::strtod(text.c_str() + prefix.size(), &end);
+  if (*end != '\0' || !(ms >= 0.1 && ms <= 60000)) return false;
+  policy = Policy::Expert;
+  thinkMs = ms;
+  return true;
+}
+
+int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, double thinkMs) {
   if (policy == Policy::Greedy) return GreedyRoad(game);
+  if (policy == Policy::Expert) return ExpertRoad(game, {.millis = thinkMs});
   std::vector<int32_t> roads;
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
     if (game.RoadTakes(road)) roads.push_back(road);

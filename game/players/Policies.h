@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 class GameModel;
 
@@ -11,12 +12,18 @@ namespace players {
 
 // random: any road that takes the current block. greedy: the send that leaves the fewest
 // blocks once its chain has settled, then the one whose block lands touching the most equal
-// blocks, then the shorter road, then the road further left.
-enum class Policy { Random, Greedy };
+// blocks, then the shorter road, then the road further left. expert: the search of
+// ExpertPlayer.h.
+enum class Policy { Random, Greedy, Expert };
+
+// Reads a policy's name: "random", "greedy", "expert", or "expert:MS" (the expert thinks
+// longer, MS milliseconds a move, 0.1 to 60000; else `thinkMs` is 0). False for anything else.
+bool ParsePolicy(const std::string& text, Policy& policy, double& thinkMs);
 
 // The road `policy` sends the current block up on a game at rest, or -1 when no road takes it.
-// `rng` is the player's own source, apart from the game's deals.
-int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng);
+// `rng` is the player's own source, apart from the game's deals; `thinkMs` the expert's longer
+// think.
+int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, double thinkMs = 0);
 
 // Whether some road takes the current block.
 bool AnyRoadTakes(const GameModel& game);

@@ -111,7 +111,7 @@ TEST(Cli, HelpGivesEachOptionItsValueAndItsTextApart) {
   const std::string help = Parse({"--help"}).out;
   EXPECT_EQ(help.find("Needs"), std::string::npos) << help;
   EXPECT_EQ(help.find(":{"), std::string::npos) << help;
-  EXPECT_NE(help.find("--policy random|greedy "), std::string::npos) << help;
+  EXPECT_NE(help.find("--policy random|greedy|expert[:MS]\n"), std::string::npos) << help;
   EXPECT_NE(help.find("--system-color-scheme light|dark\n"), std::string::npos) << help;
   EXPECT_NE(help.find("(with --simulate)"), std::string::npos) << help;
 }
