@@ -68,3 +68,31 @@ TEST_F(SkillItemTest, PricesShowEachUseOfTheGameAndStartAgainWithANewGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The undo's price comes from the item table: as shipped it shows 100 and waits for a send;
+// without its record the button stays off, says so once in the log, and a tap takes nothing.
+TEST_F(SkillItemTest, TheUndoIsPricedFromTheTableAndOffWithoutIt) {
+  OpenScreen({{8}}, 8);
+  EXPECT_EQ(Price(3), "100");
+  user->curBlockNumber = 4;
+  TapRoad(1);
+  tw.Advance(1);
+  Tap("ItemBar/OnItemBtn3");
+  EXPECT_EQ(Board(), (screen_testing::Layout{{8}, {}, {}, {}, {}}));
+  EXPECT_EQ(user->diamondCnt, 250);
+
+  tw.text.files.erase("Cfg/道具配置表");
+  tw.Reset();
+  OpenScreen({{8}}, 8);
+  EXPECT_EQ(Price(3), "-");
+  EXPECT_EQ(tw.logLines.Count("The undo item has no price in the configuration; it is off"), 1);
+  TapRoad(1);
+  tw.Advance(1);
+  Tap("ItemBar/OnItemBtn3");
+  EXPECT_EQ(Board()[1].size(), 1u);
+  EXPECT_EQ(user->diamondCnt, 250);
+}
+
+}  // namespace
