@@ -54,7 +54,8 @@ void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& scre
 void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& screen) {
   engine::GameObject* bar = ui::EdgeRow(world, area, "TopBar", 1, kTopBarY);
   ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
-                 [&screen] { screen.OnExitBtn(); });
+                 [&screen] { screen.OnExitBtn(); })
+      ->cancel = true;
   screen.curDiamondText = ui::DiamondPill(world, bar, "curDiamondText", {-120, 0, 0}, 68, ui::kInk,
                                           &screen, [&screen] { screen.OnAddDiamond(); });
   BuildBestBar(world, bar, screen);

@@ -21,6 +21,20 @@ const char* ItemIcon(int32_t itemId) {
   return itemId == 2 ? sprites::kIconChange : sprites::kIconUndo;
 }
 
+// The key that presses an item's button: h for the hammer, c for the change item, u for undo.
+char ItemKey(int32_t itemId) {
+  switch (itemId) {
+    case 1:
+      return 'h';
+    case 2:
+      return 'c';
+    case 3:
+      return 'u';
+    default:
+      return 0;
+  }
+}
+
 // The price tag at the foot of the button: a diamond and the amount.
 engine::Text* BuildPriceTag(engine::World& world, engine::GameObject* button) {
   engine::GameObject* tag =
@@ -41,6 +55,7 @@ engine::GameObject* BuildItemButton(engine::World& world, engine::GameObject* pa
   skill->itemId = itemId;
   skill->button = ui::Button(world, obj, "Face", sprites::kButtonBlue, {0, 0, 0}, kButtonSize,
                              skill, [skill, itemId] { skill->OnItemBtn(itemId); });
+  skill->button->shortcut = ItemKey(itemId);
   engine::GameObject* face = obj->FindChild("Face");
   skill->itemImg =
       ui::Picture(world, face, "itemImg", ItemIcon(itemId), {0, 16, 0}, {kIconSize, kIconSize})

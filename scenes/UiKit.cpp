@@ -147,6 +147,14 @@ engine::Text* DiamondPill(engine::World& world, engine::GameObject* parent,
   return count;
 }
 
+std::vector<const engine::GameObject*> ShownDialogs(const engine::World& world) {
+  std::vector<const engine::GameObject*> shown;
+  for (const engine::GameObject* obj : world.AllObjects()) {
+    if (obj->ActiveInHierarchy() && obj->GetComponent<DialogRoot>()) shown.push_back(obj);
+  }
+  return shown;
+}
+
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;
@@ -170,6 +178,7 @@ engine::Button* CloseButton(engine::World& world, const Dialog& dialog, const st
   Picture(world, button->gameObject(), "Cross", sprites::kIconPlus, {0, 0, 0}, {40, 40})
       ->gameObject()
       ->localEulerAngles = {0, 0, 45};
+  button->cancel = true;
   return button;
 }
 

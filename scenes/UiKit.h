@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -70,6 +71,8 @@ engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent
 
 // Marks the root of a dialog, so that tools can tell which dialogs are shown.
 class DialogRoot final : public engine::Component {};
+// The dialog roots that are shown, in tree order.
+std::vector<const engine::GameObject*> ShownDialogs(const engine::World& world);
 
 // A pill of the given height with the diamond icon, the count (its label, named labelName, is
 // returned) and the plus button that asks for free diamonds.
@@ -86,7 +89,7 @@ struct Dialog {
 };
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId);
-// The round close button in the panel's top-right corner.
+// The round close button in the panel's top-right corner, which Escape presses too.
 engine::Button* CloseButton(engine::World& world, const Dialog& dialog, const std::string& name,
                             const engine::Component* owner, std::function<void()> onClick);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/common/Environment.h"
+#include "engine/ui/Focus.h"
 #include "game/profile/Comfort.h"
 #include "scenes/Scenes.h"
 
@@ -89,6 +90,7 @@ void GameHost::Advance(int64_t ticks) {
   device_.unixTime = wallAtStart_ + engine::SecondsOf(world_->Ticks() + ticks);
   world_->Advance(ticks);
   android_.Frame(world_->DeltaTime());
+  engine::ui::KeyFocus::Of(*world_).Follow(*world_);
 }
 
 void GameHost::AdvanceClock(double seconds) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -9,22 +8,23 @@ class World;
 
 namespace upmerge::app {
 
-// What the game's keys do, in the window and in the page alike. On the game screen the keys 1
-// to 5 tap the roads 1 to 5 through the hit test, as a finger would (an open dialog takes the
-// tap instead), and Escape goes back to the menu as the back button does. Elsewhere Escape
-// quits. While a simulated advert's card is up, Escape does nothing: the card is closed with its
-// own button.
-enum class KeyAction { None, Quit };
+// The game's keys, by the names the headless driver's `key` gives them, as the window and the
+// page turn their key presses into them:
+// - `Tab`, `Shift+Tab` and the arrows `Left`, `Right`, `Up`, `Down` move the focus ring over the
+//   buttons that can be tapped (engine/ui/Focus.h); `Return` and `space` press the focused one;
+// - `Escape` goes back: it presses the close or "no" of the topmost dialog, else the game
+//   screen's back button; on the bare menu it asks whether to quit, where the host quits at all;
+// - `1` to `5` tap the roads 1 to 5 through the hit test on the game screen, as a finger would
+//   (an open dialog takes the tap instead);
+// - `h`, `c` and `u` press the hammer, the change item and undo (a button's shortcut key).
+// Whether `name` is one of them.
+bool IsGameKey(const std::string& name);
 
-// The key of road `road`, 0 to 4 (the key 1 to 5).
-KeyAction PressRoadKey(engine::World& world, int road);
-// Escape.
-KeyAction PressBackKey(engine::World& world);
+// What the host lets Escape do on the bare menu: ask whether to quit (the window) or nothing
+// (the page, which a player leaves as any other page).
+enum class MenuEscape { AsksToQuit, DoesNothing };
 
-// The headless driver line that does what the key does, for a recording of the play; none where
-// the key does nothing or quits. Escape presses the back button even under a dialog, where the
-// replayed tap lands on the dialog instead.
-std::optional<std::string> RoadKeyCommand(const engine::World& world, int road);
-std::optional<std::string> BackKeyCommand(const engine::World& world);
+// Presses the key `name`; whether the game took it (a key it does not know it leaves alone).
+bool PressGameKey(engine::World& world, const std::string& name, MenuEscape menuEscape);
 
 }  // namespace upmerge::app

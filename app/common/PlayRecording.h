@@ -18,7 +18,7 @@ class GameHost;
 // The window's --record FILE: what the player does, written as it happens as a headless driver
 // script that reproduces it (for bug reports). It starts with how to run it and with every saved
 // value the game starts from; then come the frames, which run exactly 1/60 s each while
-// recording, and between them the taps, the keys that tap, and the background changes; a dump
+// recording, and between them the taps, the keys, and the background changes; a dump
 // ends it.
 class PlayRecording {
  public:

@@ -1,5 +1,6 @@
 #include "app/common/PointerInput.h"
 
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 
 namespace upmerge::app {
@@ -13,6 +14,7 @@ engine::PointerClickHandler* TargetAt(const engine::World& world, engine::Vec2 p
 }  // namespace
 
 void PointerInput::Press(const engine::World& world, engine::Vec2 canvasPoint) {
+  engine::ui::KeyFocus::Of(world).Hide();  // the pointer takes over from the keys
   pressed_ = TargetAt(world, canvasPoint);
 }
 

@@ -13,7 +13,8 @@ class World;
 namespace upmerge::app {
 
 // Mouse and touch presses in canvas units: a press and a release on the same widget is a click,
-// delivered to the click handler that the hit test finds there.
+// delivered to the click handler that the hit test finds there. A press hides the keyboard's
+// focus ring.
 class PointerInput {
  public:
   void Press(const engine::World& world, engine::Vec2 canvasPoint);

@@ -13,6 +13,7 @@
 #include "app/common/WindowPlace.h"
 #include "app/desktop/DesktopLoop.h"
 #include "app/desktop/DesktopScheme.h"
+#include "app/desktop/ErrorBox.h"
 #include "app/desktop/GameWindow.h"
 #include "app/render/Font.h"
 #include "app/store/SqlitePrefs.h"
@@ -43,8 +44,9 @@ int Fail(const std::string& message) {
 // A start that fails once there is a display also says so in a box, for a player who started
 // the game from a menu and sees no console.
 int FailInBox(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Upmerge", message.c_str(), nullptr);
-  return Fail(message);
+  const int status = Fail(message);
+  ShowErrorBox(message);
+  return status;
 }
 
 // The options of a window run: the saves go to the user's data folder unless told otherwise.

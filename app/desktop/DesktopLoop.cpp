@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/common/GameHost.h"
+#include "app/common/GameKeys.h"
 #include "app/common/PlayRecording.h"
 #include "app/desktop/GameWindow.h"
 #include "app/desktop/Keys.h"
@@ -73,7 +74,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
       HandleWindow(event.window);
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat) Key(event.key.keysym.sym);
+      if (!event.key.repeat) Key(event.key.keysym.sym, event.key.keysym.mod);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -106,13 +107,12 @@ void DesktopLoop::Handle(const SDL_Event& event) {
   }
 }
 
-void DesktopLoop::Key(SDL_Keycode key) {
-  if (recording_) {
-    if (const std::optional<std::string> line = KeyCommand(host_.world(), key)) {
-      recording_->Line(*line);
-    }
-  }
-  if (PressKey(host_.world(), key) == KeyAction::Quit) quit_ = true;
+void DesktopLoop::Key(SDL_Keycode key, uint16_t modifiers) {
+  if (paused_) return;
+  const std::optional<std::string> name = KeyName(key, modifiers);
+  if (!name) return;
+  if (recording_) recording_->Line("key " + *name);
+  PressGameKey(host_.world(), *name, MenuEscape::AsksToQuit);
 }
 
 void DesktopLoop::HandleWindow(const SDL_WindowEvent& event) {

@@ -29,7 +29,7 @@ class DesktopLoop {
   void Press(float viewX, float viewY, bool down);
   void SetBackground(bool background);
   void Frame();
-  void Key(SDL_Keycode key);
+  void Key(SDL_Keycode key, uint16_t modifiers);
 
   GameHost& host_;
   GameWindow& window_;

@@ -1,27 +1,31 @@
 #include "app/desktop/Keys.h"
 
+#include <array>
+#include <utility>
+
 namespace upmerge::app {
-namespace {
 
-// The road index of a digit key 1..5 (main row or keypad), or -1.
-int RoadOfKey(SDL_Keycode key) {
-  if (key >= SDLK_1 && key <= SDLK_5) return static_cast<int>(key - SDLK_1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_5) return static_cast<int>(key - SDLK_KP_1);
-  return -1;
-}
-
-}  // namespace
-
-KeyAction PressKey(engine::World& world, SDL_Keycode key) {
-  if (key == SDLK_ESCAPE) return PressBackKey(world);
-  const int road = RoadOfKey(key);
-  return road >= 0 ? PressRoadKey(world, road) : KeyAction::None;
-}
-
-std::optional<std::string> KeyCommand(const engine::World& world, SDL_Keycode key) {
-  if (key == SDLK_ESCAPE) return BackKeyCommand(world);
-  const int road = RoadOfKey(key);
-  return road >= 0 ? RoadKeyCommand(world, road) : std::nullopt;
+std::optional<std::string> KeyName(SDL_Keycode key, uint16_t modifiers) {
+  if (key == SDLK_TAB) return (modifiers & KMOD_SHIFT) ? "Shift+Tab" : "Tab";
+  static constexpr std::array<std::pair<SDL_Keycode, const char*>, 8> kNamed{{
+      {SDLK_LEFT, "Left"},
+      {SDLK_RIGHT, "Right"},
+      {SDLK_UP, "Up"},
+      {SDLK_DOWN, "Down"},
+      {SDLK_RETURN, "Return"},
+      {SDLK_KP_ENTER, "Return"},
+      {SDLK_SPACE, "space"},
+      {SDLK_ESCAPE, "Escape"},
+  }};
+  for (const auto& [code, name] : kNamed) {
+    if (key == code) return name;
+  }
+  if (key >= SDLK_1 && key <= SDLK_5) return std::string(1, static_cast<char>('1' + key - SDLK_1));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_5) {
+    return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
+  }
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+  return std::nullopt;
 }
 
 }  // namespace upmerge::app

@@ -18,6 +18,7 @@ constexpr Command kCommands[] = {
     {"tapat", "tapat X Y", 2, 2, TapAt},
     {"tapcell", "tapcell ROAD ROW", 2, 2, TapCell},
     {"load", "load SCENE", 1, 1, Load},
+    {"key", "key NAME", 1, 1, Key},
     {"pref", "pref set|del|board|dump ...", 1, kAnyCount, Pref},
     {"advance-clock", "advance-clock SECONDS", 1, 1, AdvanceClock},
     {"background", "background", 0, 0, Background},

@@ -20,6 +20,8 @@ void Foreground(Session& session, const ScriptLine& line);
 void Tap(Session& session, const ScriptLine& line);
 void TapAt(Session& session, const ScriptLine& line);
 void Load(Session& session, const ScriptLine& line);
+// A key press as the window takes it (app/common/GameKeys.h).
+void Key(Session& session, const ScriptLine& line);
 void Quit(Session& session, const ScriptLine& line);
 
 // The saved-value store (PrefCommands.cpp).

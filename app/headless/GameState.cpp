@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Widgets.h"
 #include "game/board/GameManager.h"
 #include "game/config/CommonFuncLanguage.h"
 #include "game/profile/Comfort.h"
@@ -86,11 +88,8 @@ void AddComfort(const engine::World& world, nlohmann::ordered_json& state) {
 // order.
 void AddDialogs(const engine::World& world, nlohmann::ordered_json& state) {
   nlohmann::ordered_json names = nlohmann::ordered_json::array();
-  for (const engine::GameObject* obj : world.AllObjects()) {
-    if (obj->ActiveInHierarchy() && obj->GetComponent<scenes::ui::DialogRoot>()) {
-      names.push_back(obj->Name());
-    }
-  }
+  for (const engine::GameObject* obj : scenes::ui::ShownDialogs(world))
+    names.push_back(obj->Name());
   state["dialogs"] = std::move(names);
 }
 
@@ -112,6 +111,13 @@ void AddRecords(const engine::World& world, nlohmann::ordered_json& state) {
                       {"secondsPlayed", Value(r.secondsPlayed)}};
 }
 
+// The path of the button that the keyboard's focus ring shows on, or null.
+void AddFocus(const engine::World& world, nlohmann::ordered_json& state) {
+  const engine::Button* focused = engine::ui::KeyFocus::Of(world).Focused();
+  state["focus"] = focused ? nlohmann::ordered_json(focused->gameObject()->Path())
+                           : nlohmann::ordered_json(nullptr);
+}
+
 }  // namespace
 
 // Whether the game screen's combo banner is up; null on other screens.
@@ -128,6 +134,7 @@ void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
   AddLanguage(world, state);
   AddComfort(world, state);
   AddDialogs(world, state);
+  AddFocus(world, state);
   AddCombo(world, state);
   AddRecords(world, state);
 }

@@ -4,6 +4,7 @@
 
 #include "app/headless/ScriptLine.h"
 #include "engine/World.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "game/board/BlockItem.h"
 #include "game/board/GameManager.h"
@@ -57,6 +58,7 @@ std::string TapCommand(const engine::World& world, const engine::GameObject* obj
 }
 
 void TapCentreOf(const engine::World& world, const engine::GameObject* obj) {
+  engine::ui::KeyFocus::Of(world).Hide();  // a finger, not a key
   engine::ui::Tap(world, engine::ui::CentreOf(obj, world));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/render/SpriteKit.h"
 #include "app/render/SpriteTable.h"
+#include "engine/ui/Focus.h"
 #include "scenes/SpriteNames.h"
 
 namespace upmerge::render {
@@ -14,6 +15,9 @@ namespace {
 using namespace shapes;
 using kit::Rect;
 using kit::Vec2;
+
+constexpr engine::Color kFocusDark{0.11f, 0.08f, 0.22f, 1};
+constexpr engine::Color kFocusLight{1, 1, 1, 1};
 
 float Min(const Painter& p) {
   return static_cast<float>(std::min(p.Width(), p.Height()));
@@ -134,6 +138,17 @@ void SelectFrame(Painter& p) {
   p.Fill(rim, VerticalGradient(box.yMin, engine::Rgba(255, 236, 140), box.yMax, kit::kGold));
 }
 
+// The keyboard's focus ring, around a button in the margin its sprite leaves: a dark rim
+// outside a light one, so that one of the two stands out from any panel or sky, Day and Night.
+void FocusRing(Painter& p) {
+  const float width = std::clamp(Min(p) * 0.035f, 2.0f, 6.0f);
+  const Rect box = kit::Whole(p);
+  const float radius = Min(p) * 0.34f;
+  p.Fill(Rim(box, radius, width), kFocusDark);
+  const Rect inner{box.xMin + width, box.yMin + width, box.xMax - width, box.yMax - width};
+  p.Fill(Rim(inner, std::max(0.0f, radius - width), width), kFocusLight);
+}
+
 void Switch(Painter& p, bool on) {
   const Rect box = ShadowedBox(p);
   const float radius = box.Height() / 2;
@@ -229,6 +244,7 @@ void AddUiSprites(SpriteTable& t) {
   }
   t.named[sprites::kButtonRound] = [](Painter& p, Lettering*) { RoundButton(p); };
   t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p); };
+  t.named[engine::ui::kFocusRingSprite] = [](Painter& p, Lettering*) { FocusRing(p); };
   t.named[sprites::kSelectFrame] = [](Painter& p, Lettering*) { SelectFrame(p); };
   t.named[sprites::kSwitchOn] = [](Painter& p, Lettering*) { Switch(p, true); };
   t.named[sprites::kSwitchOff] = [](Painter& p, Lettering*) { Switch(p, false); };

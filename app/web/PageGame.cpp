@@ -114,14 +114,10 @@ void PageGame::Point(float cssX, float cssY) {
   world().SetPointerPosition(ViewPixels(cssX, cssY));
 }
 
-bool PageGame::PressKey(const std::string& key) {
-  if (hidden_ || !upmerge_page_in_play()) return false;
-  const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '5';
-  if (!digit && key != "Escape") return false;
-  const app::KeyAction action =
-      digit ? app::PressRoadKey(world(), key[0] - '1') : app::PressBackKey(world());
-  if (action == app::KeyAction::Quit) device_.Quit();
-  return true;
+bool PageGame::PressKey(const std::string& name) {
+  if (hidden_ || !upmerge_page_in_play() || !app::IsGameKey(name)) return false;
+  // The page is left as any other: Escape on the bare menu does nothing.
+  return app::PressGameKey(world(), name, app::MenuEscape::DoesNothing);
 }
 
 void PageGame::FollowLanguage() {

@@ -34,10 +34,10 @@ class PageGame {
   // once another tab has the game).
   void Press(float cssX, float cssY, bool down);
   void Point(float cssX, float cssY);
-  // A key pressed on the canvas, by its DOM name ("1", "Escape"): the keys 1 to 5 and Escape do
-  // what they do in the window (app/common/GameKeys.h), a quit ending the game. Whether the key
-  // was the game's.
-  bool PressKey(const std::string& key);
+  // A key pressed on the canvas, by the game's name for it ("Tab", "1", "Escape"): it does what
+  // it does in the window (app/common/GameKeys.h), except that Escape on the bare menu does
+  // nothing. Whether the game took the key.
+  bool PressKey(const std::string& name);
   // The page is hidden (another tab, a minimised window) or shown again.
   void SetHidden(bool hidden);
 

@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <string>
+
 #include "app/web/PageGame.h"
 
 namespace upmerge::web {
@@ -21,8 +23,10 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     return EM_FALSE;
   }
   if (e->button != kLeftButton) return EM_FALSE;
-  InputOf(user).game().Press(x, y, type == EMSCRIPTEN_EVENT_MOUSEDOWN);
-  return EM_TRUE;
+  const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  InputOf(user).game().Press(x, y, down);
+  // The press keeps its default, which gives the canvas the keyboard's focus back.
+  return down ? EM_FALSE : EM_TRUE;
 }
 
 // Taken touches are not turned into mouse events by the browser as well.
@@ -31,10 +35,24 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   return EM_TRUE;
 }
 
-// A key the game takes is the page's no more (no scrolling, no browser shortcut).
+// The game's name of a DOM key (app/common/GameKeys.h): the same but for the arrows, Enter,
+// the space bar, Tab with Shift and the capital letters.
+std::string GameKeyName(const EmscriptenKeyboardEvent& e) {
+  const std::string key = e.key;
+  if (key == "Tab") return e.shiftKey ? "Shift+Tab" : "Tab";
+  if (key.rfind("Arrow", 0) == 0) return key.substr(5);
+  if (key == "Enter") return "Return";
+  if (key == " ") return "space";
+  if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
+    return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
+  return key;
+}
+
+// A key the game takes is the page's no more (no scrolling, no browser shortcut). A key with
+// Control, Alt or Meta stays the browser's.
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
-  if (e->repeat) return EM_FALSE;
-  return InputOf(user).game().PressKey(e->key) ? EM_TRUE : EM_FALSE;
+  if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+  return InputOf(user).game().PressKey(GameKeyName(*e)) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {

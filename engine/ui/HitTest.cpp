@@ -13,16 +13,28 @@ struct TapNoticeEvent {
 
 }  // namespace
 
-GameObject* HitTest(const World& world, Vec2 canvasPoint) {
-  GameObject* hit = nullptr;
+std::vector<TapArea> TapAreas(const World& world) {
+  std::vector<TapArea> areas;
   ForEachPlaced(world, [&](GameObject* obj, const Placement& placement) {
     for (Component* c : obj->Components()) {
       auto* graphic = As<Graphic>(c);
       if (!graphic || !graphic->raycastTarget || !graphic->IsEnabled()) continue;
-      if (placement.rect.Contains(placement.toCanvas.Inverse().Apply(canvasPoint))) hit = obj;
+      areas.push_back({obj, placement.toCanvas.Inverse(), placement.rect});
+      break;
     }
   });
-  return hit;
+  return areas;
+}
+
+GameObject* HitAmong(const std::vector<TapArea>& areas, Vec2 canvasPoint) {
+  for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+    if (it->rect.Contains(it->toLocal.Apply(canvasPoint))) return it->obj;
+  }
+  return nullptr;
+}
+
+GameObject* HitTest(const World& world, Vec2 canvasPoint) {
+  return HitAmong(TapAreas(world), canvasPoint);
 }
 
 PointerClickHandler* ClickTarget(GameObject* hit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/Math.h"
 
@@ -10,6 +12,16 @@ class PointerClickHandler;
 }  // namespace engine
 
 namespace engine::ui {
+
+// Every active graphic that takes taps, in drawing order, with where it lies.
+struct TapArea {
+  GameObject* obj;
+  Affine toLocal;  // canvas to the object's own space
+  Rect rect;
+};
+std::vector<TapArea> TapAreas(const World& world);
+// The topmost of `areas` at a canvas point, or null.
+GameObject* HitAmong(const std::vector<TapArea>& areas, Vec2 canvasPoint);
 
 // The topmost active graphic that takes taps at a canvas point, or null.
 GameObject* HitTest(const World& world, Vec2 canvasPoint);

@@ -53,12 +53,18 @@ class PointerClickHandler : public Component {
   virtual void OnPointerClick() = 0;
 };
 
-// A button: a click on its object's graphic raises onClick.
+// A button: a click on its object's graphic raises onClick. The keyboard reaches it too (see
+// ui/Focus.h): Escape presses a `cancel` button (a dialog's close or "no", a screen's back), the
+// key `shortcut` presses its button, and the focus skips a button that is no `focusTarget` (a
+// see-through cover that catches the taps beside something).
 class Button : public PointerClickHandler {
  public:
   using Kind = ComponentKind<Button, PointerClickHandler>;
   Event<> onClick;
   bool interactable = true;
+  bool cancel = false;
+  char shortcut = 0;  // a lowercase letter, or 0
+  bool focusTarget = true;
   void OnPointerClick() override {
     if (interactable) onClick.Raise();
   }

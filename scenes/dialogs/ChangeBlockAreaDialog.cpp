@@ -41,7 +41,8 @@ void BuildGreatJob(engine::World& world, engine::GameObject* panel, ChangeBlockA
   box.claimRateText = reward::AdvertButton(world, panel, "OnClaimBtn", {0, -240, 0}, {440, 124},
                                            &box, [&box] { box.OnClaimBtn(); });
   ui::WordButton(world, panel, "OnGreatJobExitBtn", sprites::kButtonGrey, WordIds::NoThanks,
-                 {0, -370, 0}, {280, 80}, &box, [&box] { box.OnGreatJobExitBtn(); });
+                 {0, -370, 0}, {280, 80}, &box, [&box] { box.OnGreatJobExitBtn(); })
+      ->cancel = true;
 }
 
 // The new smallest value, between the value that leaves the board and the next one up.
@@ -49,7 +50,8 @@ void BuildExcellent(engine::World& world, engine::GameObject* panel, ChangeBlock
   Hint(world, panel, WordIds::ExcellentHint, 190);
   box.excellentBlockList = Pieces(world, panel, 25);
   ui::WordButton(world, panel, "OnExcellentExitBtn", sprites::kButtonBlue, WordIds::Ok,
-                 {0, -210, 0}, {360, 116}, &box, [&box] { box.OnExcellentExitBtn(); });
+                 {0, -210, 0}, {360, 116}, &box, [&box] { box.OnExcellentExitBtn(); })
+      ->cancel = true;
 }
 
 }  // namespace

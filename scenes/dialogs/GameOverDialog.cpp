@@ -59,7 +59,8 @@ engine::GameObject* BuildItemOffer(engine::World& world, engine::GameObject* pan
   BuildItemButton(world, step, 2, {0, 0, 0});
   BuildItemButton(world, step, 3, {185, 0, 0}, "OnUndoBtn");
   ui::WordButton(world, step, "OnNoUseItemBtn", sprites::kButtonGrey, WordIds::NoThanks,
-                 {0, -165, 0}, {300, 90}, &box, [&box] { box.OnNoUseItemBtn(); });
+                 {0, -165, 0}, {300, 90}, &box, [&box] { box.OnNoUseItemBtn(); })
+      ->cancel = true;
   return step;
 }
 
@@ -70,7 +71,8 @@ engine::GameObject* BuildNewGameQuestion(engine::World& world, engine::GameObjec
   ui::WordButton(world, step, "OnOverYesBtn", sprites::kButtonGreen, WordIds::Yes, {0, -10, 0},
                  {340, 110}, &box, [&box] { box.OnOverYesBtn(); });
   ui::WordButton(world, step, "OnOverNoBtn", sprites::kButtonGrey, WordIds::No, {0, -150, 0},
-                 {300, 90}, &box, [&box] { box.OnOverNoBtn(); });
+                 {300, 90}, &box, [&box] { box.OnOverNoBtn(); })
+      ->cancel = true;
   return step;
 }
 

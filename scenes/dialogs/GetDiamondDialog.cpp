@@ -15,7 +15,8 @@ engine::GameObject* BuildGetDiamondBox(engine::World& world, engine::GameObject*
   auto* box = dialog.root->AddComponent<GetDiamondBox>();
   box->hintText = reward::DiamondPrize(world, dialog.panel, {0, 30, 0});
   ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonBlue, WordIds::Ok, {0, -200, 0},
-                 {320, 110}, box, [box] { box->OnSureBtn(); });
+                 {320, 110}, box, [box] { box->OnSureBtn(); })
+      ->cancel = true;
   return dialog.root;
 }
 

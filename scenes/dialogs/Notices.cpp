@@ -43,6 +43,7 @@ void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   noAds->root =
       BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", sprites::kIconVideo,
                   WordIds::NoAdvert, WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
+  noAds->root->FindChild("OnClickCloseBtn")->GetComponent<engine::Button>()->cancel = true;
   // The network notice only where the adverts need the network: a host whose adverts need
   // none plays offline for good.
   const engine::AndroidBridge* bridge = world.services().bridge;

@@ -18,7 +18,8 @@ engine::GameObject* BuildRestartBox(engine::World& world, engine::GameObject* ca
   ui::WordButton(world, dialog.panel, "OnSureBtn", sprites::kButtonGreen, WordIds::Yes, {0, -85, 0},
                  {340, 110}, &box, [&box] { box.OnSureBtn(); });
   ui::WordButton(world, dialog.panel, "OnNoBtn", sprites::kButtonGrey, WordIds::No, {0, -200, 0},
-                 {300, 90}, &box, [&box] { box.OnNoBtn(); });
+                 {300, 90}, &box, [&box] { box.OnNoBtn(); })
+      ->cancel = true;
   return dialog.root;
 }
 

@@ -101,7 +101,10 @@ engine::GameObject* BuildLanguageBox(engine::World& world, engine::GameObject* r
                                      SettingBox& box) {
   engine::GameObject* cover = ui::Filler(world, root, "languageBox");
   cover->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
-  cover->AddComponent<engine::Button>()->onClick.Subscribe(&box, [&box] { box.OnPointClick(); });
+  auto* closer = cover->AddComponent<engine::Button>();
+  closer->onClick.Subscribe(&box, [&box] { box.OnPointClick(); });
+  closer->cancel = true;  // Escape closes the list as a tap beside it does
+  closer->focusTarget = false;
   const float pitch = kLanguageButtonSize.y + 10;
   engine::GameObject* list =
       ui::Picture(world, cover, "List", sprites::kPanel, {kRowX, kLanguageRowY + pitch, 0},
@@ -151,7 +154,8 @@ engine::GameObject* BuildSettingBox(engine::World& world, engine::GameObject* ca
     y -= kRowPitch;
   }
   ui::WordButton(world, dialog.panel, "OnExitBtn", sprites::kButtonGreen, WordIds::Close,
-                 {0, -kPanelSize.y / 2 + 90, 0}, {300, 100}, &box, [&box] { box.OnExitBtn(); });
+                 {0, -kPanelSize.y / 2 + 90, 0}, {300, 100}, &box, [&box] { box.OnExitBtn(); })
+      ->cancel = true;
   box.languageBox = BuildLanguageBox(world, dialog.root, box);
   return dialog.root;
 }

@@ -19,6 +19,7 @@
 #include "app/render/Renderer.h"
 #include "engine/World.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Widgets.h"
 #include "scenes/SpriteNames.h"
 
@@ -76,7 +77,10 @@ class Canvas {
     SDL_RenderClear(sdl_);
   }
   void Draw(const engine::World& world, const engine::ui::DrawCommand& command) {
-    renderer_->Draw(world, {command}, {0, 0, kWidth, kHeight});
+    DrawAll(world, {command});
+  }
+  void DrawAll(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands) {
+    renderer_->Draw(world, commands, {0, 0, kWidth, kHeight});
     SDL_RenderFlush(sdl_);
   }
   Rgb At(int x, int y) const {
@@ -261,6 +265,62 @@ TEST_P(ContrastTest, EveryTextStandsOutFromWhatItSitsOn) {
     report << "  " << f.state << ": \"" << f.text << "\" " << f.ratio << ":1\n";
   }
   EXPECT_TRUE(failures.empty()) << "texts below " << kLeastContrast << ":1\n" << report.str();
+}
+
+// The keyboard's focus ring stands out from what it sits on by 3:1 or more: on every button of
+// the screens and dialogs below, the ring's pixels are compared with the same frame drawn
+// without it, and nearly one of its two rims (three tenths of its pixels, anti-aliased edges
+// counted) must differ by that much.
+TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
+  constexpr double kLeastRingContrast = 3.0;
+  constexpr double kLeastShare = 0.3;
+  const Look look = GetParam();
+  std::ostringstream report;
+  Canvas with(font.get()), without(font.get());  // one each, so that sprites are painted once
+  for (const char* name : {"Menu", "Settings", "BusyBoard", "GameOver"}) {
+    const auto state = std::find_if(States().begin(), States().end(), [&](const ScreenState& st) {
+      return st.name == std::string(name);
+    });
+    ASSERT_NE(state, States().end());
+    upmerge::app::Options options = driver_test::TestOptions();
+    options.windowWidth = kWidth;
+    options.windowHeight = kHeight;
+    driver_test::SessionFixture run(options);
+    run.Run(std::string("pref set int theme ") + (look.night ? "1" : "0"));
+    for (const std::string& line : state->lines) run.Run(line);
+    std::string first;
+    for (int i = 0; i < 16; ++i) {
+      run.Run("key Tab");
+      const engine::Button* focused = engine::ui::KeyFocus::Of(run.world()).Focused();
+      ASSERT_NE(focused, nullptr) << name;
+      const std::string path = focused->gameObject()->Path();
+      if (path == first) break;
+      if (first.empty()) first = path;
+      std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(run.world());
+      with.Clear();
+      with.DrawAll(run.world(), commands);
+      const auto ring = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
+        return c.image && c.image->sprite == engine::ui::kFocusRingSprite;
+      });
+      ASSERT_NE(ring, commands.end());
+      const Box box = PixelBox(run.world(), *ring);
+      commands.erase(ring);
+      without.Clear();
+      without.DrawAll(run.world(), commands);
+      int changed = 0, standing = 0;
+      for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+          const Rgb a = with.At(x, y), b = without.At(x, y);
+          if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.02) continue;
+          ++changed;
+          standing += Contrast(a, b) >= kLeastRingContrast ? 1 : 0;
+        }
+      }
+      const double share = changed > 0 ? static_cast<double>(standing) / changed : 0;
+      if (share < kLeastShare) report << "  " << name << ": " << path << " " << share << "\n";
+    }
+  }
+  EXPECT_TRUE(report.str().empty()) << "rings with too little of them at 3:1\n" << report.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ContrastTest,
