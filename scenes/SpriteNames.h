@@ -41,6 +41,7 @@ inline constexpr const char* kIconMotion = "icon/motion";    // the amount of mo
 inline constexpr const char* kIconRecords = "icon/records";  // a bar chart
 inline constexpr const char* kIconUndo = "icon/undo";        // the undo item
 inline constexpr const char* kGlow = "glow";                 // soft highlight behind a selection
+inline constexpr const char* kRays = "rays";                 // beams of light behind a reward
 inline constexpr const char* kSelectFrame = "frame/select";
 inline constexpr const char* kSwitchOn = "switch/on";
 inline constexpr const char* kSwitchOff = "switch/off";

@@ -6,6 +6,7 @@
 #include "game/fx/MatchSaveArea.h"
 #include "game/fx/MatchScreen.h"
 #include "game/platform/BtnClickAudio.h"
+#include "game/platform/BtnVibrator.h"
 #include "scenes/SpriteNames.h"
 
 namespace scenes::ui {
@@ -80,6 +81,7 @@ engine::Button* Button(engine::World& world, engine::GameObject* parent, const s
   auto* button = obj->AddComponent<engine::Button>();
   button->onClick.Subscribe(owner, std::move(onClick));
   obj->AddComponent<BtnClickAudio>();
+  obj->AddComponent<BtnVibrator>();
   return button;
 }
 

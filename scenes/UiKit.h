@@ -40,8 +40,8 @@ engine::Text* WordLabel(engine::World& world, engine::GameObject* parent, const 
 // A picture that does not take taps.
 engine::Image* Picture(engine::World& world, engine::GameObject* parent, const std::string& name,
                        const std::string& sprite, engine::Vec3 pos, engine::Vec2 size);
-// A button with the click sound. The handler is tied to `owner`: it never runs once the owner
-// is destroyed.
+// A button with the click sound and the vibration companion (whose press does nothing). The
+// handler is tied to `owner`: it never runs once the owner is destroyed.
 engine::Button* Button(engine::World& world, engine::GameObject* parent, const std::string& name,
                        const std::string& sprite, engine::Vec3 pos, engine::Vec2 size,
                        const engine::Component* owner, std::function<void()> onClick);

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
+#include "game/fx/AutoMove.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
 
@@ -16,6 +17,8 @@ constexpr float kGap = 1.06f;    // tile pitch over tile side
 constexpr float kTilt = 5;       // degrees, alternating
 constexpr float kBounce = 0.1f;  // vertical offset of every other tile, over the tile side
 constexpr float kLetterOutline = 0.7f;
+constexpr float kBobSpeed = 1.6f;    // radians per second
+constexpr float kBobHeight = 0.06f;  // over the tile side
 
 }  // namespace
 
@@ -23,6 +26,9 @@ engine::GameObject* BuildWordmark(engine::World& world, engine::GameObject* pare
                                   engine::Vec3 pos, float tile) {
   engine::GameObject* logo =
       ui::Node(world, parent, "Logo", pos, {tile * kGap * kLetterCount, tile});
+  auto* bob = logo->AddComponent<AutoMove>();  // the name floats gently
+  bob->speed = kBobSpeed;
+  bob->amplitude = tile * kBobHeight;
   const float first = -tile * kGap * (kLetterCount - 1) / 2;
   for (int i = 0; i < kLetterCount; ++i) {
     const float up = i % 2 == 0 ? tile * kBounce : -tile * kBounce;

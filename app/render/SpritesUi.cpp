@@ -128,6 +128,17 @@ void Glow(Painter& p) {
   });
 }
 
+// Twelve soft beams from the middle, fading outwards: the light that turns behind a reward.
+void Rays(Painter& p) {
+  const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
+  p.Fill(Round(kit::Whole(p), 0), [w, h](Vec2 q) {
+    const float dx = (q.x - w / 2) / (w / 2), dy = (q.y - h / 2) / (h / 2);
+    const float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+    const float beam = std::pow(0.5f + 0.5f * std::cos(12 * std::atan2(dy, dx)), 3.0f);
+    return engine::Color{1, 1, 1, fade * beam * 0.85f};
+  });
+}
+
 void SelectFrame(Painter& p) {
   const float m = std::max(2.0f, Min(p) * 0.05f);
   const Rect box{m, m, static_cast<float>(p.Width()) - m, static_cast<float>(p.Height()) - m};
@@ -245,6 +256,7 @@ void AddUiSprites(SpriteTable& t) {
   t.named[sprites::kButtonRound] = [](Painter& p, Lettering*) { RoundButton(p); };
   t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p); };
   t.named[engine::ui::kFocusRingSprite] = [](Painter& p, Lettering*) { FocusRing(p); };
+  t.named[sprites::kRays] = [](Painter& p, Lettering*) { Rays(p); };
   t.named[sprites::kSelectFrame] = [](Painter& p, Lettering*) { SelectFrame(p); };
   t.named[sprites::kSwitchOn] = [](Painter& p, Lettering*) { Switch(p, true); };
   t.named[sprites::kSwitchOff] = [](Painter& p, Lettering*) { Switch(p, false); };

@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/UIWordItem.h"
+#include "game/fx/AutoMove.h"
+#include "game/fx/AutoRotate.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
@@ -14,12 +16,19 @@ engine::GameObject* Glow(engine::World& world, engine::GameObject* parent, const
                          engine::Vec3 pos, float size) {
   engine::Image* glow = ui::Picture(world, parent, name, sprites::kGlow, pos, {size, size});
   glow->color = engine::Rgba(255, 206, 84, 0.9f);
+  engine::Image* rays =
+      ui::Picture(world, glow->gameObject(), "Rays", sprites::kRays, {0, 0, 0}, {size, size});
+  rays->color = engine::Rgba(255, 226, 130, 0.8f);
+  rays->gameObject()->AddComponent<AutoRotate>();
   return glow->gameObject();
 }
 
 engine::Text* DiamondPrize(engine::World& world, engine::GameObject* parent, engine::Vec3 pos) {
   Glow(world, parent, "Glow", {pos.x, pos.y + 50, 0}, 320);
-  ui::Picture(world, parent, "Diamond", sprites::kIconDiamond, {pos.x, pos.y + 50, 0}, {150, 150});
+  ui::Picture(world, parent, "Diamond", sprites::kIconDiamond, {pos.x, pos.y + 50, 0}, {150, 150})
+      ->gameObject()
+      ->AddComponent<AutoMove>()
+      ->amplitude = 8;
   return ui::Label(world, parent, "hintText", {pos.x, pos.y - 75, 0}, {360, 90}, 72,
                    engine::TextAlign::Center, ui::kInk);
 }

@@ -17,10 +17,10 @@ class World;
 // Pieces that the reward dialogs share, in the look of the shared screen builders.
 namespace scenes::reward {
 
-// A soft golden glow behind whatever is built after it at the same place.
+// A soft golden glow with turning beams, behind whatever is built after it at the same place.
 engine::GameObject* Glow(engine::World& world, engine::GameObject* parent, const std::string& name,
                          engine::Vec3 pos, float size);
-// A glowing diamond with an amount label under it; returns the label.
+// A glowing diamond, bobbing, with an amount label under it; returns the label.
 engine::Text* DiamondPrize(engine::World& world, engine::GameObject* parent, engine::Vec3 pos);
 // A green button with the advert icon before its caption; returns the caption label, to which a
 // caller adds a word or writes a text.

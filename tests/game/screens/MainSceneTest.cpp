@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockItem.h"
+#include "game/profile/Comfort.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/GetDiamondBox.h"
 #include "game/screens/MainScene.h"
@@ -130,6 +131,30 @@ TEST_F(MenuTimerTest, LeavingEndsTheCycleAndEachReturnStartsANewWait) {
   Visit("MainScene");
   const double back = tw->Time();
   EXPECT_THAT(RequestTimes(250), At(back + 100, back + 200));
+}
+
+// The name floats and the light behind the free diamond turns, by Full motion; by Reduced
+// motion both hold still.
+TEST_F(MenuTimerTest, TheNameBobsAndTheRewardLightTurnsUnlessTheMotionIsReduced) {
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "full");
+    Comfort::Set(*tw, Comfort::kReduceMotionKey,
+                 reduced ? ComfortSettings::ReducedMotion : ComfortSettings::FullMotion);
+    Visit("MainScene");
+    tw->Find("MainScene")->GetComponent<MainScene>()->OnAddDiamond();
+    tw.Advance(0.2);
+    const engine::GameObject* logo = tw->Find("Logo");
+    const engine::GameObject* panel = tw->Find("watchAdBox")->FindChild("Panel");
+    const engine::GameObject* rays = panel->FindChild("Glow")->FindChild("Rays");
+    const engine::GameObject* diamond = panel->FindChild("Diamond");
+    ASSERT_TRUE(logo && rays && diamond);
+    const float logoY = logo->localPosition.y, diamondY = diamond->localPosition.y;
+    const float angle = rays->localEulerAngles.z;
+    tw.Advance(0.4);
+    EXPECT_EQ(logo->localPosition.y != logoY, !reduced);
+    EXPECT_EQ(diamond->localPosition.y != diamondY, !reduced);
+    EXPECT_EQ(rays->localEulerAngles.z != angle, !reduced);
+  }
 }
 
 }  // namespace
