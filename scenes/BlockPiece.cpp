@@ -14,6 +14,8 @@ namespace scenes {
 namespace {
 
 constexpr float kBlockSize = 180;
+constexpr float kSparkleSize = 0.55f;    // over the block's side
+constexpr float kSparkleOffset = 0.36f;  // from the middle towards the top-right corner
 
 engine::Image* AddPicture(engine::GameObject* obj, const std::string& sprite) {
   auto* image = obj->AddComponent<engine::Image>();
@@ -78,8 +80,11 @@ engine::GameObject* BuildBlockPiece(engine::World& world, engine::GameObject* pa
   block->crown = BuildCrown(world, obj);
   block->blockAni = BuildFrameAni(world, obj, "blockAni",
                                   Names<sprites::HammerHitFrame, sprites::kHammerHitFrames>());
+  // The sparkle of a block picked for a swap sits on its corner, clear of the number.
   block->starAni =
       BuildFrameAni(world, obj, "starAni", Names<sprites::StarFrame, sprites::kStarFrames>());
+  block->starAni->localPosition = {kBlockSize * kSparkleOffset, kBlockSize * kSparkleOffset, 0};
+  block->starAni->sizeDelta = {kBlockSize * kSparkleSize, kBlockSize * kSparkleSize};
   if (!isHintBlock) {
     auto* button = obj->AddComponent<engine::Button>();
     button->onClick.Subscribe(block, [block] { block->OnPointClick(); });

@@ -35,32 +35,45 @@ namespace {
 // the bottom rows stand on its bottom edge, so that a taller screen opens space around the board
 // instead of cutting into it.
 constexpr float kTopBarY = -72;     // below the top edge
-constexpr float kScoreY = -215;     // below the top edge
+constexpr float kScoreY = -222;     // below the top edge
 constexpr float kItemBarY = 88;     // above the bottom edge
 constexpr float kHintY = 212;       // above the bottom edge
 constexpr float kRoundButton = 96;  // back and new game
 
-// The best score in a pill beside the diamonds, behind a crown.
+// The best score in a pill beside the diamonds, behind a crown, under its caption.
 void BuildBestBar(engine::World& world, engine::GameObject* row, GameScene& screen) {
   engine::GameObject* bar =
       ui::Picture(world, row, "BestBar", sprites::kPanelInset, {125, 0, 0}, {230, 70})
           ->gameObject();
   ui::Picture(world, bar, "Crown", sprites::kIconCrown, {-80, 2, 0}, {54, 40});
-  screen.highestScoreText = ui::Label(world, bar, "highestScoreText", {20, 0, 0}, {150, 54}, 34,
+  ui::WordLabel(world, bar, "BestCaption", WordIds::Best, {20, 17, 0}, {150, 26}, 20, ui::kInk)
+      ->alignment = engine::TextAlign::Left;
+  screen.highestScoreText = ui::Label(world, bar, "highestScoreText", {20, -9, 0}, {150, 40}, 30,
                                       engine::TextAlign::Left, ui::kInk);
+}
+
+// A round button of the top bar with its caption under it; returns the button.
+engine::Button* BuildCaptionedButton(engine::World& world, engine::GameObject* bar,
+                                     const char* name, const char* icon, int32_t wordId, float x,
+                                     GameScene& screen, void (GameScene::*operation)()) {
+  engine::Button* button = ui::IconButton(world, bar, name, icon, {x, 6, 0}, kRoundButton, &screen,
+                                          [&screen, operation] { (screen.*operation)(); });
+  ui::WordLabel(world, button->gameObject(), "Caption", wordId, {0, -kRoundButton / 2 - 12, 0},
+                {kRoundButton + 20, 28}, 18);
+  return button;
 }
 
 // Back, the diamonds, the best score and new game along the top; the score under them.
 void BuildHeader(engine::World& world, engine::GameObject* area, GameScene& screen) {
   engine::GameObject* bar = ui::EdgeRow(world, area, "TopBar", 1, kTopBarY);
-  ui::IconButton(world, bar, "OnExitBtn", sprites::kIconBack, {-315, 0, 0}, kRoundButton, &screen,
-                 [&screen] { screen.OnExitBtn(); })
-      ->cancel = true;
+  BuildCaptionedButton(world, bar, "OnExitBtn", sprites::kIconBack, WordIds::Back, -315, screen,
+                       &GameScene::OnExitBtn)
+      ->cancel = true;  // Escape goes back
   screen.curDiamondText = ui::DiamondPill(world, bar, "curDiamondText", {-120, 0, 0}, 68, ui::kInk,
                                           &screen, [&screen] { screen.OnAddDiamond(); });
   BuildBestBar(world, bar, screen);
-  ui::IconButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, {315, 0, 0}, kRoundButton,
-                 &screen, [&screen] { screen.OnNewGameBtn(); });
+  BuildCaptionedButton(world, bar, "OnNewGameBtn", sprites::kIconRestart, WordIds::NewGame, 315,
+                       screen, &GameScene::OnNewGameBtn);
   engine::GameObject* score = ui::EdgeRow(world, area, "ScoreRow", 1, kScoreY);
   ui::WordLabel(world, score, "ScoreCaption", WordIds::Score, {0, 58, 0}, {300, 40}, 28);
   screen.curScoreText = ui::Label(world, score, "curScoreText", {0, -4, 0}, {600, 96}, 80);

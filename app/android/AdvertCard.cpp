@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/platform/AndroidLayerNames.h"
 #include "scenes/SpriteNames.h"
 
 namespace upmerge::app {
@@ -24,6 +25,10 @@ constexpr Words kEnded{"The advert has ended", "广告已结束", "広告は終�
 constexpr Words kRewardIn{"Reward in %d s", "%d 秒后获得奖励", "報酬まで %d 秒"};
 constexpr Words kEndsIn{"Ends in %d s", "%d 秒后结束", "終了まで %d 秒"};
 constexpr Words kClose{"Close", "关闭", "閉じる"};
+constexpr Words kNative{"Native advert", "原生广告", "ネイティブ広告"};
+constexpr Words kNativeLine{"A game you may like", "你可能喜欢的游戏", "おすすめのゲーム"};
+constexpr Words kAdBadge{"Ad", "广告", "広告"};
+constexpr Words kOpen{"Open", "打开", "開く"};
 
 // `words` in the language the game speaks (English before it has chosen one).
 std::string Say(const engine::World& world, const Words& words) {
@@ -66,16 +71,62 @@ constexpr engine::Color kOnButton{1, 1, 1, 1};
 
 engine::Text* Label(engine::World& world, engine::GameObject* parent, const char* name,
                     engine::Vec3 position, float fontSize, const std::string& text,
-                    engine::Color colour = kInk) {
+                    engine::Color colour = kInk, float width = 520) {
   auto* label =
-      Child(world, parent, name, position, {520, fontSize * 1.6f})->AddComponent<engine::Text>();
+      Child(world, parent, name, position, {width, fontSize * 1.6f})->AddComponent<engine::Text>();
   label->text = text;
   label->fontSize = fontSize;
   label->color = colour;
   return label;
 }
 
+// A label in white on a coloured pill.
+void Pill(engine::World& world, engine::GameObject* parent, const char* name, const char* sprite,
+          engine::Vec3 position, engine::Vec2 size, const std::string& text) {
+  engine::GameObject* pill = Child(world, parent, name, position, size);
+  pill->AddComponent<engine::Image>()->sprite = sprite;
+  Label(world, pill, "Label", {0, 0, 0}, size.y * 0.5f, text, kOnButton, size.x)
+      ->gameObject()
+      ->AddComponent<engine::Outline>()
+      ->effectColor = engine::Rgba(40, 30, 60, 0.55f);  // as the game's buttons
+}
+
 }  // namespace
+
+void NativeAdvertCard::Sync(engine::World& world, bool shown) {
+  engine::GameObject* place = shown ? world.Find(AndroidLayer::kNativeAdPlace) : nullptr;
+  engine::GameObject* card = card_.Get();
+  if (card && card->Parent() != place) {
+    card->DestroyImmediate();
+    card = nullptr;
+  }
+  if (!place || card) return;
+  // The advert's icon, its title and line beside it, its button on the right, its badge on top.
+  const engine::Vec2 size = place->sizeDelta;
+  const float h = size.y;
+  card = Child(world, place, "NativeAdCard", {0, 0, 0}, size);
+  card->AddComponent<engine::Image>()->sprite = sprites::kPanel;
+  Child(world, card, "NativeAdIcon", {-size.x / 2 + h * 0.55f, 0, 0}, {h * 0.6f, h * 0.6f})
+      ->AddComponent<engine::Image>()
+      ->sprite = sprites::kIconStar;
+  const float openWidth = h * 0.9f, openX = size.x / 2 - h * 0.6f;
+  const float textLeft = -size.x / 2 + h, textRight = openX - openWidth / 2 - h * 0.08f;
+  const float textX = (textLeft + textRight) / 2, textWidth = textRight - textLeft;
+  const auto line = [&](const char* name, float y, const Words& words, float fontSize) {
+    engine::Text* text =
+        Label(world, card, name, {textX, y, 0}, h * fontSize, Say(world, words), kInk, textWidth);
+    text->alignment = engine::TextAlign::Left;
+    return text;
+  };
+  line("NativeAdTitle", h * 0.12f, kNative, 0.16f)->bold = true;
+  line("NativeAdLine", -h * 0.15f, kNativeLine, 0.13f);
+  Pill(world, card, "NativeAdOpen", sprites::kButtonGreen, {openX, 0, 0}, {openWidth, h * 0.36f},
+       Say(world, kOpen));
+  Pill(world, card, "NativeAdBadge", sprites::kButtonOrange,
+       {-size.x / 2 + h * 0.32f, h / 2 - h * 0.14f, 0}, {h * 0.42f, h * 0.2f},
+       Say(world, kAdBadge));
+  card_ = card;
+}
 
 bool AdvertCard::Shown(const engine::World& world) {
   return world.Find(kCardName) != nullptr;

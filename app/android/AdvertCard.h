@@ -32,4 +32,14 @@ class AdvertCard {
   engine::Ref<engine::Text> countdown_;
 };
 
+// The picture of the native advert while it shows: a card that fills the object the screen
+// leaves for it (AndroidLayer::kNativeAdPlace), and goes with that object.
+class NativeAdvertCard {
+ public:
+  void Sync(engine::World& world, bool shown);
+
+ private:
+  engine::Ref<engine::GameObject> card_;
+};
+
 }  // namespace upmerge::app

@@ -18,8 +18,8 @@ constexpr StaticMethod kMethods[] = {
     {names::kAppOpenAD, "NotShowAppOpenAD", "", Effect::CancelAdvert, AdvertKind::AppOpen},
     {names::kNativeADBanner, "ShowAD", ""},
     {names::kNativeADBanner, "DestroyAD", ""},
-    {names::kNativeADRight, "ShowAD", ""},
-    {names::kNativeADRight, "DestroyAD", ""},
+    {names::kNativeADRight, "ShowAD", "", Effect::ShowNative},
+    {names::kNativeADRight, "DestroyAD", "", Effect::DestroyNative},
     {names::kAdjustAnalytics, "SendEvent", "s", Effect::Analytics},
     {names::kAdjustAnalytics, "SendEventWithParameter", "sss", Effect::Analytics},
 };

@@ -9,7 +9,7 @@
 namespace upmerge::app {
 
 // What a static method of the stand-in does besides being logged.
-enum class Effect { None, ShowAdvert, CancelAdvert, Vibrate, Analytics };
+enum class Effect { None, ShowAdvert, CancelAdvert, ShowNative, DestroyNative, Vibrate, Analytics };
 
 // What the Android layer offers: its classes in the game's package and their static methods,
 // each with its argument kinds ('s' text, 'i' 32-bit integer), method names case-sensitive.

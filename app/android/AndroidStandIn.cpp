@@ -22,6 +22,7 @@ AndroidStandIn::AndroidStandIn(engine::Log& log, const engine::DeviceServices& d
       noAds_(settings.noAds),
       needsNetwork_(settings.needsNetwork),
       showsCards_(settings.cards != AdvertCards::None),
+      showsNative_(settings.cards != AdvertCards::Rewarded),
       adverts_(settings.cards),
       analytics_(log, settings.dataDir) {}
 
@@ -59,6 +60,10 @@ void AndroidStandIn::Perform(const std::string& className, const std::string& me
     case Effect::CancelAdvert:
       Send(adverts_.Cancel(m->advert));
       break;
+    case Effect::ShowNative:
+    case Effect::DestroyNative:
+      nativeShown_ = m->effect == Effect::ShowNative;
+      break;
     case Effect::Vibrate:
       shakeLeft_ = kShakeSeconds;
       break;
@@ -83,7 +88,9 @@ void AndroidStandIn::SendAnalytics(const std::vector<engine::BridgeArg>& args) {
 void AndroidStandIn::Frame(float dt) {
   adverts_.Frame(dt);
   shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
-  if (showsCards_ && world_) card_.Sync(*world_, adverts_.State(), [this] { CloseAdvert(); });
+  if (!world_) return;
+  if (showsCards_) card_.Sync(*world_, adverts_.State(), [this] { CloseAdvert(); });
+  native_.Sync(*world_, nativeShown_ && showsNative_);
 }
 
 void AndroidStandIn::Send(const std::vector<JavaCall>& calls) {

@@ -25,7 +25,9 @@ namespace upmerge::app {
 // The frontend runs it: Connect once the world exists, and Frame after every frame of the world.
 // In the window and the page an advert with a card (see AdvertCards) shows it as widgets in the
 // world (see AdvertCard), so the frontend draws it and taps reach its close button like any
-// other; the frontend shakes the picture while ShakeSecondsLeft() is above zero.
+// other; the frontend shakes the picture while ShakeSecondsLeft() is above zero. The native
+// advert shows as a card in the place that the screen leaves for it (NativeAdvertCard), headless
+// and where every advert shows its card.
 class AndroidStandIn : public engine::AndroidBridge {
  public:
   struct Settings {
@@ -65,8 +67,11 @@ class AndroidStandIn : public engine::AndroidBridge {
   bool noAds_;
   bool needsNetwork_;
   bool showsCards_;
+  bool showsNative_;
   SimulatedAdverts adverts_;
   AdvertCard card_;
+  NativeAdvertCard native_;
+  bool nativeShown_ = false;  // between the native advert's ShowAD and its DestroyAD
   AnalyticsFile analytics_;
   std::vector<std::string> objects_;  // class name of each constructed object, handle - 1
   engine::World* world_ = nullptr;

@@ -46,30 +46,99 @@ bool NoEnd(char32_t c) {
   return In(c, kSet);
 }
 
-// A piece that a line break may not split (but an overlong word): a wide character, a word, or
-// a run of blanks.
+bool IsHiragana(char32_t c) {
+  return c >= 0x3041 && c <= 0x309F;
+}
+
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool IsKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々';
+}
+
+// Hiragana that end a Japanese phrase when a word in kanji, katakana or Latin letters follows:
+// the particles and the endings of verbs and adjectives.
+bool EndsPhrase(char32_t c) {
+  static const std::u32string kSet = U"をにがはでとものへやてらいるたすばうずねよ";
+  return In(c, kSet);
+}
+
+// Whether a Japanese line may break between `before` and `c` (`earlier` comes before `before`):
+// after punctuation, before an opening bracket, after a particle or an ending ahead of a new
+// word, after "から", and where kanji and katakana meet. Never inside a word written in one
+// script, nor inside the kana that follow a kanji.
+bool PhraseBreak(char32_t earlier, char32_t before, char32_t c) {
+  if (NoStart(c) || NoEnd(before)) return false;
+  if (NoStart(before) && !IsHiragana(before) && !IsKatakana(before)) return true;
+  if (NoEnd(c)) return true;
+  if (IsHiragana(before)) {
+    if (!IsHiragana(c)) return EndsPhrase(before);
+    return earlier == U'か' && before == U'ら';
+  }
+  return (IsKanji(before) && IsKatakana(c)) || (IsKatakana(before) && IsKanji(c));
+}
+
+bool HasAny(const std::string& text, bool (*is)(char32_t)) {
+  for (size_t at = 0, length = 0; at < text.size(); at += length) {
+    if (is(CodePointAt(text, at, length))) return true;
+  }
+  return false;
+}
+
+bool HasKana(const std::string& text) {
+  return HasAny(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+}
+
+bool HasWide(const std::string& text) {
+  return HasAny(text, IsWide);
+}
+
+// A piece that a line break may not split (but an overlong one): a wide character, a Japanese
+// phrase, a word, or a run of blanks.
 struct Unit {
   std::string text;
   char32_t first = 0;
   char32_t last = 0;
   bool blank = false;
+  int characters = 1;
 };
 
-std::vector<Unit> Units(const std::string& paragraph) {
+// The pieces of a paragraph. In Japanese text, wide characters join into phrases; elsewhere a
+// wide character stands alone (Chinese lines break between any two characters). Blanks and the
+// other characters join their own kind.
+std::vector<Unit> Units(const std::string& paragraph, bool phrases) {
   std::vector<Unit> units;
-  for (size_t at = 0; at < paragraph.size();) {
-    size_t length = 0;
+  char32_t earlier = 0;
+  char32_t before = 0;
+  for (size_t at = 0, length = 0; at < paragraph.size(); at += length) {
     const char32_t c = CodePointAt(paragraph, at, length);
     const bool blank = IsBlank(c);
-    // A wide character stands alone; blanks and the other characters join their own kind.
-    const bool joins =
-        !units.empty() && !IsWide(c) && !IsWide(units.back().last) && units.back().blank == blank;
-    if (!joins) units.push_back({"", c, c, blank});
+    bool joins = !units.empty() && units.back().blank == blank;
+    if (joins && (IsWide(c) || IsWide(before))) {
+      joins = phrases && IsWide(c) && IsWide(before) && !PhraseBreak(earlier, before, c);
+    }
+    if (!joins) units.push_back({"", c, c, blank, 0});
     units.back().text += paragraph.substr(at, length);
     units.back().last = c;
-    at += length;
+    ++units.back().characters;
+    earlier = before;
+    before = c;
   }
   return units;
+}
+
+// The single characters of a piece, each a piece of its own.
+std::vector<Unit> Characters(const Unit& unit) {
+  std::vector<Unit> characters;
+  for (size_t at = 0; at < unit.text.size();) {
+    size_t length = 0;
+    const char32_t c = CodePointAt(unit.text, at, length);
+    characters.push_back({unit.text.substr(at, length), c, c, unit.blank});
+    at += length;
+  }
+  return characters;
 }
 
 // Builds the lines of one paragraph.
@@ -81,6 +150,11 @@ class Setter {
     if (line_.empty() && unit.blank) return;
     if (Fits(line_, unit)) {
       line_.push_back(unit);
+      return;
+    }
+    // A phrase longer than a line breaks between its characters, by the usual rules.
+    if (IsWide(unit.first) && unit.characters > 1 && !Fits({}, unit)) {
+      for (const Unit& character : Characters(unit)) Add(character);
       return;
     }
     if (line_.empty()) return SplitWord(unit);
@@ -149,6 +223,44 @@ class Setter {
   std::vector<std::string> lines_;
 };
 
+std::vector<std::string> SetParagraph(const std::vector<Unit>& units, int width,
+                                      const MeasureText& measure) {
+  Setter setter(width, measure);
+  for (const Unit& unit : units) setter.Add(unit);
+  return setter.Finish();
+}
+
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (size_t at = 0, length = 0; at < text.size(); at += length, ++count) {
+    CodePointAt(text, at, length);
+  }
+  return count;
+}
+
+// The lines of a paragraph wider than `width`. In Chinese and Japanese, a last line of one or
+// two characters takes more along from the lines before: they are set narrower, down to half
+// the width, as long as that needs no more lines, and the longest last line wins.
+std::vector<std::string> BreakParagraph(const std::string& paragraph, int width,
+                                        const MeasureText& measure) {
+  const std::vector<Unit> units = Units(paragraph, HasKana(paragraph));
+  std::vector<std::string> lines = SetParagraph(units, width, measure);
+  if (!HasWide(paragraph) || lines.size() < 2) return lines;
+  constexpr int kSteps = 12;
+  constexpr int kShortLine = 2;
+  int last = CharacterCount(lines.back());
+  for (int step = 1; step <= kSteps && last <= kShortLine; ++step) {
+    std::vector<std::string> narrower =
+        SetParagraph(units, width - width * step / (2 * kSteps), measure);
+    if (narrower.size() > lines.size()) break;
+    if (const int count = CharacterCount(narrower.back()); count > last) {
+      last = count;
+      lines = std::move(narrower);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> BreakLines(const std::string& text, int width,
@@ -161,9 +273,9 @@ std::vector<std::string> BreakLines(const std::string& text, int width,
     if (width <= 0 || measure(paragraph) <= width) {
       lines.push_back(paragraph);
     } else {
-      Setter setter(width, measure);
-      for (const Unit& unit : Units(paragraph)) setter.Add(unit);
-      for (std::string& line : setter.Finish()) lines.push_back(std::move(line));
+      for (std::string& line : BreakParagraph(paragraph, width, measure)) {
+        lines.push_back(std::move(line));
+      }
     }
     if (end == std::string::npos) break;
     start = end + 1;

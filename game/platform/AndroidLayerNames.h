@@ -15,4 +15,7 @@ inline constexpr const char* kAdjustAnalytics = ".AdjustAnalytics";
 // The scene object that carries the bridge; calls from the Android layer are delivered to it.
 inline constexpr const char* kBridgeObject = "AllSdkManager";
 
+// The scene object whose rectangle the native advert fills while it shows.
+inline constexpr const char* kNativeAdPlace = "NativeAdPlace";
+
 }  // namespace AndroidLayer

@@ -1,7 +1,10 @@
 #include "scenes/dialogs/GameOverDialog.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
 #include "game/config/WordIds.h"
+#include "game/platform/AndroidLayerNames.h"
+#include "game/platform/AutoShowNative.h"
 #include "game/screens/GameOverBox.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/GameSceneItems.h"
@@ -16,6 +19,8 @@ constexpr engine::Vec2 kStepSize{600, 480};
 constexpr float kStepY = -150;
 constexpr float kSummaryY = 215;
 constexpr float kTextY = 150;
+constexpr engine::Vec2 kNativeAdSize{640, 190};
+constexpr float kNativeAdGap = 24;
 
 // One step of the dialog: its question on top, its buttons below, filling the panel under the
 // title.
@@ -76,6 +81,18 @@ engine::GameObject* BuildNewGameQuestion(engine::World& world, engine::GameObjec
   return step;
 }
 
+// Under the panel, the place that the native advert fills while the dialog shows: the panel
+// moves up to keep the two in the middle, and on a short screen the dialog shrinks as one.
+void BuildNativeAdPlace(engine::World& world, const ui::Dialog& dialog) {
+  engine::GameObject* panel = dialog.panel;
+  panel->localPosition.y += (kNativeAdSize.y + kNativeAdGap) / 2;
+  const float y =
+      panel->localPosition.y - panel->sizeDelta.y / 2 - kNativeAdGap - kNativeAdSize.y / 2;
+  ui::Node(world, dialog.root, AndroidLayer::kNativeAdPlace, {0, y, 0}, kNativeAdSize)
+      ->AddComponent<AutoShowNative>();
+  dialog.root->GetComponent<engine::ShrinkToFit>()->minSize.y += kNativeAdSize.y + kNativeAdGap;
+}
+
 }  // namespace
 
 engine::GameObject* BuildGameOverBox(engine::World& world, engine::GameObject* canvas) {
@@ -86,6 +103,7 @@ engine::GameObject* BuildGameOverBox(engine::World& world, engine::GameObject* c
   box.useItemHint = BuildItemOffer(world, dialog.panel, box);
   box.overHint = BuildNewGameQuestion(world, dialog.panel, box);
   box.overHint->SetActive(false);
+  BuildNativeAdPlace(world, dialog);
   return dialog.root;
 }
 

@@ -24,6 +24,12 @@ constexpr engine::Vec2 kLanguageButtonSize{220, 76};
 // One size for the writing on every value button, so that the rows read alike; the longest
 // value ("Colour-vision safe") fits at it.
 constexpr int kValueFontSize = 28;
+// The captions end 8 units short of the widest value buttons; the longest caption (Japanese,
+// seven characters) fits at this size.
+constexpr float kCaptionLeft = -185;
+constexpr float kCaptionGap = 8;
+constexpr float kCaptionWidth = kRowX - kLanguageButtonSize.x / 2 - kCaptionGap - kCaptionLeft;
+constexpr float kCaptionFontSize = 33;
 constexpr int kLanguageCount = 3;
 // Dark enough to read on the list's light buttons (Night writes both light on dark ones).
 constexpr engine::Color kSelectedColor{0.7f, 0.27f, 0, 1};
@@ -35,7 +41,8 @@ void BuildRowCaption(engine::World& world, engine::GameObject* panel, const char
   engine::GameObject* badge =
       ui::Picture(world, panel, name, sprites::kButtonRound, {-235, y, 0}, {76, 76})->gameObject();
   ui::Picture(world, badge, "Icon", icon, {0, 0, 0}, {46, 46});
-  ui::WordLabel(world, panel, std::string(name) + "Caption", wordId, {-55, y, 0}, {260, 60}, 36,
+  ui::WordLabel(world, panel, std::string(name) + "Caption", wordId,
+                {kCaptionLeft + kCaptionWidth / 2, y, 0}, {kCaptionWidth, 60}, kCaptionFontSize,
                 ui::kInk)
       ->alignment = engine::TextAlign::Left;
 }

@@ -10,23 +10,30 @@
 #include "game/screens/StartFromBox.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiKit.h"
+#include "scenes/dialogs/WatchAdDialog.h"
 
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{660, 560};
-constexpr engine::Vec2 kEntrySize{140, 200};
+constexpr engine::Vec2 kPanelSize{660, 720};
+constexpr float kEntriesY = 80;
+constexpr float kAdvertY = -120;  // the advert reward button, for a player short of diamonds
+constexpr float kPlayY = -kPanelSize.y / 2 + 95;
+constexpr engine::Vec2 kEntrySize{140, 236};
 constexpr float kEntryPitch = 150;
 constexpr float kBlockSide = 112;
-constexpr float kBlockY = 28;
+constexpr float kBlockY = 50;
+constexpr float kPriceY = -90;
 constexpr engine::Color kShaderTint{0.16f, 0.12f, 0.24f, 0.55f};
 // The price of each entry, in diamonds, by position.
 constexpr float kPrices[] = {0, 150, 300, 500};
 
-// The price under the block: a diamond and the amount.
+// The price under the block, under its caption: a diamond and the amount.
 void BuildPrice(engine::World& world, engine::GameObject* entry, float price) {
+  ui::WordLabel(world, entry, "PriceCaption", WordIds::StartFromPrice, {0, kPriceY + 42, 0},
+                {kEntrySize.x, 28}, 22, ui::kInk);
   engine::GameObject* pill =
-      ui::Picture(world, entry, "Price", sprites::kPanelInset, {0, -68, 0}, {128, 44})
+      ui::Picture(world, entry, "Price", sprites::kPanelInset, {0, kPriceY, 0}, {128, 44})
           ->gameObject();
   ui::Picture(world, pill, "Diamond", sprites::kIconDiamond, {-40, 0, 0}, {30, 30});
   ui::Label(world, pill, "PriceText", {14, 0, 0}, {80, 40}, 28, engine::TextAlign::Center, ui::kInk)
@@ -73,13 +80,14 @@ engine::GameObject* BuildStartFromBox(engine::World& world, engine::GameObject* 
   const ui::Dialog dialog =
       ui::BuildDialog(world, canvas, "startFromBox", kPanelSize, WordIds::StartFrom);
   auto& box = *dialog.root->AddComponent<StartFromBox>();
-  engine::GameObject* row =
-      ui::Node(world, dialog.panel, "Entries", {0, 40, 0}, {kPanelSize.x - 40, kEntrySize.y});
+  engine::GameObject* row = ui::Node(world, dialog.panel, "Entries", {0, kEntriesY, 0},
+                                     {kPanelSize.x - 40, kEntrySize.y});
   for (int i = 0; i < static_cast<int>(std::size(kPrices)); ++i) {
     box.blockItemList.push_back(BuildEntry(world, row, i, box));
   }
+  BuildADItem(world, dialog.panel, {0, kAdvertY, 0});
   ui::WordButton(world, dialog.panel, "OnPlayBtn", sprites::kButtonGreen, WordIds::Play,
-                 {0, -kPanelSize.y / 2 + 90, 0}, {320, 110}, &box, [&box] { box.OnPlayBtn(); });
+                 {0, kPlayY, 0}, {320, 110}, &box, [&box] { box.OnPlayBtn(); });
   ui::CloseButton(world, dialog, "OnExitBtn", &box, [&box] { box.OnExitBtn(); });
   // Under the panel, on the dim layer, so that the chooser keeps its own layout.
   engine::GameObject* tip =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DriverHarness.h"
+#include "engine/GameObject.h"
 #include "game/platform/AllSdkManager.h"
 
 namespace {
@@ -91,6 +92,32 @@ TEST(AndroidDriver, TwentyFifthSendAsksForOneInterstitial) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "==========ShowInterstitialAD========="), 1);
   EXPECT_EQ(
       std::count(log.begin(), log.end(), "[Android] com.upmerge.game.InterstitialAD.ShowAD()"), 1);
+}
+
+// The game-over dialog leaves a place under its panel for the native advert: the simulated
+// layer fills it while the dialog shows (headless too), and takes the card away with the dialog.
+// Without adverts nothing asks for one.
+TEST(AndroidDriver, TheNativeAdvertShowsWithTheGameOverDialogAndGoesWithIt) {
+  for (const bool noAds : {false, true}) {
+    Options options = TestOptions();
+    options.noAds = noAds;
+    BridgeSession s(options);
+    s.Run("pref board 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,4");
+    s.Run("pref set float curScore 106");
+    s.Run("pref set float curBlockNumber 8");
+    s.Run("load GameScene");
+    s.Run("wait 1");
+    const engine::GameObject* card = s.host.world().Find("NativeAdCard");
+    EXPECT_EQ(card != nullptr, !noAds);
+    if (card) {
+      EXPECT_EQ(card->Parent()->Name(), "NativeAdPlace");
+    }
+    s.Run("tap OnNoUseItemBtn");
+    s.Run("tap OnOverYesBtn");
+    s.Run("frames 2");
+    EXPECT_EQ(s.host.world().Find("NativeAdCard"), nullptr);
+    EXPECT_EQ(s.logLines.Contains("[Android] com.upmerge.game.NativeADRight.DestroyAD()"), !noAds);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +12,14 @@
 
 #include "app/render/Font.h"
 #include "app/render/LineBreak.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/CommonFuncLanguage.h"
+#include "game/config/UIWordItem.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiKit.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -53,7 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NorASmallKana", "あいっう", 60, {"あ", "いっ", "う"}},
         // "「" would end the first line: it goes to the next one.
         BreakCase{"AnOpeningBracketNeverEndsALine", "あい「うえ」", 90, {"あい", "「う", "え」"}},
-        BreakCase{"AWordBeforeAFullStopGoesAlong", "ABC DEF。", 70, {"ABC", "DEF。"}}),
+        BreakCase{"AWordBeforeAFullStopGoesAlong", "ABC DEF。", 70, {"ABC", "DEF。"}},
+        // Japanese breaks between phrases: after a particle or an ending, where kanji and
+        // katakana meet, after punctuation; never inside a word nor its kana endings.
+        BreakCase{"JapaneseAtPhrases",
+                  "視聴できる広告がありません。",
+                  300,
+                  {"視聴できる", "広告がありません。"}},
+        BreakCase{"JapaneseAfterParticles",
+                  "新しいゲームを始めますか？",
+                  270,
+                  {"新しいゲームを", "始めますか？"}},
+        BreakCase{"JapaneseAfterKara",
+                  "しばらくしてからお試しください。",
+                  300,
+                  {"しばらくしてから", "お試しください。"}},
+        BreakCase{"JapaneseWhereScriptsMeet", "最高ブロック", 120, {"最高", "ブロック"}},
+        BreakCase{"AJapanesePhraseWiderThanALine",
+                  "ありがとうございます",
+                  150,
+                  {"ありがとう", "ございます"}},
+        // One or two characters left over take more along when the lines can be evened out.
+        BreakCase{"NoShortLastLineInChinese",
+                  "暂无可用广告请稍后再试。",
+                  330,
+                  {"暂无可用广告请稍后", "再试。"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 std::string Words(const std::string& language) {
@@ -64,6 +97,35 @@ std::string Words(const std::string& language) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Calls `visit` on every object of the world, shown or hidden.
+void ForEachObject(engine::World& world, const std::function<void(engine::GameObject*)>& visit) {
+  std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* obj) {
+    visit(obj);
+    for (engine::GameObject* child : obj->Children()) walk(child);
+  };
+  for (engine::GameObject* root : world.Roots()) walk(root);
+}
+
+// A caption written from the left ends 8 units or more short of the button in its row.
+void ExpectClearOfItsRow(const engine::GameObject& caption, int textWidth) {
+  const float end =
+      caption.localPosition.x - caption.sizeDelta.x / 2 + static_cast<float>(textWidth);
+  for (const engine::GameObject* other : caption.Parent()->Children()) {
+    if (!other->GetComponent<engine::Button>() ||
+        other->localPosition.y != caption.localPosition.y ||
+        other->localPosition.x < caption.localPosition.x) {
+      continue;
+    }
+    EXPECT_GE(other->localPosition.x - other->sizeDelta.x / 2 - end, 8) << caption.Path();
+  }
+}
+
+int Characters(const std::string& line) {
+  int count = 0;
+  for (const char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
 }
 
 bool StartsWithAny(const std::string& line, const std::vector<std::string>& marks) {
@@ -109,6 +171,46 @@ TEST(LineBreakTest, NoticeAndEveryOtherTextFollowsTheRulesOfChineseAndJapanese) 
     }
   }
   EXPECT_GT(broken, 100);  // the widths do break the longer texts
+}
+
+// Every label of every screen and dialog, in Chinese and Japanese, set at its own width and size
+// with the game's font: a text that takes more than one line leaves no line of one or two
+// characters at its end, and a caption beside a button keeps 8 units clear of it.
+TEST(LineBreakTest, NoLabelOfTheScreensEndsOnAShortLine) {
+  std::string error;
+  const std::unique_ptr<upmerge::render::Font> font = upmerge::render::Font::OpenDefault(error);
+  ASSERT_TRUE(font) << error;
+  int broken = 0;
+  for (const LocalLanguage lan : {LocalLanguage::Chinese, LocalLanguage::Japanese}) {
+    testing_support::TestWorld tw;
+    tw.text.files[std::string("Cfg/Language/") + LanguageName(lan) + "/" + CfgMgr::UIWordCfgName] =
+        Words(LanguageName(lan));
+    CommonFunc::SetUseLanguage(*tw, lan);
+    scenes::RegisterAllScenes(*tw);
+    for (const std::string& scene : tw->SceneNames()) {
+      tw->LoadScene(scene);
+      tw.Advance(0.5);
+      ForEachObject(*tw, [](engine::GameObject* obj) {
+        if (obj->GetComponent<scenes::ui::DialogRoot>()) obj->SetActive(true);
+      });
+      tw.Advance(0.2);
+      ForEachObject(*tw, [&](engine::GameObject* obj) {
+        const engine::Text* text = obj->GetComponent<engine::Text>();
+        if (!text || !obj->GetComponent<UIWordItem>() || text->text.empty()) return;
+        const upmerge::render::TextStyle style{static_cast<int>(text->fontSize), text->bold};
+        const Lines lines =
+            BreakLines(text->text, static_cast<int>(obj->sizeDelta.x),
+                       [&](const std::string& s) { return font->Measure(s, style); });
+        broken += lines.size() > 1 ? 1 : 0;
+        EXPECT_FALSE(lines.size() > 1 && Characters(lines.back()) <= 2)
+            << text->text << " in " << obj->Path() << " ends on " << lines.back();
+        if (text->alignment == engine::TextAlign::Left) {
+          ExpectClearOfItsRow(*obj, font->Measure(lines.front(), style));
+        }
+      });
+    }
+  }
+  EXPECT_GT(broken, 4);  // the notices and the dialogs' questions take two lines or more
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include <string>
 
 #include "WordTables.h"
+#include "engine/GameObject.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/config/UIWordItem.h"
 #include "game/config/WordIds.h"
+#include "game/profile/Comfort.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiKit.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -52,6 +57,45 @@ TEST(WordFiles, EveryLanguageHoldsEveryWordTheScreensUse) {
   for (int32_t id : used) EXPECT_TRUE(english.count(id)) << "English lacks word " << id;
   EXPECT_EQ(LoadedIds(LocalLanguage::Chinese), english);
   EXPECT_EQ(LoadedIds(LocalLanguage::Japanese), english);
+}
+
+// The word IDs of every label of a screen, shown or hidden.
+void CollectLabels(const engine::GameObject* obj, std::set<int32_t>& ids) {
+  if (const auto* label = obj->GetComponent<UIWordItem>()) ids.insert(label->wordId);
+  for (const engine::GameObject* child : obj->Children()) CollectLabels(child, ids);
+}
+
+// Opens every dialog, so that each shows the words its opening steps choose.
+void OpenDialogs(engine::GameObject* obj) {
+  if (obj->GetComponent<scenes::ui::DialogRoot>()) obj->SetActive(true);
+  for (engine::GameObject* child : obj->Children()) OpenDialogs(child);
+}
+
+// Every word of the files appears somewhere: as a label of a screen or its dialogs (with the
+// comfort settings at either value, whose rows name the value set), or as one of the words that
+// code writes (the item hints and the claim rate's prefix). A word no screen shows fails here.
+TEST(WordFiles, EveryWordIsShownSomewhere) {
+  std::set<int32_t> shown{WordIds::HammerHint, WordIds::ChangeHint, WordIds::ClaimRate};
+  for (const int32_t comfort : {0, 1}) {
+    testing_support::TestWorld tw;
+    tw.text.files[WordPath(LocalLanguage::English)] = ReadAsset(WordPath(LocalLanguage::English));
+    for (const char* key :
+         {Comfort::kThemeKey, Comfort::kBlockPaletteKey, Comfort::kReduceMotionKey}) {
+      Comfort::Set(*tw, key, comfort);
+    }
+    scenes::RegisterAllScenes(*tw);
+    for (const std::string& scene : tw->SceneNames()) {
+      tw->LoadScene(scene);
+      tw->Tick(0);
+      tw.Advance(0.5);
+      for (engine::GameObject* root : tw->Roots()) OpenDialogs(root);
+      tw.Advance(0.1);
+      for (const engine::GameObject* root : tw->Roots()) CollectLabels(root, shown);
+    }
+  }
+  for (const int32_t id : LoadedIds(LocalLanguage::English)) {
+    EXPECT_TRUE(shown.count(id)) << "no screen shows word " << id;
+  }
 }
 
 }  // namespace
