@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/config/UIWordItem.h"
@@ -14,7 +16,35 @@ namespace {
 
 constexpr float kDialogMargin = 40;
 
+// The dim layers shown in a world, in the order they were shown.
+struct ShownDims {
+  std::vector<engine::Ref<DimLayer>> layers;
+};
+
+// Only the last layer shown darkens; layers gone meanwhile drop out.
+void Restack(std::vector<engine::Ref<DimLayer>>& layers) {
+  std::erase_if(layers, [](const engine::Ref<DimLayer>& layer) { return !layer; });
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (engine::Image* dim = layers[i]->dim) {
+      dim->color.a = i + 1 == layers.size() ? layers[i]->alpha : 0.0f;
+    }
+  }
+}
+
 }  // namespace
+
+void DimLayer::OnEnable() {
+  auto& layers = world().State<ShownDims>().layers;
+  layers.emplace_back(this);
+  Restack(layers);
+}
+
+void DimLayer::OnDisable() {
+  auto& layers = world().State<ShownDims>().layers;
+  std::erase_if(layers, [this](const engine::Ref<DimLayer>& layer) { return layer.Get() == this; });
+  if (dim) dim->color.a = alpha;
+  Restack(layers);
+}
 
 engine::GameObject* Node(engine::World& world, engine::GameObject* parent, const std::string& name,
                          engine::Vec3 pos, engine::Vec2 size) {
@@ -161,8 +191,10 @@ Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;
   dialog.root = Filler(world, canvas, name);
-  dialog.root->AddComponent<engine::Image>()->sprite = sprites::kDim;  // swallows taps beneath
+  auto* dim = dialog.root->AddComponent<engine::Image>();
+  dim->sprite = sprites::kDim;  // swallows taps beneath
   dialog.root->AddComponent<DialogRoot>();
+  dialog.root->AddComponent<DimLayer>()->dim = dim;
   // On a screen too short for the panel and a margin around it, the dialog shrinks as a whole.
   dialog.root->AddComponent<engine::ShrinkToFit>()->minSize = {panelSize.x + 2 * kDialogMargin,
                                                                panelSize.y + 2 * kDialogMargin};

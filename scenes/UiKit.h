@@ -74,6 +74,19 @@ class DialogRoot final : public engine::Component {};
 // The dialog roots that are shown, in tree order.
 std::vector<const engine::GameObject*> ShownDialogs(const engine::World& world);
 
+// The dim layer behind a dialog or an advert. Of the layers shown, only the one shown last
+// darkens the screen, so that dialogs opened over each other do not darken it further; the
+// others still swallow taps.
+class DimLayer final : public engine::Component {
+ public:
+  engine::Image* dim = nullptr;
+  float alpha = 1;  // the dim's alpha while it darkens
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 // A pill of the given height with the diamond icon, the count (its label, named labelName, is
 // returned) and the plus button that asks for free diamonds.
 engine::Text* DiamondPill(engine::World& world, engine::GameObject* parent,

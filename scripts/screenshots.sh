@@ -80,6 +80,34 @@ $dead_board
 screenshot docs/game-over.png
 SCRIPT
 
+# A player short of diamonds in the start-from chooser, with its advert button; the busy board
+# on a 3:4 tablet; the no-advert and the no-network notices in Japanese.
+shoot en --scene GameScene <<'SCRIPT'
+pref set int diamondCnt 100
+wait 0.5
+screenshot docs/start-from.png
+SCRIPT
+
+window=768x1024 shoot en --scene GameScene <<SCRIPT
+$busy_board
+screenshot docs/tablet.png
+SCRIPT
+
+shoot ja --scene MainScene <<'SCRIPT'
+wait 0.5
+reward fail
+tap OnAddDiamond
+tap watchAdBox/Panel/WatchAdBtn
+wait 0.3
+screenshot docs/notice-ja.png
+SCRIPT
+
+shoot ja --scene MainScene <<'SCRIPT'
+network none
+wait 11
+screenshot docs/network-ja.png
+SCRIPT
+
 # Night with the colour-vision-safe blocks, in each language: the menu, a busy board and the
 # game-over dialog, smaller.
 for language in en zh ja; do

@@ -10,6 +10,7 @@
 #include "game/config/CommonFuncLanguage.h"
 #include "game/platform/AndroidLayerNames.h"
 #include "scenes/SpriteNames.h"
+#include "scenes/UiKit.h"
 
 namespace upmerge::app {
 namespace {
@@ -66,6 +67,7 @@ engine::GameObject* Child(engine::World& world, engine::GameObject* parent, cons
 }
 
 constexpr const char* kCardName = "AdvertCard";
+constexpr float kBackdropAlpha = 0.85f;
 constexpr engine::Color kInk{0.24f, 0.2f, 0.36f, 1};  // on the light panel
 constexpr engine::Color kOnButton{1, 1, 1, 1};
 
@@ -151,7 +153,12 @@ void AdvertCard::Build(engine::World& world, const AdvertState& state,
                        const std::function<void()>& onClose) {
   engine::GameObject* card = world.CreateObject(kCardName);
   card->AddComponent<engine::CanvasScaler>();
-  card->AddComponent<engine::Image>()->color = engine::Rgba(10, 10, 20, 0.92f);
+  // Over the game it is the one dim layer: the dialogs' dims beneath give way to it.
+  auto* backdrop = card->AddComponent<engine::Image>();
+  backdrop->color = engine::Rgba(10, 10, 20, kBackdropAlpha);
+  auto* dim = card->AddComponent<scenes::ui::DimLayer>();
+  dim->dim = backdrop;
+  dim->alpha = kBackdropAlpha;
   engine::GameObject* panel = Child(world, card, "AdvertPanel", {0, 0, 0}, {600, 640});
   panel->AddComponent<engine::Image>()->sprite = sprites::kPanel;
   Label(world, panel, "AdvertTitle", {0, 220, 0}, 48, TitleOf(world, state.kind))->bold = true;

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
+#include "engine/ui/Widgets.h"
 #include "game/screens/GetDiamondBox.h"
 
 namespace {
@@ -108,6 +109,22 @@ TEST_F(GameSceneTest, EventsAndButtonsOpenTheirDialogs) {
     EXPECT_EQ(Dialogs(), c.dialogs) << c.what;
     EXPECT_EQ(adverts, c.dialogs[0] == "watchAdBox" ? 1 : 0) << c.what;  // through the event
   }
+}
+
+// Dialogs opened over each other darken the screen once: only the last one's dim shows, and
+// the one beneath darkens again when it is the last left.
+TEST_F(GameSceneTest, StackedDialogsShowOneDimLayer) {
+  OpenScreen({{8}}, 8);
+  const auto dimOf = [this](const char* dialog) {
+    return tw->Find(dialog)->GetComponent<engine::Image>()->color.a;
+  };
+  board->GameOver();
+  user->ShowWatchADBox();
+  EXPECT_EQ(Dialogs(), (Names{"gameOverBox", "watchAdBox"}));
+  EXPECT_EQ(dimOf("gameOverBox"), 0);
+  EXPECT_EQ(dimOf("watchAdBox"), 1);
+  tw->Find("watchAdBox")->SetActive(false);
+  EXPECT_EQ(dimOf("gameOverBox"), 1);
 }
 
 TEST_F(GameSceneTest, ASecondGameOverWhileTheDialogIsShownChangesNothing) {
