@@ -109,6 +109,8 @@ TEST(AndroidDriver, TheNativeAdvertShowsWithTheGameOverDialogAndGoesWithIt) {
     s.Run("wait 1");
     const engine::GameObject* card = s.host.world().Find("NativeAdCard");
     EXPECT_EQ(card != nullptr, !noAds);
+    EXPECT_TRUE(s.logLines.Contains("======ShowNativeAD========="));
+    EXPECT_EQ(s.logLines.Contains("[Android] com.upmerge.game.NativeADRight.ShowAD()"), !noAds);
     if (card) {
       EXPECT_EQ(card->Parent()->Name(), "NativeAdPlace");
     }
@@ -116,6 +118,7 @@ TEST(AndroidDriver, TheNativeAdvertShowsWithTheGameOverDialogAndGoesWithIt) {
     s.Run("tap OnOverYesBtn");
     s.Run("frames 2");
     EXPECT_EQ(s.host.world().Find("NativeAdCard"), nullptr);
+    EXPECT_TRUE(s.logLines.Contains("======DestroyNativeAD=========="));
     EXPECT_EQ(s.logLines.Contains("[Android] com.upmerge.game.NativeADRight.DestroyAD()"), !noAds);
   }
 }
