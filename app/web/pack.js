@@ -11,6 +11,7 @@
 // sw.js, {{cached}} for the addresses the service worker keeps and {{version}} for their hash.
 'use strict';
 
+const childProcess = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
@@ -99,10 +100,21 @@ function fill(text, values) {
   });
 }
 
+// Zopfli writes gzip files a twentieth smaller than zlib's best level, which any browser reads;
+// zlib's stands in where zopfli is not installed.
+function gzipSmallest(file, body) {
+  try {
+    return childProcess.execFileSync('zopfli', ['-c', '--i5', file], {maxBuffer: 1 << 28});
+  } catch (error) {
+    if (error.code !== 'ENOENT') throw error;
+    return zlib.gzipSync(body, {level: 9});
+  }
+}
+
 function write(dir, name, body, release) {
   fs.writeFileSync(path.join(dir, name), body);
   if (!release) return;
-  const gzip = zlib.gzipSync(body, {level: 9});
+  const gzip = gzipSmallest(path.join(dir, name), body);
   const brotli = zlib.brotliCompressSync(body, {
     params: {
       [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
