@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/simulate/BarChart.h"
-#include "app/simulate/Summary.h"
 #include "game/profile/UserManager.h"
 
 namespace upmerge::app {
@@ -32,56 +31,60 @@ std::string Whole(double v) {
   return std::to_string(std::llround(v));
 }
 
-std::string Figures(const std::vector<double>& sorted, const std::string& kind, Format format) {
-  return std::to_string(sorted.size()) + " " + kind + " games   mean " +
-         format(std::round(Mean(sorted))) + "   median " + format(Percentile(sorted, 50)) +
-         "   90th percentile " + format(Percentile(sorted, 90)) + "   max " + format(sorted.back());
+std::string Figures(const Distribution& values, const std::string& kind, Format format) {
+  return std::to_string(values.Count()) + " " + kind + " games   mean " +
+         format(std::round(values.Mean())) + "   median " + format(values.Percentile(50)) +
+         "   90th percentile " + format(values.Percentile(90)) + "   max " + format(values.Max());
 }
 
-// Games counted in bins of a round width from the lowest value to the highest (sorted).
-BarChart Histogram(const std::vector<double>& values, const std::string& kind, std::string title,
+// Games counted in bins of a round width from the lowest value to the highest.
+BarChart Histogram(const Distribution& values, const std::string& kind, std::string title,
                    std::string xTitle) {
   BarChart chart{std::move(title), Figures(values, kind, Whole), std::move(xTitle), true, {}, {}};
-  const double width = NiceStep((values.back() - values.front()) / kBins);
-  const double first = std::floor(values.front() / width) * width;
-  const auto bins = static_cast<size_t>(std::floor((values.back() - first) / width)) + 1;
+  const double width = NiceStep((values.Max() - values.Min()) / kBins);
+  const double first = std::floor(values.Min() / width) * width;
+  const auto bins = static_cast<size_t>(std::floor((values.Max() - first) / width)) + 1;
   chart.counts.assign(bins, 0);
-  for (double v : values) chart.counts[static_cast<size_t>((v - first) / width)] += 1;
+  for (const auto& [v, n] : values.Counts()) {
+    chart.counts[std::min(static_cast<size_t>((v - first) / width), bins - 1)] +=
+        static_cast<double>(n);
+  }
   for (size_t i = 0; i < bins; ++i)
     chart.labels.push_back(Whole(first + width * static_cast<double>(i)));
   return chart;
 }
 
-// Games counted by the power of two of their highest block (sorted), one bar per power.
-BarChart Powers(const std::vector<double>& values, const std::string& kind, std::string title,
+// Games counted by the power of two of their highest block, one bar per power.
+BarChart Powers(const Distribution& values, const std::string& kind, std::string title,
                 std::string xTitle) {
   BarChart chart{
       std::move(title), Figures(values, kind, BlockValue), std::move(xTitle), false, {}, {}};
-  const int low = std::ilogb(values.front());
-  const int high = std::ilogb(values.back());
+  const int low = std::ilogb(values.Min());
+  const int high = std::ilogb(values.Max());
   chart.counts.assign(static_cast<size_t>(high - low + 1), 0);
-  for (double v : values) chart.counts[static_cast<size_t>(std::ilogb(v) - low)] += 1;
+  for (const auto& [v, n] : values.Counts()) {
+    chart.counts[static_cast<size_t>(std::clamp(std::ilogb(v), low, high) - low)] +=
+        static_cast<double>(n);
+  }
   for (int k = low; k <= high; ++k) chart.labels.push_back(BlockValue(std::ldexp(1.0, k)));
   return chart;
 }
 
 }  // namespace
 
-bool WriteCharts(const std::vector<GameRecord>& games, const GameSetup& setup,
-                 const std::string& dir, Screenshotter* shots, std::string& error) {
-  if (games.empty()) return true;
+bool WriteCharts(const RunFigures& figures, const GameSetup& setup, const std::string& dir,
+                 Screenshotter* shots, std::string& error) {
+  if (figures.score.Count() == 0) return true;
   if (!shots) {
     error = "the charts cannot be drawn without the renderer";
     return false;
   }
   const std::string kind = PolicyName(setup.policy);
   const BarChart charts[] = {
-      Histogram(ColumnValues(games, [](const GameRecord& g) { return g.score; }), kind,
-                "Final score", "final score of the game"),
-      Histogram(ColumnValues(games, [](const GameRecord& g) { return g.sends; }), kind,
-                "Sends per game", "blocks sent before the game ended"),
-      Powers(ColumnValues(games, [](const GameRecord& g) { return g.highestBlock; }), kind,
-             "Highest block reached", "highest block of the game (each bar doubles)"),
+      Histogram(figures.score, kind, "Final score", "final score of the game"),
+      Histogram(figures.sends, kind, "Sends per game", "blocks sent before the game ended"),
+      Powers(figures.highestBlock, kind, "Highest block reached",
+             "highest block of the game (each bar doubles)"),
   };
   const char* const files[] = {"score.png", "sends.png", "highest-block.png"};
   for (size_t i = 0; i < std::size(files); ++i) {

@@ -51,7 +51,8 @@ class Player {
         CloseAreaDialog();
         continue;
       }
-      const int32_t road = players::ChooseRoad(setup_.policy, game_, policy_, setup_.thinkMs);
+      const int32_t road =
+          players::ChooseRoad(setup_.policy, game_, policy_, scratch_, setup_.thinkMs);
       if (road < 0) {
         error = "no road takes the block " + std::to_string(game_.GetValues().current) +
                 " and the game is not over";
@@ -181,6 +182,7 @@ class Player {
   engine::Random random_;
   GameModel::RangeDeal<engine::Random> deal_;
   std::mt19937 policy_;
+  players::Scratch scratch_;
   GameModel game_;
   ScriptRecorder recorder_;
   GameRecord* record_ = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,27 +35,62 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// What becomes of each game's record, in seed order: its row in games.csv (written as it
+// comes, with --out) and its figures.
+class GameSink {
+ public:
+  bool Open(const std::optional<std::string>& dir, std::string& error) {
+    if (!dir) return true;
+    path_ = fs::path(*dir) / "games.csv";
+    table_.open(path_, std::ios::binary | std::ios::trunc);
+    table_ << GamesHeader();
+    if (table_) return true;
+    error = "cannot write " + path_.string();
+    return false;
+  }
+  void Take(const GameRecord& game) {
+    figures_.Add(game);
+    if (table_.is_open()) table_ << GameRow(game);
+  }
+  bool Close(std::string& error) {
+    if (!table_.is_open()) return true;
+    table_.close();
+    if (table_) return true;
+    error = "cannot write " + path_.string();
+    return false;
+  }
+  const RunFigures& Figures() const { return figures_; }
+
+ private:
+  fs::path path_;
+  std::ofstream table_;
+  RunFigures figures_;
+};
+
 // Games played side by side: each thread takes the next game no thread has taken, and game i
-// always gets seed first + i, so the records do not depend on the number of threads. A record
-// keeps its figures, not its board.
+// always gets seed first + i, so the records do not depend on the number of threads. Finished
+// games wait in a window of kWindow places until every game before them has finished, then go
+// to the sink in seed order; a thread does not start a game beyond the window. So the memory
+// does not grow with the number of games.
 class GamePool {
  public:
-  GamePool(const GameSetup& first, int64_t count)
-      : first_(first), records_(static_cast<size_t>(count)) {}
+  static constexpr int64_t kWindow = 4096;
+
+  GamePool(const GameSetup& first, int64_t count, GameSink& sink)
+      : first_(first), count_(count), sink_(sink), window_(static_cast<size_t>(kWindow)) {}
 
   void Work() {
     const double cpuStart = ThreadCpuSeconds();
-    for (int64_t i = next_++; i < Count() && !failed_; i = next_++) {
+    GameRecord record;
+    for (int64_t i = 0; Take(i);) {
       GameSetup setup = first_;
       setup.seed = first_.seed + static_cast<uint32_t>(i);
       std::string error;
-      GameRecord& record = records_[static_cast<size_t>(i)];
       if (!PlayGame(setup, record, error)) {
         Fail("the game of seed " + std::to_string(setup.seed) + ": " + error);
+        break;
       }
-      record.board.clear();
-      record.board.shrink_to_fit();
-      ++done_;
+      Finish(i, record);
     }
     const double cpu = ThreadCpuSeconds() - cpuStart;
     std::lock_guard<std::mutex> guard(lock_);
@@ -67,9 +103,8 @@ class GamePool {
     return cpuSeconds_;
   }
 
-  int64_t Count() const { return static_cast<int64_t>(records_.size()); }
-  int64_t Done() const { return done_; }
-  const std::vector<GameRecord>& Records() const { return records_; }
+  int64_t Count() const { return count_; }
+  int64_t Done() const { return sunk_; }
   // The first failure, if any game failed.
   std::optional<std::string> Failure() const {
     std::lock_guard<std::mutex> guard(lock_);
@@ -77,18 +112,51 @@ class GamePool {
   }
 
  private:
+  struct Place {
+    GameRecord record;
+    bool finished = false;
+  };
+
+  // The next game to play, once it fits in the window; false when none is left or one failed.
+  bool Take(int64_t& i) {
+    std::unique_lock<std::mutex> guard(lock_);
+    if (next_ >= count_ || failure_) return false;
+    i = next_++;
+    moved_.wait(guard, [&] { return i < sunk_ + kWindow || failure_; });
+    return !failure_;
+  }
+
+  // Game i's record in its place; then every finished game from the oldest on goes to the sink.
+  void Finish(int64_t i, const GameRecord& record) {
+    std::lock_guard<std::mutex> guard(lock_);
+    Place& place = window_[static_cast<size_t>(i % kWindow)];
+    place.record = record;
+    place.record.board.clear();
+    place.finished = true;
+    for (Place* oldest = &Oldest(); oldest->finished; oldest = &Oldest()) {
+      sink_.Take(oldest->record);
+      oldest->finished = false;
+      ++sunk_;
+    }
+    moved_.notify_all();
+  }
+
+  Place& Oldest() { return window_[static_cast<size_t>(sunk_ % kWindow)]; }
+
   void Fail(const std::string& reason) {
     std::lock_guard<std::mutex> guard(lock_);
     if (!failure_) failure_ = reason;
-    failed_ = true;
+    moved_.notify_all();
   }
 
   const GameSetup first_;
-  std::vector<GameRecord> records_;
-  std::atomic<int64_t> next_{0};
-  std::atomic<int64_t> done_{0};
-  std::atomic<bool> failed_{false};
+  const int64_t count_;
+  GameSink& sink_;
+  std::vector<Place> window_;
   mutable std::mutex lock_;
+  std::condition_variable moved_;
+  int64_t next_ = 0;
+  std::atomic<int64_t> sunk_{0};
   std::optional<std::string> failure_;
   double cpuSeconds_ = 0;
 };
@@ -127,7 +195,7 @@ bool WriteFile(const fs::path& path, const std::string& text, std::string& error
   return false;
 }
 
-// Makes the output folder and checks that a file can be written there, before any game runs.
+// Makes the output folder, before any game runs.
 bool PrepareFolder(const fs::path& dir, std::string& error) {
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -135,20 +203,15 @@ bool PrepareFolder(const fs::path& dir, std::string& error) {
     error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
     return false;
   }
-  const fs::path probe = dir / ".upmerge-write-check";
-  if (!WriteFile(probe, "", error)) {
-    error = "cannot write to the folder " + dir.string();
-    return false;
-  }
-  fs::remove(probe, ec);
   return true;
 }
 
-bool WriteOutputs(const fs::path& dir, const std::vector<GameRecord>& games, const RunFacts& run,
-                  const GameSetup& setup, Screenshotter* shots, std::string& error) {
-  return WriteFile(dir / "games.csv", GamesTable(games), error) &&
-         WriteFile(dir / "summary.json", Summary(games, run, setup).dump(2) + "\n", error) &&
-         WriteCharts(games, setup, dir.string(), shots, error);
+bool WriteOutputs(const fs::path& dir, GameSink& sink, const RunFacts& run, const GameSetup& setup,
+                  Screenshotter* shots, std::string& error) {
+  return sink.Close(error) &&
+         WriteFile(dir / "summary.json", Summary(sink.Figures(), run, setup).dump(2) + "\n",
+                   error) &&
+         WriteCharts(sink.Figures(), setup, dir.string(), shots, error);
 }
 
 // Names every option that shapes the game, so that the line plays it again.
@@ -159,20 +222,24 @@ std::string ReplayHeader(const Options& options, uint32_t seed) {
          std::to_string(seed) + " --script " + *options.record + "\n";
 }
 
-// The most games whose figures this machine's memory holds, with room to spare.
-int64_t MostGames() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGE_SIZE);
-  const double memory = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * pageSize : 1e9;
-  return static_cast<int64_t>(memory / 4 / sizeof(GameRecord));
-}
+// Each game plays a seed of its own, and seeds are 32 bits: a longer run would play its first
+// games again.
+constexpr int64_t kMostGames = int64_t{1} << 32;
 
 }  // namespace
 
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
                   Screenshotter* shots) {
+  const int64_t count = *options.simulate;
+  if (count > kMostGames) {
+    err << "upmerge: --simulate " << count << ": more games than there are seeds (at most "
+        << kMostGames << ", each game plays a seed of its own)\n";
+    return 2;
+  }
   std::string error;
-  if (options.outDir && !PrepareFolder(*options.outDir, error)) {
+  GameSink sink;
+  if (options.outDir &&
+      (!PrepareFolder(*options.outDir, error) || !sink.Open(options.outDir, error))) {
     err << "upmerge: " << error << '\n';
     return 2;
   }
@@ -184,12 +251,6 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
   first.seed = options.seedGiven ? options.seed : kDefaultSeed;
   players::ParsePolicy(options.policy, first.policy, first.thinkMs);
   first.startTier = options.startTier;
-  const int64_t count = *options.simulate;
-  if (count > MostGames()) {
-    err << "upmerge: --simulate " << count << ": more games than this machine's memory holds the "
-        << "figures of (at most " << MostGames() << ")\n";
-    return 2;
-  }
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = static_cast<int>(std::min<int64_t>(options.threads.value_or(cores), count));
   const FileTextResources files(FindAssetsDir(options.assetsDir));
@@ -198,13 +259,12 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
     return 1;
   }
 
-  std::vector<GameRecord> games;
   const auto start = std::chrono::steady_clock::now();
   double cpuSeconds = ThreadCpuSeconds();
   if (options.record) {
     Script script;
-    games.resize(1);
-    if (!PlayGame(first, games[0], error, &script)) {
+    GameRecord game;
+    if (!PlayGame(first, game, error, &script)) {
       err << "upmerge: the game of seed " << first.seed << ": " << error << '\n';
       return 1;
     }
@@ -214,22 +274,22 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
       err << "upmerge: " << error << '\n';
       return 2;
     }
+    sink.Take(game);
     cpuSeconds = ThreadCpuSeconds() - cpuSeconds;
   } else {
-    GamePool pool(first, count);
+    GamePool pool(first, count, sink);
     RunPool(pool, threads);
     if (auto failure = pool.Failure()) {
       err << "upmerge: " << *failure << '\n';
       return 1;
     }
-    games = pool.Records();
     cpuSeconds = pool.CpuSeconds();
   }
   const RunFacts run{
       count, options.record ? 1 : threads,
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds};
-  out << SummaryLine(games, run).dump() << '\n' << std::flush;
-  if (options.outDir && !WriteOutputs(*options.outDir, games, run, first, shots, error)) {
+  out << SummaryLine(sink.Figures(), run).dump() << '\n' << std::flush;
+  if (options.outDir && !WriteOutputs(*options.outDir, sink, run, first, shots, error)) {
     err << "upmerge: " << error << '\n';
     return 2;
   }

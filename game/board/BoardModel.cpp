@@ -28,24 +28,10 @@ BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
 
 }  // namespace
 
+static_assert(RoadCells::kCapacity == BoardModel::kRowCount);
+
 BoardModel::BoardModel(float sendMoveTime, float mergeMoveTime)
-    : sendMoveTime_(sendMoveTime), mergeMoveTime_(mergeMoveTime), roads_(kRoadCount) {}
-
-const std::vector<std::optional<BoardBlock>>& BoardModel::Road(int32_t road) const {
-  return roads_[static_cast<size_t>(road)];
-}
-
-const BoardBlock* BoardModel::At(BoardCell cell) const {
-  if (cell.road < 0 || cell.road >= kRoadCount || cell.row < 0) return nullptr;
-  const auto& road = roads_[static_cast<size_t>(cell.road)];
-  if (cell.row >= static_cast<int32_t>(road.size())) return nullptr;
-  const auto& entry = road[static_cast<size_t>(cell.row)];
-  return entry ? &*entry : nullptr;
-}
-
-BoardBlock* BoardModel::At(BoardCell cell) {
-  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).At(cell));
-}
+    : sendMoveTime_(sendMoveTime), mergeMoveTime_(mergeMoveTime) {}
 
 std::optional<BoardBlock>& BoardModel::Entry(BoardCell cell) {
   return roads_[static_cast<size_t>(cell.road)][static_cast<size_t>(cell.row)];
@@ -131,7 +117,7 @@ bool BoardModel::IsMoving(uint32_t id) const {
 bool BoardModel::IsGameOver(float current) const {
   if (Settling()) return false;
   for (const auto& road : roads_) {
-    if (road.size() < static_cast<size_t>(kRowCount)) return false;
+    if (!road.full()) return false;
     for (const auto& entry : road) {
       if (!entry) return false;
     }
@@ -167,7 +153,7 @@ void BoardModel::Move(BoardBlock& block, int32_t priority, DueKind end, double n
 bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappenings& out) {
   if (Moving() || road < 0 || road >= kRoadCount) return false;
   auto& list = roads_[static_cast<size_t>(road)];
-  if (list.size() < static_cast<size_t>(kRowCount)) {
+  if (!list.full()) {
     Move(Place(road, value, true, out), kSentPriority, DueKind::Landing, now, sendMoveTime_);
     return true;
   }
@@ -181,7 +167,9 @@ bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappening
 }
 
 void BoardModel::SendOneBlock(int32_t road, float value, BoardHappenings& out) {
-  if (road >= 0 && road < kRoadCount) Place(road, value, false, out);
+  if (road >= 0 && road < kRoadCount && !roads_[static_cast<size_t>(road)].full()) {
+    Place(road, value, false, out);
+  }
 }
 
 // The blocks already on the board age, then the new one takes the next row of `road`.
@@ -191,7 +179,7 @@ BoardBlock& BoardModel::Place(int32_t road, float value, bool flying, BoardHappe
   BoardBlock block;
   block.id = nextId_++;
   block.numberCnt = value;
-  list.emplace_back(block);
+  list.push_back(block);
   BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
   placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
   placed.flying = flying;
@@ -394,7 +382,7 @@ void BoardModel::Hold(uint32_t id, bool held) {
 }
 
 void BoardModel::Clear() {
-  roads_.assign(kRoadCount, {});
+  roads_ = {};
   leaving_.clear();
   dues_.clear();
 }

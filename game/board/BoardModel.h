@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,6 +49,33 @@ struct BoardHappening {
 };
 using BoardHappenings = std::vector<BoardHappening>;
 
+// The entries of one road from row 0 down, at most seven, held in place: a board is copied
+// often (every send a player tries), and a copy of fixed cells allocates nothing.
+class RoadCells {
+ public:
+  static constexpr size_t kCapacity = 7;
+  using Entry = std::optional<BoardBlock>;
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  bool full() const { return size_ == kCapacity; }
+  const Entry* begin() const { return cells_.data(); }
+  const Entry* end() const { return cells_.data() + size_; }
+  Entry* begin() { return cells_.data(); }
+  Entry* end() { return cells_.data() + size_; }
+  const Entry& operator[](size_t row) const { return cells_[row]; }
+  Entry& operator[](size_t row) { return cells_[row]; }
+  const Entry& back() const { return cells_[size_ - 1]; }
+  Entry& back() { return cells_[size_ - 1]; }
+  // A new last entry; the caller has checked that the road is not full.
+  Entry& push_back(const BoardBlock& block) { return cells_[size_++] = block; }
+  void pop_back() { cells_[--size_].reset(); }
+
+ private:
+  std::array<Entry, kCapacity> cells_{};
+  size_t size_ = 0;
+};
+
 // The board's rules as a plain value: the blocks of each road, a send, the merge pass with its
 // candidate order, the closing of gaps, the hammer, the swap, the game-over test, and the chain
 // that ties them together in time. Time is the game clock in seconds, passed in by the caller;
@@ -63,7 +91,7 @@ class BoardModel {
   explicit BoardModel(float sendMoveTime = 0.4f, float mergeMoveTime = 0.2f);
 
   // The grid: per road the entries from row 0 down; an entry may be empty for a while.
-  const std::vector<std::optional<BoardBlock>>& Road(int32_t road) const;
+  const RoadCells& Road(int32_t road) const;
   const BoardBlock* At(BoardCell cell) const;
   BoardBlock* At(BoardCell cell);
   std::optional<BoardCell> CellOf(uint32_t id) const;
@@ -87,7 +115,8 @@ class BoardModel {
   // once. Returns false when refused (a block moves, or the road is full with another lowest
   // value); then nothing happens.
   bool SendBlock(int32_t road, float value, double now, BoardHappenings& out);
-  // A block of `value` placed at rest in the next row of `road` (the restore), priority 0.
+  // A block of `value` placed at rest in the next row of `road` (the restore), priority 0;
+  // none in a full road.
   void SendOneBlock(int32_t road, float value, BoardHappenings& out);
   // A restored board settles as a chain would: every block that touches an equal one counts as
   // just moved, and the chain starts.
@@ -156,9 +185,26 @@ class BoardModel {
 
   float sendMoveTime_;
   float mergeMoveTime_;
-  std::vector<std::vector<std::optional<BoardBlock>>> roads_;
+  std::array<RoadCells, kRoadCount> roads_{};
   std::vector<BoardBlock> leaving_;  // absorbed blocks on their way, struck blocks
   std::vector<Due> dues_;
   uint32_t nextId_ = 1;
   uint64_t nextOrder_ = 0;
 };
+
+// The lookups of a cell are inline: the rules run them for every cell of every pass.
+inline const RoadCells& BoardModel::Road(int32_t road) const {
+  return roads_[static_cast<size_t>(road)];
+}
+
+inline const BoardBlock* BoardModel::At(BoardCell cell) const {
+  if (cell.road < 0 || cell.road >= kRoadCount || cell.row < 0) return nullptr;
+  const RoadCells& road = roads_[static_cast<size_t>(cell.road)];
+  if (cell.row >= static_cast<int32_t>(road.size())) return nullptr;
+  const auto& entry = road[static_cast<size_t>(cell.row)];
+  return entry ? &*entry : nullptr;
+}
+
+inline BoardBlock* BoardModel::At(BoardCell cell) {
+  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).At(cell));
+}

@@ -60,6 +60,12 @@ bool GameModel::RoadTakes(int32_t road, float value) const {
 }
 
 GameModel::SendPreview GameModel::Preview(int32_t road) const {
+  GameModel trial;
+  Reports reports;
+  return Preview(road, trial, reports);
+}
+
+GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Reports& reports) const {
   SendPreview preview;
   if (item_ != Item::None || board_.Moving() || !RoadTakes(road)) return preview;
   const auto length = static_cast<int32_t>(board_.Road(road).size());
@@ -68,11 +74,12 @@ GameModel::SendPreview GameModel::Preview(int32_t road) const {
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
   preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
-  GameModel trial = *this;
+  trial = *this;
   FixedDeal draw(0);
-  Reports ignored;
-  trial.Send(road, 0, draw, ignored);
-  trial.Settle(ignored);
+  reports.clear();
+  trial.Send(road, 0, draw, reports);
+  trial.Settle(reports);
+  reports.clear();
   preview.blocksAfter = BlockCount(trial.board_);
   preview.scoreAfter = trial.board_.Score();
   preview.highestAfter = trial.board_.Highest();
@@ -184,6 +191,7 @@ void GameModel::Absorb(BoardHappenings& happened, double now, Reports& out) {
         break;
     }
   }
+  happened.clear();
 }
 
 // A rise of the game's highest block may enter a new tier; the blocks below its range go a

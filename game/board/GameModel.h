@@ -175,6 +175,9 @@ class GameModel {
   bool RoadTakes(int32_t road, float value) const;
   bool RoadTakes(int32_t road) const { return RoadTakes(road, values_.current); }
   SendPreview Preview(int32_t road) const;
+  // The same, tried on `trial` with its reports in `reports`: a player that keeps both from
+  // move to move tries its sends without allocating.
+  SendPreview Preview(int32_t road, GameModel& trial, Reports& reports) const;
   bool IsGameOver() const { return board_.IsGameOver(values_.current); }
   std::optional<double> NextDue() const;
 
@@ -219,7 +222,8 @@ class GameModel {
   void ReleaseSwap();
   bool AtRest(uint32_t block) const;
   // The board's happenings as reports, with what the game makes of them: the tier and its
-  // removals at a count, the game-over test, the combo at the end of a pass.
+  // removals at a count, the game-over test, the combo at the end of a pass. Empties
+  // `happened`, so that a copy of the model carries none.
   void Absorb(BoardHappenings& happened, double now, Reports& out);
   void Counted(float highest, double now, Reports& out);
   // The emptied list an operation gathers the board's happenings in.

@@ -4,17 +4,16 @@
 #include <tuple>
 #include <vector>
 
-#include "game/board/GameModel.h"
 #include "game/players/ExpertPlayer.h"
 
 namespace players {
 namespace {
 
-int32_t GreedyRoad(const GameModel& game) {
+int32_t GreedyRoad(const GameModel& game, Scratch& scratch) {
   int32_t best = -1;
   std::tuple<int32_t, int32_t, int32_t> bestRank;
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-    const GameModel::SendPreview preview = game.Preview(road);
+    const GameModel::SendPreview preview = game.Preview(road, scratch.trial, scratch.reports);
     if (!preview.taken) continue;
     // Lower is better in every place: fewer blocks, more touching, a shorter road.
     const auto rank = std::make_tuple(preview.blocksAfter, -preview.touching, preview.roadLength);
@@ -52,7 +51,13 @@ bool ParsePolicy(const std::string& text, Policy& policy, double& thinkMs) {
 }
 
 int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, double thinkMs) {
-  if (policy == Policy::Greedy) return GreedyRoad(game);
+  Scratch scratch;
+  return ChooseRoad(policy, game, rng, scratch, thinkMs);
+}
+
+int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, Scratch& scratch,
+                   double thinkMs) {
+  if (policy == Policy::Greedy) return GreedyRoad(game, scratch);
   if (policy == Policy::Expert) return ExpertRoad(game, {.millis = thinkMs});
   std::vector<int32_t> roads;
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-class GameModel;
+#include "game/board/GameModel.h"
 
 // Automatic players of the game model, for the balance simulator and the tests that play whole
 // games: they choose the road of the next send.
@@ -20,9 +20,18 @@ enum class Policy { Random, Greedy, Expert };
 // longer, MS milliseconds a move, 0.1 to 60000; else `thinkMs` is 0). False for anything else.
 bool ParsePolicy(const std::string& text, Policy& policy, double& thinkMs);
 
+// A player's room for trying sends, kept from move to move so that a move allocates nothing.
+struct Scratch {
+  GameModel trial;
+  GameModel::Reports reports;
+};
+
 // The road `policy` sends the current block up on a game at rest, or -1 when no road takes it.
 // `rng` is the player's own source, apart from the game's deals; `thinkMs` the expert's longer
 // think.
+int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, Scratch& scratch,
+                   double thinkMs = 0);
+// The same with a room of its own, for a single move.
 int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, double thinkMs = 0);
 
 // Whether some road takes the current block.

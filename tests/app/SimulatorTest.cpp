@@ -162,6 +162,7 @@ TEST(SimulatorProgram, BadArgumentsGiveOneLineAndStatusTwo) {
                                         "--simulate 2 --record " + dir / "game.script",
                                         "--simulate 3 --start-tier 8",
                                         "--simulate 3 --threads 0",
+                                        "--simulate 4294967297",
                                         "--simulate 99999999999"};
   for (const std::string& args : bad) {
     const auto run = program_test::RunProgram(args);
