@@ -9,6 +9,7 @@
 #include "game/config/WordIds.h"
 #include "game/fx/AutoFade.h"
 #include "game/fx/AutoMove.h"
+#include "game/screens/BestRoadHint.h"
 #include "game/screens/CoachMark.h"
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
@@ -176,13 +177,15 @@ void BuildGameScene(engine::World& world) {
   auto& screen = *world.CreateObject(kGameScene, canvas)->AddComponent<GameScene>();
   engine::GameObject* area = ui::SafeArea(world, canvas);
   BuildHeader(world, area, screen);
-  BuildGameBoard(world, area, board);
+  BestRoadHint& hint = BuildBestRoadHint(world, area, BuildGameBoard(world, area, board));
   BuildItemHint(world, area, screen);
   BuildItemBar(world, area, screen);
   BuildCoachMark(world, area);
   BuildCombo(world, area, screen);
   BuildStoreNotice(world, area, 0, kHintY);  // over the item hint: between board and item bar
   BuildDialogs(world, canvas, screen);
+  hint.currentBlock = screen.hintBlockItemList[0];
+  hint.covers = ui::DialogsOf(canvas);
 }
 
 }  // namespace scenes

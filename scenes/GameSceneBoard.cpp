@@ -9,6 +9,7 @@
 #include "game/board/GameManager.h"
 #include "game/board/RoadItem.h"
 #include "game/fx/PlayFrameAni.h"
+#include "game/screens/BestRoadHint.h"
 #include "game/screens/RoadHighlight.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/SpriteNames.h"
@@ -68,6 +69,21 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* par
     return BuildBlockPiece(w, holder, false);
   };
   return obj;
+}
+
+BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent,
+                                const engine::GameObject* board) {
+  engine::GameObject* holder = world.CreateObject("bestRoadHint", parent);
+  holder->localPosition = board->localPosition;
+  holder->localScale = board->localScale;
+  holder->sizeDelta = board->sizeDelta;
+  auto* overlay = world.CreateObject("light", holder)->AddComponent<engine::Image>();
+  overlay->sprite = sprites::kRoadHint;
+  overlay->raycastTarget = false;
+  overlay->SetEnabled(false);
+  auto& hint = *holder->AddComponent<BestRoadHint>();
+  hint.overlay = overlay;
+  return hint;
 }
 
 }  // namespace scenes

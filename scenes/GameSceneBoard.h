@@ -5,6 +5,7 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class BestRoadHint;
 class GameManager;
 
 namespace scenes {
@@ -13,5 +14,10 @@ namespace scenes {
 // the block template, and the board controller's references to them.
 engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* parent,
                                    GameManager& board);
+
+// The best-road hint's light, in the frame of `board` and drawn over its blocks: a send into a
+// full road lands on its lowest block, which would hide a light beneath it.
+BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent,
+                                const engine::GameObject* board);
 
 }  // namespace scenes

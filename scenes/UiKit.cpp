@@ -187,6 +187,14 @@ std::vector<const engine::GameObject*> ShownDialogs(const engine::World& world) 
   return shown;
 }
 
+std::vector<engine::GameObject*> DialogsOf(const engine::GameObject* canvas) {
+  std::vector<engine::GameObject*> dialogs;
+  for (engine::GameObject* obj : canvas->Children()) {
+    if (obj->GetComponent<DialogRoot>()) dialogs.push_back(obj);
+  }
+  return dialogs;
+}
+
 Dialog BuildDialog(engine::World& world, engine::GameObject* canvas, const std::string& name,
                    engine::Vec2 panelSize, int32_t titleWordId) {
   Dialog dialog;

@@ -73,6 +73,8 @@ engine::GameObject* TitledPanel(engine::World& world, engine::GameObject* parent
 class DialogRoot final : public engine::Component {};
 // The dialog roots that are shown, in tree order.
 std::vector<const engine::GameObject*> ShownDialogs(const engine::World& world);
+// The dialog roots built on `canvas`, shown or hidden.
+std::vector<engine::GameObject*> DialogsOf(const engine::GameObject* canvas);
 
 // The dim layer behind a dialog or an advert. Of the layers shown, only the one shown last
 // darkens the screen, so that dialogs opened over each other do not darken it further; the

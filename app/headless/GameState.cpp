@@ -11,6 +11,7 @@
 #include "game/profile/Comfort.h"
 #include "game/profile/RecordsStore.h"
 #include "game/profile/UserManager.h"
+#include "game/screens/BestRoadHint.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/SceneNames.h"
 #include "scenes/UiKit.h"
@@ -67,6 +68,14 @@ void AddBoard(nlohmann::ordered_json& state) {
   Put(state, kKeys,
       {BoardValues(*board), !board->CanSendBlock(), board->curUsingItemId, board->comboCnt,
        board->IsGameOver(), board->Settling(), board->HasUndo()});
+}
+
+// The road the best-road hint lights, null while it lights none or off the game screen.
+void AddHint(const engine::World& world, nlohmann::ordered_json& state) {
+  const engine::GameObject* obj = world.Find("bestRoadHint");
+  const BestRoadHint* hint = obj ? obj->GetComponent<BestRoadHint>() : nullptr;
+  state["hintRoad"] = hint && hint->Road() >= 0 ? nlohmann::ordered_json(hint->Road())
+                                                : nlohmann::ordered_json(nullptr);
 }
 
 // The profile's language where a profile runs, else the stored choice (read without storing one).
@@ -131,6 +140,7 @@ void AddCombo(const engine::World& world, nlohmann::ordered_json& state) {
 void AddGameState(const engine::World& world, nlohmann::ordered_json& state) {
   AddProfile(state);
   AddBoard(state);
+  AddHint(world, state);
   AddLanguage(world, state);
   AddComfort(world, state);
   AddDialogs(world, state);

@@ -305,6 +305,17 @@ void MotionIcon(Painter& p) {
   kit::WhiteGlyph(p, glyph, at.s);
 }
 
+// A road's two sides with an arrow up between them: the best-road hint.
+void RoadIcon(Painter& p) {
+  const Icon at(p);
+  const float w = at.s * 0.045f;
+  Shape glyph = Union(Capsule(at(0.16f, 0.14f), at(0.16f, 0.86f), w),
+                      Capsule(at(0.84f, 0.14f), at(0.84f, 0.86f), w));
+  glyph = Union(glyph, Poly(at, {{0.5f, 0.12f}, {0.72f, 0.42f}, {0.28f, 0.42f}}));
+  glyph = Union(glyph, Capsule(at(0.5f, 0.36f), at(0.5f, 0.84f), at.s * 0.075f));
+  kit::WhiteGlyph(p, glyph, at.s);
+}
+
 // Three bars of a chart on a white card: the records.
 void RecordsIcon(Painter& p) {
   const Icon at(p);
@@ -353,7 +364,7 @@ void AddIconSprites(SpriteTable& t) {
       {sprites::kIconArrow, Arrow},         {sprites::kIconStar, StarIcon},
       {sprites::kIconMoon, Moon},           {sprites::kIconPalette, PaletteIcon},
       {sprites::kIconMotion, MotionIcon},   {sprites::kIconRecords, RecordsIcon},
-      {sprites::kIconUndo, UndoIcon}};
+      {sprites::kIconUndo, UndoIcon},       {sprites::kIconRoad, RoadIcon}};
   for (const auto& [name, paint] : icons) {
     t.named[name] = [paint = paint](Painter& p, Lettering*) { paint(p); };
   }

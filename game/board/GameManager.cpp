@@ -37,6 +37,11 @@ void GameManager::Start() {
 // they are now, so that whatever changed them since (a reward, the start-from chooser, a test)
 // counts.
 GameModel& GameManager::Fresh() {
+  model_.SetValues(ProfileValues());
+  return model_;
+}
+
+GameModel::Values GameManager::ProfileValues() const {
   const UserManager& user = engine::Need(UserManager::Ins);
   GameModel::Values values;
   values.current = user.curBlockNumber;
@@ -48,8 +53,7 @@ GameModel& GameManager::Fresh() {
   values.changeUses = user.curGameChangeitemCnt;
   values.combo = comboCnt;
   values.sends = sendBlockCnt;
-  model_.SetValues(values);
-  return model_;
+  return values;
 }
 
 engine::PrefsStore& GameManager::Store() const {

@@ -64,6 +64,9 @@ class GameManager : public engine::Component {
   // The rules' state of the game and of its board.
   const GameModel& Game() const { return model_; }
   const BoardModel& Model() const { return model_.Board(); }
+  // The game's values as the profile and this component hold them now; the model takes them
+  // before each operation.
+  GameModel::Values ProfileValues() const;
 
   // Sending.
   bool CanSendBlock() const { return !Model().Moving(); }

@@ -90,6 +90,9 @@ inline constexpr int32_t ColoursSafe = 56;
 inline constexpr int32_t Motion = 57;
 inline constexpr int32_t MotionFull = 58;
 inline constexpr int32_t MotionReduced = 59;
+inline constexpr int32_t BestRoad = 61;
+inline constexpr int32_t BestRoadOff = 62;
+inline constexpr int32_t BestRoadOn = 63;
 
 // The game-over summary, the records dialog, the first game's tips and undo.
 inline constexpr int32_t NewBest = 100;
@@ -176,6 +179,9 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   Motion,
                                   MotionFull,
                                   MotionReduced,
+                                  BestRoad,
+                                  BestRoadOff,
+                                  BestRoadOn,
                                   NewBest,
                                   Records,
                                   GamesPlayed,

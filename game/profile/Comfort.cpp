@@ -18,6 +18,7 @@ int32_t* Field(ComfortSettings& s, const std::string& key) {
   if (key == kThemeKey) return &s.theme;
   if (key == kBlockPaletteKey) return &s.blockPalette;
   if (key == kReduceMotionKey) return &s.reduceMotion;
+  if (key == kBestRoadHintKey) return &s.bestRoadHint;
   return nullptr;
 }
 
@@ -37,6 +38,10 @@ bool MotionReduced(const engine::World& world) {
   return Of(world).reduceMotion == ComfortSettings::ReducedMotion;
 }
 
+bool BestRoadHinted(const engine::World& world) {
+  return Of(world).bestRoadHint == ComfortSettings::HintOn;
+}
+
 void Load(engine::World& world) {
   const engine::PrefsStore& store = *world.services().prefs;
   const engine::DeviceServices& device = *world.services().device;
@@ -44,6 +49,7 @@ void Load(engine::World& world) {
   s.theme = Read(store, kThemeKey, device.PrefersDarkScheme());
   s.blockPalette = Read(store, kBlockPaletteKey, false);
   s.reduceMotion = Read(store, kReduceMotionKey, device.PrefersReducedMotion());
+  s.bestRoadHint = Read(store, kBestRoadHintKey, false);
 }
 
 void Set(engine::World& world, const char* key, int32_t value) {

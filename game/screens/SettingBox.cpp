@@ -31,6 +31,7 @@ constexpr ComfortRow kComfortRows[] = {
     {Comfort::kThemeKey, &ComfortSettings::theme, WordIds::ThemeDay},
     {Comfort::kBlockPaletteKey, &ComfortSettings::blockPalette, WordIds::ColoursStandard},
     {Comfort::kReduceMotionKey, &ComfortSettings::reduceMotion, WordIds::MotionFull},
+    {Comfort::kBestRoadHintKey, &ComfortSettings::bestRoadHint, WordIds::BestRoadOff},
 };
 
 }  // namespace
@@ -74,6 +75,10 @@ void SettingBox::OnBlockPaletteBtn() {
 
 void SettingBox::OnMotionBtn() {
   ToggleComfort(2);
+}
+
+void SettingBox::OnBestRoadBtn() {
+  ToggleComfort(3);
 }
 
 void SettingBox::OnEffectBtn() {

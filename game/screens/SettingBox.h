@@ -16,8 +16,8 @@ class UIWordItem;
 
 // The settings dialog: the sound and vibration switches, stored at once, and the interface
 // language, chosen from a list that opens in place of the current language's name; and the
-// comfort settings (theme, block colours, motion), each a button that names its current value
-// and switches to the other one, stored at once.
+// comfort settings (theme, block colours, motion, the best-road hint), each a button that names its
+// current value and switches to the other one, stored at once.
 class SettingBox : public engine::Component {
  public:
   std::vector<std::string> selectedSprList;  // a switch's looks: 0 off, 1 on
@@ -28,7 +28,8 @@ class SettingBox : public engine::Component {
   std::vector<engine::GameObject*> languageTextbtnList;
   engine::Color selectedColor;
   engine::Color unselectedColor;
-  // The names of the comfort settings' current values: 0 theme, 1 block colours, 2 motion.
+  // The names of the comfort settings' current values: 0 theme, 1 block colours, 2 motion,
+  // 3 the best-road hint.
   std::vector<UIWordItem*> comfortWordList;
 
   void OnEffectBtn();
@@ -40,6 +41,7 @@ class SettingBox : public engine::Component {
   void OnThemeBtn();
   void OnBlockPaletteBtn();
   void OnMotionBtn();
+  void OnBestRoadBtn();
 
  protected:
   void OnEnable() override { Refresh(); }

@@ -13,10 +13,10 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{640, 920};
+constexpr engine::Vec2 kPanelSize{640, 1000};
 constexpr float kRowX = 185;  // centre of the switches and of the value buttons
 constexpr float kRowPitch = 104;
-constexpr float kSoundRowY = 290;
+constexpr float kSoundRowY = 330;
 constexpr float kVibrationRowY = kSoundRowY - kRowPitch;
 constexpr float kLanguageRowY = kVibrationRowY - kRowPitch;
 constexpr float kThemeRowY = kLanguageRowY - kRowPitch;
@@ -154,6 +154,8 @@ engine::GameObject* BuildSettingBox(engine::World& world, engine::GameObject* ca
       {"BlockColours", sprites::kIconPalette, WordIds::BlockColours, "OnBlockPaletteBtn",
        &SettingBox::OnBlockPaletteBtn},
       {"Motion", sprites::kIconMotion, WordIds::Motion, "OnMotionBtn", &SettingBox::OnMotionBtn},
+      {"BestRoad", sprites::kIconRoad, WordIds::BestRoad, "OnBestRoadBtn",
+       &SettingBox::OnBestRoadBtn},
   };
   float y = kThemeRowY;
   for (const ComfortRow& row : comfort) {

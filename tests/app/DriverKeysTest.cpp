@@ -52,7 +52,7 @@ TEST(DriverKeys, TabGoesRoundTheButtonsOfWhatIsOnTop) {
        kSettings,
        "settingBox",
        {"OnEffectBtn", "OnVibratorBtn", "OnShowLanguageBoxBtn", "OnThemeBtn", "OnBlockPaletteBtn",
-        "OnMotionBtn", "OnExitBtn"}},
+        "OnMotionBtn", "OnBestRoadBtn", "OnExitBtn"}},
       {"language list",
        kSettings + "tap OnShowLanguageBoxBtn\nwait 0.5\n",
        "languageBox",

@@ -100,13 +100,14 @@ struct Box {
   int x0, y0, x1, y1;
 };
 
-// The pixels a command's rectangle covers, with room above and below for tall writing.
-Box PixelBox(const engine::World& world, const engine::ui::DrawCommand& c) {
+// The pixels a command's rectangle covers, with room above and below for tall writing (half
+// its height, unless told otherwise).
+Box PixelBox(const engine::World& world, const engine::ui::DrawCommand& c, float padShare = 0.5f) {
   const engine::Affine m =
       upmerge::render::CanvasToViewport(world, {0, 0, kWidth, kHeight}) * c.toCanvas;
   const engine::Vec2 a = m.Apply({c.rect.xMin, c.rect.yMin});
   const engine::Vec2 b = m.Apply({c.rect.xMax, c.rect.yMax});
-  const float pad = std::fabs(b.y - a.y) * 0.5f;
+  const float pad = std::fabs(b.y - a.y) * padShare;
   auto clampX = [](float v) { return std::clamp(static_cast<int>(v), 0, kWidth); };
   auto clampY = [](float v) { return std::clamp(static_cast<int>(v), 0, kHeight); };
   return {clampX(std::min(a.x, b.x)), clampY(std::min(a.y, b.y) - pad),
@@ -162,6 +163,39 @@ const std::vector<ScreenState>& States() {
       {"NoNetwork", {"network none", "load MainScene", "wait 11"}},
   };
   return states;
+}
+
+// Draws the world's frame into `with`, and into `without` the same frame less the first picture
+// of `sprite`; returns that picture's pixels, none when the frame shows no such picture.
+std::optional<Box> DrawWithAndWithout(const engine::World& world, const std::string& sprite,
+                                      Canvas& with, Canvas& without) {
+  std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
+  with.Clear();
+  with.DrawAll(world, commands);
+  const auto picture = std::find_if(commands.begin(), commands.end(), [&](const auto& c) {
+    return c.image && c.image->sprite == sprite;
+  });
+  if (picture == commands.end()) return std::nullopt;
+  const Box box = PixelBox(world, *picture, 0);
+  commands.erase(picture);
+  without.Clear();
+  without.DrawAll(world, commands);
+  return box;
+}
+
+upmerge::app::Options WindowOptions() {
+  upmerge::app::Options options = driver_test::TestOptions();
+  options.windowWidth = kWidth;
+  options.windowHeight = kHeight;
+  return options;
+}
+
+// `state` brought up in `run` in `look`.
+void BringUp(driver_test::SessionFixture& run, const Look& look, const ScreenState& state) {
+  run.Run(std::string("pref set int theme ") + (look.night ? "1" : "0"));
+  run.Run(std::string("pref set int blockPalette ") + (look.safeBlocks ? "1" : "0"));
+  for (const std::string& line : state.lines) run.Run(line);
+  if (state.over) state.over(run.world());
 }
 
 struct Failure {
@@ -250,14 +284,8 @@ TEST_P(ContrastTest, EveryTextStandsOutFromWhatItSitsOn) {
   const Look look = GetParam();
   std::vector<Failure> failures;
   for (const ScreenState& state : States()) {
-    upmerge::app::Options options = driver_test::TestOptions();
-    options.windowWidth = kWidth;
-    options.windowHeight = kHeight;
-    driver_test::SessionFixture run(options);
-    run.Run(std::string("pref set int theme ") + (look.night ? "1" : "0"));
-    run.Run(std::string("pref set int blockPalette ") + (look.safeBlocks ? "1" : "0"));
-    for (const std::string& line : state.lines) run.Run(line);
-    if (state.over) state.over(run.world());
+    driver_test::SessionFixture run(WindowOptions());
+    BringUp(run, look, state);
     MeasureState(run.world(), state, failures);
   }
   std::ostringstream report;
@@ -282,12 +310,8 @@ TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
       return st.name == std::string(name);
     });
     ASSERT_NE(state, States().end());
-    upmerge::app::Options options = driver_test::TestOptions();
-    options.windowWidth = kWidth;
-    options.windowHeight = kHeight;
-    driver_test::SessionFixture run(options);
-    run.Run(std::string("pref set int theme ") + (look.night ? "1" : "0"));
-    for (const std::string& line : state->lines) run.Run(line);
+    driver_test::SessionFixture run(WindowOptions());
+    BringUp(run, look, *state);
     std::string first;
     for (int i = 0; i < 16; ++i) {
       run.Run("key Tab");
@@ -296,20 +320,12 @@ TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
       const std::string path = focused->gameObject()->Path();
       if (path == first) break;
       if (first.empty()) first = path;
-      std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(run.world());
-      with.Clear();
-      with.DrawAll(run.world(), commands);
-      const auto ring = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
-        return c.image && c.image->sprite == engine::ui::kFocusRingSprite;
-      });
-      ASSERT_NE(ring, commands.end());
-      const Box box = PixelBox(run.world(), *ring);
-      commands.erase(ring);
-      without.Clear();
-      without.DrawAll(run.world(), commands);
+      const std::optional<Box> box =
+          DrawWithAndWithout(run.world(), engine::ui::kFocusRingSprite, with, without);
+      ASSERT_TRUE(box);
       int changed = 0, standing = 0;
-      for (int y = box.y0; y < box.y1; ++y) {
-        for (int x = box.x0; x < box.x1; ++x) {
+      for (int y = box->y0; y < box->y1; ++y) {
+        for (int x = box->x0; x < box->x1; ++x) {
           const Rgb a = with.At(x, y), b = without.At(x, y);
           if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.02) continue;
           ++changed;
@@ -321,6 +337,51 @@ TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
     }
   }
   EXPECT_TRUE(report.str().empty()) << "rings with too little of them at 3:1\n" << report.str();
+}
+
+// The best-road hint's frame stands out from what it lies on by 3:1 all along its road, over an
+// empty lane and over a full road's blocks: on nearly every row of the road lit (its rounded ends
+// left aside), each side holds a pixel that differs that much from the same frame drawn without
+// the hint.
+TEST_P(ContrastTest, TheBestRoadHintStandsOutAllAlongItsRoad) {
+  constexpr double kLeastHintContrast = 3.0;
+  constexpr double kLeastRowShare = 0.9;
+  const Look look = GetParam();
+  const ScreenState states[] = {
+      {"OverALane",
+       {"pref set int bestRoadHint 1", "pref board 8,4,16 2,16 - 32,8,2,4,64,2,8 -",
+        "pref set float curScore 50", "pref set float curBlockNumber 2", "load GameScene",
+        "wait 0.5"}},
+      {"OverBlocks",
+       {"pref set int bestRoadHint 1",
+        "pref board 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,16 2,4,2,4,2,4,2 4,2,4,2,4,2,4",
+        "pref set float curScore 110", "pref set float curBlockNumber 16", "load GameScene",
+        "wait 0.5"}},
+  };
+  std::ostringstream report;
+  Canvas with(font.get()), without(font.get());
+  for (const ScreenState& state : states) {
+    driver_test::SessionFixture run(WindowOptions());
+    BringUp(run, look, state);
+    const std::optional<Box> box =
+        DrawWithAndWithout(run.world(), sprites::kRoadHint, with, without);
+    ASSERT_TRUE(box) << state.name << ": no road is lit";
+    const int quarter = (box->x1 - box->x0) / 4;
+    auto stands = [&](int y, int x0, int x1) {
+      for (int x = x0; x < x1; ++x) {
+        if (Contrast(with.At(x, y), without.At(x, y)) >= kLeastHintContrast) return true;
+      }
+      return false;
+    };
+    int rows = 0, standing = 0;
+    for (int y = box->y0 + quarter; y < box->y1 - quarter; ++y) {
+      ++rows;
+      standing += stands(y, box->x0, box->x0 + quarter) && stands(y, box->x1 - quarter, box->x1);
+    }
+    const double share = rows > 0 ? static_cast<double>(standing) / rows : 0;
+    if (share < kLeastRowShare) report << "  " << state.name << ": " << share << "\n";
+  }
+  EXPECT_TRUE(report.str().empty()) << "hints with too few rows at 3:1\n" << report.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ContrastTest,

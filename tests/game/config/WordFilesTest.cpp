@@ -79,8 +79,8 @@ TEST(WordFiles, EveryWordIsShownSomewhere) {
   for (const int32_t comfort : {0, 1}) {
     testing_support::TestWorld tw;
     tw.text.files[WordPath(LocalLanguage::English)] = ReadAsset(WordPath(LocalLanguage::English));
-    for (const char* key :
-         {Comfort::kThemeKey, Comfort::kBlockPaletteKey, Comfort::kReduceMotionKey}) {
+    for (const char* key : {Comfort::kThemeKey, Comfort::kBlockPaletteKey,
+                            Comfort::kReduceMotionKey, Comfort::kBestRoadHintKey}) {
       Comfort::Set(*tw, key, comfort);
     }
     scenes::RegisterAllScenes(*tw);

@@ -66,6 +66,7 @@ TEST_F(UserManagerFixture, LoadsEveryKeyInItsFixedOrder) {
                                           "theme",
                                           "blockPalette",
                                           "reduceMotion",
+                                          "bestRoadHint",
                                           "recordsGamesPlayed",
                                           "recordsBestScore",
                                           "recordsHighestBlock",

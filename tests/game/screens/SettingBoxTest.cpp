@@ -107,8 +107,9 @@ TEST_F(SettingBoxTest, ComfortButtonsSwitchStoreAndNameTheirValue) {
   };
   const Case cases[] = {{"OnThemeBtn", "theme", 0, WordIds::ThemeDay, 1},
                         {"OnBlockPaletteBtn", "blockPalette", 1, WordIds::ColoursStandard, 0},
-                        {"OnMotionBtn", "reduceMotion", 2, WordIds::MotionFull, 0}};
-  ASSERT_EQ(box->comfortWordList.size(), 3u);
+                        {"OnMotionBtn", "reduceMotion", 2, WordIds::MotionFull, 0},
+                        {"OnBestRoadBtn", "bestRoadHint", 3, WordIds::BestRoadOff, 0}};
+  ASSERT_EQ(box->comfortWordList.size(), std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const engine::GameObject* label = box->comfortWordList[c.label]->gameObject();

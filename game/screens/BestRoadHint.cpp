@@ -1,0 +1,36 @@
+#include "game/screens/BestRoadHint.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/GameManager.h"
+#include "game/profile/Comfort.h"
+
+void BestRoadHint::Update(float /*dt*/) {
+  const GameManager* board = GameManager::Ins;
+  if (!overlay || !board) return;
+  const bool shown = Comfort::BestRoadHinted(world()) && AtRest(*board);
+  Light(*board, shown ? hint.Find(board->Game(), board->ProfileValues()) : -1);
+}
+
+bool BestRoadHint::AtRest(const GameManager& board) const {
+  if (board.Settling() || board.curUsingItemId != 0) return false;
+  if (!currentBlock || !currentBlock->ActiveInHierarchy()) return false;
+  return std::none_of(covers.begin(), covers.end(),
+                      [](const engine::GameObject* c) { return c->ActiveInHierarchy(); });
+}
+
+void BestRoadHint::Light(const GameManager& board, int32_t road) {
+  if (road == road_) return;
+  const bool known = road >= 0 && static_cast<size_t>(road) < board.roadObjList.size();
+  const engine::GameObject* lane =
+      known ? board.roadObjList[static_cast<size_t>(road)].Get() : nullptr;
+  road_ = lane ? road : -1;
+  overlay->SetEnabled(lane != nullptr);
+  if (!lane) return;
+  engine::GameObject* obj = overlay->gameObject();
+  obj->localPosition = lane->localPosition;
+  obj->sizeDelta = lane->sizeDelta;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/players/RoadHint.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+class GameManager;
+
+// The best-road hint of the game screen. While the player has it on and the board is at rest
+// (nothing flies or settles, no item is in use, no dialog covers the board, and the board has
+// been rebuilt: the current block's preview shows), the overlay lies on the road that `hint`
+// finds for the current block; otherwise the overlay is hidden and no search runs. The overlay
+// only moves when the road changes.
+class BestRoadHint : public engine::Component {
+ public:
+  engine::Image* overlay = nullptr;            // placed over the road lit, in the board's frame
+  engine::GameObject* currentBlock = nullptr;  // the preview of the block the next tap sends
+  std::vector<engine::GameObject*> covers;     // the dialogs that hide the board while shown
+  players::RoadHint hint;
+
+  // The road lit, or -1.
+  int32_t Road() const { return road_; }
+
+ protected:
+  void Update(float dt) override;
+
+ private:
+  bool AtRest(const GameManager& board) const;
+  void Light(const GameManager& board, int32_t road);
+
+  int32_t road_ = -1;
+};
