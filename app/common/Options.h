@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/screens/SceneNames.h"
 
@@ -35,7 +36,10 @@ struct Options {
   std::string policy = "random";
   std::optional<int> threads;  // default: every core
   int startTier = 1;
+  std::optional<int> startValue;  // bought in the start-from chooser; none: it is closed
   std::optional<std::string> outDir;
+  // Folders of simulator runs drawn side by side in one chart (in --out).
+  std::vector<std::string> compare;
   // The simulated game, or what the player does in the window, as a headless driver script.
   std::optional<std::string> record;
 };

@@ -11,6 +11,7 @@
 
 #include "app/common/GameHost.h"
 #include "game/players/Policies.h"
+#include "game/profile/StartOffers.h"
 
 namespace upmerge::app {
 namespace {
@@ -111,10 +112,28 @@ void AddSimulatorOptions(CLI::App& app, Options& options) {
       ->type_name("K")
       ->check(Quiet(CLI::Range(1, 7)))
       ->needs(simulate);
-  app.add_option("--out", options.outDir, "Folder for the simulator's table, summary and charts")
-      ->type_name("DIR")
-      ->check(kNotEmpty)
+  std::vector<int> starts;
+  std::string startChoices;
+  for (const StartOffer& offer : kStartOffers) {
+    starts.push_back(static_cast<int>(offer.value));
+    startChoices += (startChoices.empty() ? "" : "|") + std::to_string(starts.back());
+  }
+  app.add_option("--start-value", options.startValue,
+                 "First block of the simulated games, bought in the start-from chooser")
+      ->type_name(startChoices)
+      ->check(Quiet(CLI::IsMember(starts)))
       ->needs(simulate);
+  CLI::Option* out = app.add_option("--out", options.outDir,
+                                    "Folder for the simulator's table, summary and charts")
+                         ->type_name("DIR")
+                         ->check(kNotEmpty);
+  app.add_option("--compare", options.compare,
+                 "Draw the simulator runs in these --out folders side by side, as compare.png")
+      ->type_name("DIR...")
+      ->expected(1, 4)
+      ->check(Quiet(CLI::ExistingDirectory))
+      ->excludes(simulate)
+      ->needs(out);
   app.add_option("--record", options.record,
                  "Write the simulated game, or the play in the window, as a driver script")
       ->type_name("FILE")
@@ -183,6 +202,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   if (options.record && options.headless) {
     err << "upmerge: --record writes the play in the window or a simulated game, not a headless "
            "run\n";
+    return 2;
+  }
+  if (options.outDir && !options.simulate && options.compare.empty()) {
+    err << "upmerge: --out is for the simulator: use it with --simulate or --compare\n";
     return 2;
   }
   if (options.record && options.simulate && *options.simulate != 1) {

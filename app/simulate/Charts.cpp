@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/simulate/BarChart.h"
+#include "app/simulate/Summary.h"
+#include "game/profile/BlockTiers.h"
 #include "game/profile/UserManager.h"
 
 namespace upmerge::app {
@@ -40,37 +43,116 @@ std::string Figures(const Distribution& values, const std::string& kind, Format 
 // Games counted in bins of a round width from the lowest value to the highest.
 BarChart Histogram(const Distribution& values, const std::string& kind, std::string title,
                    std::string xTitle) {
-  BarChart chart{std::move(title), Figures(values, kind, Whole), std::move(xTitle), true, {}, {}};
+  BarPanel panel{"", "games", std::move(xTitle), true, {}, {{kind, {}}}};
+  std::vector<double>& counts = panel.series[0].values;
   const double width = NiceStep((values.Max() - values.Min()) / kBins);
   const double first = std::floor(values.Min() / width) * width;
   const auto bins = static_cast<size_t>(std::floor((values.Max() - first) / width)) + 1;
-  chart.counts.assign(bins, 0);
+  counts.assign(bins, 0);
   for (const auto& [v, n] : values.Counts()) {
-    chart.counts[std::min(static_cast<size_t>((v - first) / width), bins - 1)] +=
-        static_cast<double>(n);
+    counts[std::min(static_cast<size_t>((v - first) / width), bins - 1)] += static_cast<double>(n);
   }
   for (size_t i = 0; i < bins; ++i)
-    chart.labels.push_back(Whole(first + width * static_cast<double>(i)));
-  return chart;
+    panel.labels.push_back(Whole(first + width * static_cast<double>(i)));
+  return {std::move(title), Figures(values, kind, Whole), {std::move(panel)}};
 }
 
 // Games counted by the power of two of their highest block, one bar per power.
 BarChart Powers(const Distribution& values, const std::string& kind, std::string title,
                 std::string xTitle) {
-  BarChart chart{
-      std::move(title), Figures(values, kind, BlockValue), std::move(xTitle), false, {}, {}};
+  BarPanel panel{"", "games", std::move(xTitle), false, {}, {{kind, {}}}};
+  std::vector<double>& counts = panel.series[0].values;
   const int low = std::ilogb(values.Min());
   const int high = std::ilogb(values.Max());
-  chart.counts.assign(static_cast<size_t>(high - low + 1), 0);
+  counts.assign(static_cast<size_t>(high - low + 1), 0);
   for (const auto& [v, n] : values.Counts()) {
-    chart.counts[static_cast<size_t>(std::clamp(std::ilogb(v), low, high) - low)] +=
+    counts[static_cast<size_t>(std::clamp(std::ilogb(v), low, high) - low)] +=
         static_cast<double>(n);
   }
-  for (int k = low; k <= high; ++k) chart.labels.push_back(BlockValue(std::ldexp(1.0, k)));
-  return chart;
+  for (int k = low; k <= high; ++k) panel.labels.push_back(BlockValue(std::ldexp(1.0, k)));
+  return {std::move(title), Figures(values, kind, BlockValue), {std::move(panel)}};
+}
+
+// "N games each, seeds S to E" when the runs played the same games.
+std::string SameGames(const std::vector<RunCounts>& runs) {
+  const RunCounts& first = runs.front();
+  for (const RunCounts& run : runs) {
+    if (run.games != first.games || run.firstSeed != first.firstSeed) return "games of other seeds";
+  }
+  return Whole(static_cast<double>(first.games)) + " games each, seeds " + Whole(first.firstSeed) +
+         " to " +
+         Whole(static_cast<double>(first.firstSeed) + static_cast<double>(first.games) - 1);
+}
+
+std::string LegendName(const RunCounts& run) {
+  return run.name + " (mean score " + Whole(run.meanScore) + ")";
+}
+
+double Share(int64_t count, int64_t games) {
+  return games > 0 ? 100.0 * static_cast<double>(count) / static_cast<double>(games) : 0;
+}
+
+// The share of each run's games by the power of two of their highest block, over every power
+// any run reached.
+BarPanel HighestBlockShares(const std::vector<RunCounts>& runs) {
+  BarPanel panel{"Highest block reached",
+                 "% of games",
+                 "highest block of the game (each group doubles)",
+                 false,
+                 {},
+                 {}};
+  int low = std::numeric_limits<int>::max();
+  int high = std::numeric_limits<int>::min();
+  for (const RunCounts& run : runs) {
+    for (const auto& entry : run.highestBlock) {
+      low = std::min(low, std::ilogb(entry.first));
+      high = std::max(high, std::ilogb(entry.first));
+    }
+  }
+  for (int k = low; k <= high; ++k) panel.labels.push_back(BlockValue(std::ldexp(1.0, k)));
+  for (const RunCounts& run : runs) {
+    BarSeries& series = panel.series.emplace_back(BarSeries{LegendName(run), {}});
+    series.values.assign(panel.labels.size(), 0);
+    for (const auto& [value, count] : run.highestBlock) {
+      series.values[static_cast<size_t>(std::ilogb(value) - low)] += Share(count, run.games);
+    }
+  }
+  return panel;
+}
+
+// The share of each run's games that reached each tier above the first, or a later one.
+BarPanel TierShares(const std::vector<RunCounts>& runs) {
+  BarPanel panel{"Games reaching each tier",
+                 "% of games",
+                 "tier reached or passed (its lowest block)",
+                 false,
+                 {},
+                 {}};
+  for (int32_t tier = tiers::kMinBasePow + 1; tier <= tiers::kMaxBasePow; ++tier) {
+    panel.labels.push_back(std::to_string(tier) + " (" + BlockValue(tiers::LowerBoundOf(tier)) +
+                           ")");
+  }
+  for (const RunCounts& run : runs) {
+    BarSeries& series = panel.series.emplace_back(BarSeries{LegendName(run), {}});
+    for (int32_t tier = tiers::kMinBasePow + 1; tier <= tiers::kMaxBasePow; ++tier) {
+      int64_t reached = 0;
+      for (const auto& [highest, count] : run.highestTier) reached += highest >= tier ? count : 0;
+      series.values.push_back(Share(reached, run.games));
+    }
+  }
+  return panel;
 }
 
 }  // namespace
+
+bool WriteComparison(const std::vector<RunCounts>& runs, const std::string& path,
+                     Screenshotter& shots, std::string& error) {
+  if (runs.empty()) return true;
+  const BarChart chart{"Highest block and tiers reached",
+                       SameGames(runs),
+                       {HighestBlockShares(runs), TierShares(runs)}};
+  return WriteBarChart(chart, path, shots, error);
+}
 
 bool WriteCharts(const RunFigures& figures, const GameSetup& setup, const std::string& dir,
                  Screenshotter* shots, std::string& error) {

@@ -29,6 +29,13 @@ std::vector<std::pair<std::string, engine::PrefValue>> StartTierValues(int32_t t
   return {{"baseNumber", tier}, {"curBlockNumber", tiers::LowerBoundOf(tier)}};
 }
 
+// The diamonds a bought start needs when a fresh store's fall short of its price.
+std::vector<std::pair<std::string, engine::PrefValue>> StartOfferValues(
+    std::optional<size_t> offer) {
+  if (!offer || kStartOffers[*offer].price <= kStartDiamonds) return {};
+  return {{"diamondCnt", kStartOffers[*offer].price}};
+}
+
 // A player of one game on the model, writing the driver's commands as it goes.
 class Player {
  public:
@@ -99,7 +106,17 @@ class Player {
     }
     Take(reports);
     while (frames_ < kChooserFrames) Frame();
-    if (score == 0) Command("tap Panel/OnExitBtn");
+    if (score == 0) Choose();
+  }
+
+  // The start-from chooser: closed, or its offer selected and bought as its play button buys it.
+  void Choose() {
+    if (!setup_.startOffer) return Command("tap Panel/OnExitBtn");
+    Reports& reports = Fresh();
+    game_.StartFrom(kStartOffers[*setup_.startOffer], reports);
+    Take(reports);
+    Command("tap Entries/OnBlockBtn" + std::to_string(*setup_.startOffer));
+    Command("tap Panel/OnPlayBtn");
   }
 
   // Frames until the game rests (no step due, nothing moving) or the game-over dialog is up.
@@ -201,7 +218,9 @@ bool PlayGame(const GameSetup& setup, GameRecord& record, std::string& error, Sc
   if (script) script->clear();
   engine::MemoryPrefs stored;
   std::vector<std::pair<std::string, engine::PrefValue>> values = StartTierValues(setup.startTier);
-  values.insert(values.end(), setup.stored.begin(), setup.stored.end());
+  for (const auto& more : {StartOfferValues(setup.startOffer), setup.stored}) {
+    values.insert(values.end(), more.begin(), more.end());
+  }
   for (const auto& [key, value] : values) {
     stored.Set(key, value);
     const std::optional<std::string> line = PrefSetCommand(key, value);

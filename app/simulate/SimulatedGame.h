@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct GameSetup {
   Policy policy = Policy::Random;
   double thinkMs = 0;     // the expert's longer think per move; 0 for its default
   int32_t startTier = 1;  // base power of the first blocks dealt (1..7)
+  // The start-from chooser's offer bought (its place in kStartOffers), or none: it is closed.
+  std::optional<size_t> startOffer;
   // Saved values the game starts from besides those of the tier (a board, a score).
   std::vector<std::pair<std::string, engine::PrefValue>> stored;
 };
@@ -39,7 +42,8 @@ using Script = std::vector<std::string>;
 // Plays one complete game on the game model alone, as `upmerge --headless --scene GameScene
 // --seed S` plays it from a fresh store: the same deals from the seeded source, the steps of the
 // chains run in the driver's frames of 1/60 s at the very times its `frames` command gives them,
-// the start-from chooser and the change-block-area dialog closed as a player would, and sends
+// the start-from chooser closed or its offer bought and the change-block-area dialog closed as a
+// player would, and sends
 // until the game-over dialog opens. With `script` every command is written there, so that the
 // driver replays the game to the same board, score and sends. False with `error` when the game
 // cannot go on: a board on which no road takes the block while the game is not over is a fault.

@@ -19,6 +19,7 @@
 #include "app/simulate/Charts.h"
 #include "app/simulate/Summary.h"
 #include "game/players/Policies.h"
+#include "game/profile/StartOffers.h"
 
 namespace upmerge::app {
 namespace {
@@ -218,6 +219,7 @@ bool WriteOutputs(const fs::path& dir, GameSink& sink, const RunFacts& run, cons
 std::string ReplayHeader(const Options& options, uint32_t seed) {
   return "# A game of `upmerge --simulate 1 --seed " + std::to_string(seed) + " --policy " +
          options.policy + " --start-tier " + std::to_string(options.startTier) +
+         (options.startValue ? " --start-value " + std::to_string(*options.startValue) : "") +
          "`. Replay it with\n#   upmerge --headless --scene GameScene --seed " +
          std::to_string(seed) + " --script " + *options.record + "\n";
 }
@@ -251,6 +253,9 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
   first.seed = options.seedGiven ? options.seed : kDefaultSeed;
   players::ParsePolicy(options.policy, first.policy, first.thinkMs);
   first.startTier = options.startTier;
+  if (options.startValue) {
+    first.startOffer = StartOfferIndex(static_cast<float>(*options.startValue));
+  }
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = static_cast<int>(std::min<int64_t>(options.threads.value_or(cores), count));
   const FileTextResources files(FindAssetsDir(options.assetsDir));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/headless/JsonLine.h"
+#include "game/profile/StartOffers.h"
 
 namespace upmerge::app {
 namespace {
@@ -72,6 +73,10 @@ nlohmann::ordered_json Summary(const RunFigures& figures, const RunFacts& run,
   summary["policy"] = PolicyName(setup.policy);
   summary["firstSeed"] = setup.seed;
   summary["startTier"] = setup.startTier;
+  summary["startValue"] = nullptr;  // the start-from chooser closed
+  if (setup.startOffer) {
+    summary["startValue"] = static_cast<int64_t>(kStartOffers[*setup.startOffer].value);
+  }
   const auto all = {"mean", "min", "p10", "p50", "p90", "max"};
   summary["score"] = Spread(figures.score, all);
   summary["sends"] = Spread(figures.sends, all);

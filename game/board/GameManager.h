@@ -108,6 +108,11 @@ class GameManager : public engine::Component {
   // changes) when CanUndo is false or the payment is refused.
   bool Undo(int32_t price);
 
+  // A new game's first block bought from the start-from chooser's `offer`, the value stored at
+  // once: the diamonds are spent, so leaving before the first send must not lose it. False
+  // (nothing changes) when the diamonds fall short.
+  bool StartFrom(const StartOffer& offer);
+
   // Game end, save and resume.
   // Whether every send would be refused: every road full without gaps, no lowest block equal to
   // the current one, and no chain under way.

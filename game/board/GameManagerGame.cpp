@@ -40,6 +40,16 @@ void GameManager::GameOverClearBlockInfo() {
   });
 }
 
+bool GameManager::StartFrom(const StartOffer& offer) {
+  GameModel::Reports reports;
+  if (!Fresh().StartFrom(offer, reports)) return false;
+  Play(reports);
+  UserManager& user = engine::Need(UserManager::Ins);
+  user.ChangeCurBlockNumber(static_cast<int32_t>(model_.GetValues().current));
+  Utils::StoreFloat(Store(), "curBlockNumber", user.curBlockNumber);
+  return true;
+}
+
 // The old blocks' objects go with the new game's event.
 void GameManager::PlayNewGame() {
   engine::Need(UserManager::Ins).RecordNewGame();

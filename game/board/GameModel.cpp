@@ -322,6 +322,14 @@ void GameModel::CancelItem(Item item, Reports& out) {
   if (IsGameOver()) out.push_back(GameOver{});
 }
 
+bool GameModel::StartFrom(const StartOffer& offer, Reports& out) {
+  if (values_.diamonds < offer.price) return false;
+  values_.diamonds -= offer.price;
+  values_.current = offer.value;
+  out.push_back(Paid{Item::None, offer.price, values_.diamonds});
+  return true;
+}
+
 void GameModel::NewGame(DealSource& deal, Reports& out) {
   values_.hammerUses = 0;
   values_.changeUses = 0;

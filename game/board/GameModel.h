@@ -9,6 +9,7 @@
 #include "game/board/BoardModel.h"
 #include "game/profile/BlockTiers.h"
 #include "game/profile/ItemPrices.h"
+#include "game/profile/StartOffers.h"
 
 // The durations and prices of a game, from the configuration.
 struct GameRules {
@@ -48,8 +49,9 @@ struct GameValues {
 //     (Send, NewGame); DealOdds() lists the values the next deal can take with their odds.
 //   - Operations take the game time in seconds and append what happened, in order, to a list
 //     of Report (one struct per kind, in a variant): Send, Place + SettleRestored (a saved board),
-//     UseItem, Pick (a tap on a block by id while an item is in use), CancelItem, NewGame, and
-//     RunDue (the steps of the chain and of the items whose time has come; NextDue() says when).
+//     UseItem, Pick (a tap on a block by id while an item is in use), CancelItem, NewGame,
+//     StartFrom (a bought start value), and RunDue (the steps of the chain and of the items
+//     whose time has come; NextDue() says when).
 //   - Queries: RoadTakes (whether a road takes a value), Preview (what a send would do, tried
 //     on a copy), IsGameOver, Board().
 //   - Copy the model to try a move or to keep a state to return to (undo): a copy carries the
@@ -127,7 +129,7 @@ class GameModel {
   struct ItemTaken {
     Item item = Item::None;
   };
-  struct Paid {  // diamonds spent on `item`; `diamonds` are left
+  struct Paid {  // diamonds spent on `item` (None: a start value); `diamonds` are left
     Item item = Item::None;
     int32_t price = 0;
     int32_t diamonds = 0;
@@ -208,6 +210,10 @@ class GameModel {
   void UseItem(Item item, Reports& out);
   bool Pick(uint32_t block, double now, Reports& out);
   void CancelItem(Item item, Reports& out);
+
+  // A new game's first block bought in the start-from chooser: pays the offer's price and makes
+  // its value the current block. Refused (false, nothing changes) when the diamonds fall short.
+  bool StartFrom(const StartOffer& offer, Reports& out);
 
   // A new game: the counts restart, the board empties, the current block is 2 and the next is
   // dealt (read them in GetValues()); an item in use is cancelled (without a game-over test).

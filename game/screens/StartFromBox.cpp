@@ -1,13 +1,11 @@
 #include "game/screens/StartFromBox.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/World.h"
+#include "game/board/GameManager.h"
 #include "game/profile/CoachTips.h"
-#include "game/profile/StoreWrite.h"
-#include "game/profile/UserManager.h"
+#include "game/profile/StartOffers.h"
 #include "game/screens/StartBlockItem.h"
 
 StartBlockItem& StartFromBox::Item(size_t i) const {
@@ -15,8 +13,8 @@ StartBlockItem& StartFromBox::Item(size_t i) const {
 }
 
 void StartFromBox::OnEnable() {
-  for (size_t i = 0; i < blockItemList.size(); ++i) {
-    Item(i).ChangeNumber(static_cast<float>(blockNumberList[i]));
+  for (size_t i = 0; i < blockItemList.size() && i < kStartOffers.size(); ++i) {
+    Item(i).ChangeNumber(kStartOffers[i].value);
   }
   OnBlockBtn(0);
   engine::PrefsStore& store = *world().services().prefs;
@@ -33,15 +31,7 @@ void StartFromBox::OnBlockBtn(int32_t idx) {
 }
 
 void StartFromBox::OnPlayBtn() {
-  const auto idx = static_cast<size_t>(curIdx);
-  const auto price = static_cast<int32_t>(std::trunc(Item(idx).needDiamond));
-  UserManager& user = engine::Need(UserManager::Ins);
-  if (user.ChangeDiamond(-price)) {
-    user.ChangeCurBlockNumber(blockNumberList[idx]);
-    // Stored with the purchase: the diamonds are spent, so leaving before the first send must
-    // not lose the value.
-    Utils::StoreFloat(*world().services().prefs, "curBlockNumber", user.curBlockNumber);
-  }
+  engine::Need(GameManager::Ins).StartFrom(kStartOffers[static_cast<size_t>(curIdx)]);
   gameObject()->SetActive(false);
 }
 

@@ -11,7 +11,7 @@ class GameObject;
 
 class StartBlockItem;
 
-// The start-from chooser: four start values for a new game's first block, each with a price in
+// The start-from chooser: the start offers for a new game's first block, each with a price in
 // diamonds. Every showing selects the first entry; play pays for the selected one. The first
 // showing also says what the chooser is for.
 class StartFromBox : public engine::Component {
@@ -32,6 +32,5 @@ class StartFromBox : public engine::Component {
  private:
   StartBlockItem& Item(size_t i) const;
 
-  std::vector<int32_t> blockNumberList{2, 1024, 2048, 4096};
   int32_t curIdx = 0;
 };

@@ -1,11 +1,11 @@
 #include "scenes/dialogs/StartFromDialog.h"
 
-#include <iterator>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/config/WordIds.h"
+#include "game/profile/StartOffers.h"
 #include "game/screens/StartBlockItem.h"
 #include "game/screens/StartFromBox.h"
 #include "scenes/SpriteNames.h"
@@ -25,8 +25,6 @@ constexpr float kBlockSide = 112;
 constexpr float kBlockY = 50;
 constexpr float kPriceY = -90;
 constexpr engine::Color kShaderTint{0.16f, 0.12f, 0.24f, 0.55f};
-// The price of each entry, in diamonds, by position.
-constexpr float kPrices[] = {0, 150, 300, 500};
 
 // The price under the block, under its caption: a diamond and the amount.
 void BuildPrice(engine::World& world, engine::GameObject* entry, float price) {
@@ -51,7 +49,8 @@ engine::GameObject* BuildEntry(engine::World& world, engine::GameObject* panel, 
   engine::GameObject* entry = button->gameObject();
   entry->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
   auto* item = entry->AddComponent<StartBlockItem>();
-  item->needDiamond = kPrices[idx];
+  const float price = static_cast<float>(kStartOffers[static_cast<size_t>(idx)].price);
+  item->needDiamond = price;
   item->lightObj = ui::Picture(world, entry, "lightObj", sprites::kGlow, {0, kBlockY, 0},
                                {kBlockSide * 1.6f, kBlockSide * 1.6f})
                        ->gameObject();
@@ -66,7 +65,7 @@ engine::GameObject* BuildEntry(engine::World& world, engine::GameObject* panel, 
   item->box = ui::Picture(world, entry, "box", sprites::kSelectFrame, {0, kBlockY, 0},
                           {kBlockSide + 20, kBlockSide + 20})
                   ->gameObject();
-  BuildPrice(world, entry, kPrices[idx]);
+  BuildPrice(world, entry, price);
   engine::Image* shader =
       ui::Picture(world, entry, "shader", sprites::kPanelInset, {0, 0, 0}, kEntrySize);
   shader->color = kShaderTint;
@@ -82,7 +81,7 @@ engine::GameObject* BuildStartFromBox(engine::World& world, engine::GameObject* 
   auto& box = *dialog.root->AddComponent<StartFromBox>();
   engine::GameObject* row = ui::Node(world, dialog.panel, "Entries", {0, kEntriesY, 0},
                                      {kPanelSize.x - 40, kEntrySize.y});
-  for (int i = 0; i < static_cast<int>(std::size(kPrices)); ++i) {
+  for (int i = 0; i < static_cast<int>(kStartOffers.size()); ++i) {
     box.blockItemList.push_back(BuildEntry(world, row, i, box));
   }
   BuildADItem(world, dialog.panel, {0, kAdvertY, 0});

@@ -40,7 +40,8 @@ std::vector<std::pair<std::string, engine::PrefValue>> RisingBoard() {
   return {all.begin(), all.end()};
 }
 
-// Fifty games of each policy from the first tier, and from a later tier and a saved board.
+// Fifty games of each policy from the first tier, and from a later tier, a bought start value
+// and a saved board.
 std::vector<GameSetup> SomeGames() {
   std::vector<GameSetup> games;
   for (Policy policy : {Policy::Random, Policy::Greedy}) {
@@ -55,6 +56,11 @@ std::vector<GameSetup> SomeGames() {
     later.policy = policy;
     later.startTier = 3;
     games.push_back(later);
+    GameSetup bought;  // 4096 costs more than a fresh store's diamonds
+    bought.seed = 11;
+    bought.policy = policy;
+    bought.startOffer = 3;
+    games.push_back(bought);
     GameSetup saved;
     saved.seed = 5;
     saved.policy = policy;
@@ -66,6 +72,7 @@ std::vector<GameSetup> SomeGames() {
 
 std::string Describe(const GameSetup& s) {
   return "seed " + std::to_string(s.seed) + ", tier " + std::to_string(s.startTier) +
+         (s.startOffer ? ", offer " + std::to_string(*s.startOffer) : "") +
          (s.policy == Policy::Greedy ? ", greedy" : ", random") +
          (s.stored.empty() ? "" : ", saved board");
 }
@@ -96,6 +103,10 @@ TEST_F(SimulatorTest, ARecordedGameReplaysThroughTheDriverToItsBoardScoreAndSend
     EXPECT_EQ(state["dialogs"], nlohmann::json::array({"gameOverBox"})) << Describe(setup);
     if (!setup.stored.empty()) {
       EXPECT_EQ(record.highestTier, 2) << "the restore lifts the tier";
+    }
+    if (setup.startOffer) {
+      EXPECT_GE(record.highestBlock, 4096) << "the bought block is played";
+      EXPECT_EQ(state["diamondCnt"], 0) << "and paid for";
     }
   }
 }
@@ -133,18 +144,39 @@ TEST(SimulatorProgram, WritesItsTableSummaryAndChartsTheSameOnAnyNumberOfThreads
   }
 }
 
+// Runs of two policies over the same seeds, drawn side by side from their folders.
+TEST(SimulatorProgram, ComparesRunsFromTheirFolders) {
+  if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
+  store_test::TempDir dir;
+  for (const char* policy : {"random", "greedy"}) {
+    const auto run = program_test::RunProgram("--simulate 4 --policy " + std::string(policy) +
+                                              " --start-value 1024 --out " + dir / policy);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  const nlohmann::json summary =
+      nlohmann::json::parse(store_test::ReadBytes(dir.Path() / "greedy" / "summary.json"));
+  EXPECT_EQ(summary["startValue"], 1024);
+  EXPECT_GE(summary["highestBlock"]["min"], 1024);
+  const auto run = program_test::RunProgram("--compare " + dir / "random" + " " + dir / "greedy" +
+                                            " --out " + dir / "both");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(store_test::ReadBytes(dir.Path() / "both" / "compare.png").substr(1, 3), "PNG");
+}
+
 // The recorded game's header names every option that shapes it.
 TEST(SimulatorProgram, ARecordedGameNamesItsOptions) {
   if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
   store_test::TempDir dir;
   const auto run = program_test::RunProgram(
-      "--simulate 1 --seed 7 --policy greedy --start-tier 2"
+      "--simulate 1 --seed 7 --policy greedy --start-tier 2 --start-value 1024"
       " --record " +
       dir / "game.script");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string script = store_test::ReadBytes(dir.Path() / "game.script");
   EXPECT_EQ(
-      script.rfind("# A game of `upmerge --simulate 1 --seed 7 --policy greedy --start-tier 2`", 0),
+      script.rfind("# A game of `upmerge --simulate 1 --seed 7 --policy greedy --start-tier 2 "
+                   "--start-value 1024`",
+                   0),
       0u)
       << script.substr(0, 200);
 }
@@ -153,17 +185,25 @@ TEST(SimulatorProgram, BadArgumentsGiveOneLineAndStatusTwo) {
   if (!program_test::HaveProgram()) GTEST_SKIP() << "UPMERGE_BIN is not set";
   store_test::TempDir dir;
   store_test::WriteBytes(dir.Path() / "file", "");
-  const std::vector<std::string> bad = {"--simulate 0",
-                                        "--simulate -4",
-                                        "--simulate many",
-                                        "--simulate 3 --policy clever",
-                                        "--policy greedy",
-                                        "--simulate 3 --out " + dir / "file" + "/sub",
-                                        "--simulate 2 --record " + dir / "game.script",
-                                        "--simulate 3 --start-tier 8",
-                                        "--simulate 3 --threads 0",
-                                        "--simulate 4294967297",
-                                        "--simulate 99999999999"};
+  const std::vector<std::string> bad = {
+      "--simulate 0",
+      "--simulate -4",
+      "--simulate many",
+      "--simulate 3 --policy clever",
+      "--policy greedy",
+      "--simulate 3 --out " + dir / "file" + "/sub",
+      "--simulate 2 --record " + dir / "game.script",
+      "--simulate 3 --start-tier 8",
+      "--simulate 3 --start-value 512",
+      "--start-value 1024",
+      "--out " + dir / "out",
+      "--compare " + dir.Path().string(),
+      "--compare " + dir / "file" + " --out " + dir / "out",
+      "--compare " + dir.Path().string() + " --out " + dir / "out",
+      "--simulate 3 --compare " + dir.Path().string() + " --out " + dir / "out",
+      "--simulate 3 --threads 0",
+      "--simulate 4294967297",
+      "--simulate 99999999999"};
   for (const std::string& args : bad) {
     const auto run = program_test::RunProgram(args);
     EXPECT_EQ(run.status, 2) << args;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
+#include "game/board/GameManager.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/StartBlockItem.h"
 #include "game/screens/StartFromBox.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-// The chooser as the screen data builds it (prices 0, 150, 300, 500), over the real managers,
+// The chooser as the screen data builds it (prices 0, 150, 300, 500), over the real managers and
+// the board's,
 // with the diamonds given; the profile's diamond changes are recorded.
 struct StartFromBoxTest : ::testing::Test {
   testing_support::TestWorld tw;
@@ -28,7 +30,7 @@ struct StartFromBoxTest : ::testing::Test {
     tw.prefs.SetFloat("nextBlockNumber", 16);
     tw->RegisterScene("Chooser", [this](engine::World& w) {
       engine::GameObject* canvas = w.CreateObject("Canvas");
-      scenes::BuildManagers(w, canvas);
+      scenes::BuildManagers(w, canvas)->AddComponent<GameManager>();
       root = scenes::BuildStartFromBox(w, canvas);
       box = root->GetComponent<StartFromBox>();
     });
