@@ -153,12 +153,14 @@ void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
 }
 
 void GameWindow::PaintAhead(const engine::World& world) {
-  const auto paint = [this](const render::SpriteRequest& r) { renderer_->Prepaint(r); };
-  ahead_.Frame(world, View(), paint);
-  if (!still_) return;
-  ahead_.Idle(world, View(), paint, [&](const engine::ui::DrawCommand& text) {
+  const auto paint = [this](const render::SpriteRequest& r, double ms) {
+    return renderer_->Prepaint(r, ms);
+  };
+  const auto setText = [&](const engine::ui::DrawCommand& text) {
     return renderer_->PrepaintText(world, text, View());
-  });
+  };
+  ahead_.Frame(world, View(), paint, setText);
+  if (still_) ahead_.Idle(world, View(), paint, setText);
 }
 
 }  // namespace upmerge::app

@@ -48,6 +48,8 @@ class IdleCache {
   void Keep(const std::string& key, const std::function<Value()>& make) {
     if (entries_.find(key) == entries_.end()) entries_.emplace(key, Entry{make(), frame_, true});
   }
+  // Whether a value is under `key`; it does not count as used.
+  bool Has(const std::string& key) const { return entries_.count(key) > 0; }
   // Keeps an entry as if this frame had used it.
   void Touch(const std::string& key) {
     if (auto it = entries_.find(key); it != entries_.end()) it->second.lastUsed = frame_;

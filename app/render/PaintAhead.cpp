@@ -4,13 +4,12 @@
 #include <chrono>
 
 #include "app/render/Geometry.h"
+#include "app/render/NextScreens.h"
+#include "app/render/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
-#include "scenes/BlockPiece.h"
-#include "scenes/GameScene.h"
-#include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SpriteNames.h"
 
@@ -34,15 +33,20 @@ void Add(std::vector<SpriteRequest>& out, SpriteRequest request) {
   if (std::find(out.begin(), out.end(), request) == out.end()) out.push_back(std::move(request));
 }
 
-void Subtree(engine::GameObject* obj, std::vector<engine::GameObject*>& out) {
-  out.push_back(obj);
-  for (engine::GameObject* child : obj->Children()) Subtree(child, out);
-}
-
 }  // namespace
 
 std::string SpriteKey(const std::string& sprite, int width, int height, const Look& look) {
   return sprite + '@' + std::to_string(width) + 'x' + std::to_string(height) + '|' + LookTag(look);
+}
+
+std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
+                                                     engine::GameObject* obj) {
+  const auto* text = obj->GetComponent<engine::Text>();
+  if (!text || !text->IsEnabled() || text->text.empty()) return std::nullopt;
+  const engine::ui::Placement at = engine::ui::Place(obj, world);
+  const auto* outline = obj->GetComponent<engine::Outline>();
+  return engine::ui::DrawCommand{at.toCanvas, at.rect, nullptr, text,
+                                 outline && outline->IsEnabled() ? outline : nullptr};
 }
 
 std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
@@ -53,6 +57,7 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
   for (engine::GameObject* obj : objects) {
     const auto* image = obj->GetComponent<engine::Image>();
     if (!image || !image->IsEnabled() || image->sprite.empty()) continue;
+    if (PlainColour(image->sprite, image->color)) continue;
     // A hidden block shows up later with a value: its face counts as shown.
     const bool face = IsBlockFace(image->sprite);
     if (!obj->ActiveInHierarchy() && !hiddenToo && !face) continue;
@@ -71,30 +76,6 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
   return out;
 }
 
-std::vector<SpriteRequest> NextScreensSprites(const engine::World& world,
-                                              const Viewport& viewport) {
-  engine::World menu{engine::Services{}};
-  menu.SetScreen(world.Screen());
-  menu.BuildInert(scenes::BuildMainScene);
-  std::vector<SpriteRequest> out = SpritesOf(menu, viewport, menu.AllObjects(), true);
-  engine::World game{engine::Services{}};
-  game.SetScreen(world.Screen());
-  game.BuildInert(scenes::BuildGameScene);
-  std::vector<SpriteRequest> more = SpritesOf(game, viewport, game.AllObjects(), true);
-  // The board's blocks are made as they are dealt: one on the board stands for all of them,
-  // with every part it may show (the crown of the highest).
-  if (engine::GameObject* board = game.Find("chessBorad")) {
-    engine::GameObject* block = nullptr;
-    game.BuildInert([&](engine::World& w) { block = scenes::BuildBlockPiece(w, board, false); });
-    std::vector<engine::GameObject*> parts;
-    Subtree(block, parts);
-    const std::vector<SpriteRequest> shown = SpritesOf(game, viewport, parts, true);
-    more.insert(more.end(), shown.begin(), shown.end());
-  }
-  for (SpriteRequest& request : more) Add(out, std::move(request));
-  return out;
-}
-
 void PaintAhead::List(const engine::World& world, const Viewport& viewport,
                       const std::function<std::vector<SpriteRequest>()>& list) {
   if (listed_ && world.SceneName() == scene_ && viewport == view_) return;
@@ -105,15 +86,42 @@ void PaintAhead::List(const engine::World& world, const Viewport& viewport,
   view_ = viewport;
 }
 
-void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint) {
-  if (world.SceneName() != kLoadingScene) return;
-  List(world, viewport, [&] { return NextScreensSprites(world, viewport); });
-  PaintFor(kBudgetMs, paint);
+PaintAhead::PaintAhead() = default;
+PaintAhead::~PaintAhead() = default;
+
+void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
+                       const SetText& setText) {
+  if (world.SceneName() == kLoadingScene) {
+    List(world, viewport, [&] {
+      nextScreens_ = std::make_unique<NextScreens>(world);
+      texts_ = setText ? nextScreens_->Texts() : std::vector<engine::ui::DrawCommand>{};
+      nextText_ = 0;
+      return nextScreens_->Sprites(viewport);
+    });
+  }
+  // The next screens are painted on after the loading screen until they are all painted,
+  // unless the view has changed their sizes.
+  if (nextScreens_ && !(viewport == view_)) EndNextScreens();
+  if (!nextScreens_) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  if (next_ < pending_.size()) return PaintFor(kBudgetMs, paint);
+  while (nextText_ < texts_.size() &&
+         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kBudgetMs) {
+    setText(texts_[nextText_++]);
+  }
+  if (nextText_ == texts_.size()) EndNextScreens();
+}
+
+void PaintAhead::EndNextScreens() {
+  nextScreens_.reset();
+  texts_.clear();
+  nextText_ = 0;
 }
 
 void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
                       const SetText& setText) {
-  if (world.SceneName() == kLoadingScene) return;
+  if (nextScreens_) return;
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
   if (next_ < pending_.size()) return PaintFor(kIdleBudgetMs, paint);
   if (setText) SetHiddenTexts(world, setText);
@@ -123,21 +131,18 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
 // they are looked for anew each time, as a screen changes its words.
 void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText) {
   for (engine::GameObject* obj : world.AllObjects()) {
-    const auto* text = obj->GetComponent<engine::Text>();
-    if (!text || !text->IsEnabled() || obj->ActiveInHierarchy()) continue;
-    const engine::ui::Placement at = engine::ui::Place(obj, world);
-    const auto* outline = obj->GetComponent<engine::Outline>();
-    const engine::Outline* ring = outline && outline->IsEnabled() ? outline : nullptr;
-    if (setText({at.toCanvas, at.rect, nullptr, text, ring})) return;
+    if (obj->ActiveInHierarchy()) continue;
+    const std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj);
+    if (text && setText(*text)) return;
   }
 }
 
 void PaintAhead::PaintFor(double ms, const Paint& paint) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  while (next_ < pending_.size()) {
-    paint(pending_[next_++]);
-    if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= ms) break;
+  for (double spent = 0; next_ < pending_.size() && spent < ms;) {
+    if (paint(pending_[next_], ms - spent)) ++next_;
+    spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,39 +35,52 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
                                      const std::vector<engine::GameObject*>& objects,
                                      bool hiddenToo);
 
-// The sprites of the screens that follow the loading screen, at their sizes in `viewport` for a
-// screen like `world`'s: the main menu and the game screen with their dialogs, and the game
-// screen's board's blocks for the values of a usual game. Each screen is built inert in a world of
-// its own: none of its components runs.
-std::vector<SpriteRequest> NextScreensSprites(const engine::World& world, const Viewport& viewport);
+// The command that draws the text of `obj` where it stands, if it has one to show.
+std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
+                                                     engine::GameObject* obj);
+
+class NextScreens;
 
 // Paints sprites before their first use, so that the first frames of a screen or a dialog need
-// not stop to paint them: while the loading screen shows, the next screens' (their dialogs too),
-// a few a frame; later, in frames that stand still, those of the screen shown.
+// not stop to paint them: from the loading screen on, the next screens' (their dialogs too), a
+// few a frame, then their texts; later, in frames that stand still, those of the screen shown.
 class PaintAhead {
  public:
-  using Paint = std::function<void(const SpriteRequest&)>;
+  PaintAhead();
+  ~PaintAhead();
+  PaintAhead(const PaintAhead&) = delete;
+  PaintAhead& operator=(const PaintAhead&) = delete;
+  // Paints a sprite for about `ms` milliseconds (a large one in bands over several calls);
+  // whether it is painted whole.
+  using Paint = std::function<bool(const SpriteRequest&, double ms)>;
   // Sets a text ahead of its first use; whether it had anything to set.
   using SetText = std::function<bool(const engine::ui::DrawCommand&)>;
-  // Call once a frame, after drawing it: while `world` shows the loading screen, paints the next
-  // sprites through `paint` for about a quarter of a 60 Hz frame (at least one a frame).
-  void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint);
+  // Call once a frame, after drawing it: while `world` shows the loading screen, and after it
+  // until they are all painted, paints the next screens' sprites through `paint` for about a
+  // quarter of a 60 Hz frame.
+  // Then, through `setText` if given, their texts (the block values too).
+  void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
+             const SetText& setText = nullptr);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
   // screen shown may show, its hidden dialogs included, through `paint`, for an eighth of a frame
   // (at least one); once they are all painted, sets the hidden texts through `setText`, if given.
   void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
             const SetText& setText = nullptr);
-  // How many sprites are still to paint.
-  size_t Left() const { return pending_.size() - next_; }
+  // How many sprites, and texts of the next screens, are still to paint or set.
+  size_t Left() const { return pending_.size() - next_ + texts_.size() - nextText_; }
 
  private:
   // Lists `list()` as what is to paint unless it was listed for this screen and view.
   void List(const engine::World& world, const Viewport& viewport,
             const std::function<std::vector<SpriteRequest>()>& list);
+  void EndNextScreens();
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
-  // Paints what is listed for about `ms` milliseconds, at least one.
+  // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
   void PaintFor(double ms, const Paint& paint);
 
+  std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
+  std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
+  size_t nextText_ = 0;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
   bool listed_ = false;

@@ -6,8 +6,10 @@
 namespace upmerge::render {
 namespace {
 
+// Rounds half away from zero as lround does, without its call: the float is exact in a double,
+// and so is its sum with a half.
 uint8_t ToByte(float v) {
-  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  return static_cast<uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5);
 }
 
 }  // namespace
@@ -16,8 +18,14 @@ Painter::Painter(int width, int height, Look look)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       look_(look),
+      rowTo_(height_),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               engine::Color{0, 0, 0, 0}) {}
+
+void Painter::SetRows(int from, int to) {
+  rowFrom_ = std::clamp(from, 0, height_);
+  rowTo_ = std::clamp(to, rowFrom_, height_);
+}
 
 void Painter::Blend(int x, int y, engine::Color c, float coverage) {
   const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
@@ -34,9 +42,9 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float feather) {
   feather = std::max(feather, 1.0f);
   const float pad = feather + 1;
   const int x0 = std::max(0, static_cast<int>(std::floor(shape.bounds.xMin - pad)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(shape.bounds.yMin - pad)));
+  const int y0 = std::max(rowFrom_, static_cast<int>(std::floor(shape.bounds.yMin - pad)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.bounds.xMax + pad)));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bounds.yMax + pad)));
+  const int y1 = std::min(rowTo_, static_cast<int>(std::ceil(shape.bounds.yMax + pad)));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const engine::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -55,10 +63,11 @@ void Painter::FillMask(const std::vector<unsigned char>& mask, int maskWidth, in
                        const Paint& paint) {
   if (maskWidth <= 0) return;
   const int maskHeight = static_cast<int>(mask.size()) / maskWidth;
-  for (int my = 0; my < maskHeight; ++my) {
+  const int myFrom = std::max(0, rowFrom_ - y), myTo = std::min(maskHeight, rowTo_ - y);
+  for (int my = myFrom; my < myTo; ++my) {
     for (int mx = 0; mx < maskWidth; ++mx) {
       const int px = x + mx, py = y + my;
-      if (px < 0 || py < 0 || px >= width_ || py >= height_) continue;
+      if (px < 0 || px >= width_) continue;
       const unsigned char m = mask[static_cast<size_t>(my * maskWidth + mx)];
       if (m == 0) continue;
       const engine::Vec2 p{static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f};
@@ -75,13 +84,16 @@ engine::Color Painter::At(int x, int y) const {
 }
 
 std::vector<uint8_t> Painter::ToRgba() const {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(pixels_.size() * 4);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const engine::Color c = At(x, y);
-      bytes.insert(bytes.end(), {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+  std::vector<uint8_t> bytes(pixels_.size() * 4, 0);
+  uint8_t* out = bytes.data();
+  for (const engine::Color& p : pixels_) {
+    if (p.a > 0) {
+      out[0] = ToByte(p.r / p.a);
+      out[1] = ToByte(p.g / p.a);
+      out[2] = ToByte(p.b / p.a);
+      out[3] = ToByte(p.a);
     }
+    out += 4;
   }
   return bytes;
 }

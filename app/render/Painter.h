@@ -27,6 +27,9 @@ class Painter {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const Look& look() const { return look_; }
+  // Limits every later fill to the rows from `from` up to (not with) `to`: a sprite painted band
+  // by band, each band with every fill, ends with the pixels of one painting whole.
+  void SetRows(int from, int to);
 
   // Blends `paint` where `shape` covers; `feather` widens the edge (a soft shadow or glow).
   void Fill(const Shape& shape, const Paint& paint, float feather = 1);
@@ -46,6 +49,7 @@ class Painter {
   int width_;
   int height_;
   Look look_;
+  int rowFrom_ = 0, rowTo_;            // the rows fills may touch
   std::vector<engine::Color> pixels_;  // premultiplied alpha
 };
 

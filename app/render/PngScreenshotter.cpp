@@ -22,14 +22,15 @@ bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std:
   if (!Frame(world, window, error)) return false;
   // Drawn frames are a window's: the loading screen paints the next screens' sprites meanwhile,
   // and a frame that stood still one of the screen's own.
-  const auto paint = [this](const SpriteRequest& r) { offscreen_->renderer()->Prepaint(r); };
-  ahead_.Frame(world, window.view, paint);
+  const auto paint = [this](const SpriteRequest& r, double ms) {
+    return offscreen_->renderer()->Prepaint(r, ms);
+  };
   Renderer* renderer = offscreen_->renderer();
-  if (renderer->StoodStill()) {
-    ahead_.Idle(world, window.view, paint, [&](const engine::ui::DrawCommand& text) {
-      return renderer->PrepaintText(world, text, window.view);
-    });
-  }
+  const auto setText = [&](const engine::ui::DrawCommand& text) {
+    return renderer->PrepaintText(world, text, window.view);
+  };
+  ahead_.Frame(world, window.view, paint, setText);
+  if (renderer->StoodStill()) ahead_.Idle(world, window.view, paint, setText);
   return true;
 }
 

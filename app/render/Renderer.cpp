@@ -10,6 +10,7 @@
 #include "app/render/Font.h"
 #include "app/render/Geometry.h"
 #include "app/render/SpriteSurface.h"
+#include "app/render/Sprites.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 
@@ -163,16 +164,25 @@ SDL_Surface* Renderer::Paint(const SpriteRequest& request, const std::string& ke
   return painted;
 }
 
-void Renderer::Prepaint(const SpriteRequest& request) {
+bool Renderer::Prepaint(const SpriteRequest& request, double ms) {
   const std::string key = SpriteKey(request.sprite, request.width, request.height, look_);
-  sprites_.Keep(key, [&] { return Paint(request, key); });
+  if (sprites_.Has(key)) return true;
+  const std::optional<Painter> painted = ahead_.Paint(request, look_, font_, ms);
+  if (!painted) return false;
+  sprites_.Keep(key, [&] { return ToSurface(*painted); });
+  lastSize_[request.sprite] = key;
+  return true;
 }
 
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+  const engine::Image& image = *command.image;
+  if (const std::optional<engine::Color> plain = PlainColour(image.sprite, image.color)) {
+    DrawMapped(nullptr, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
+    return;
+  }
   const std::optional<Sprite> sprite = SpriteOf(command, toPixel);
   if (!sprite) return;
   if (sprite->texture) Used(sprites_, sprite->key);
-  const engine::Image& image = *command.image;
   DrawMapped(sprite->texture, command.rect, toPixel, image.color, image.fillMethod,
              image.fillAmount);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/render/BackLayer.h"
+#include "app/render/BandedPaint.h"
 #include "app/render/Letterbox.h"
 #include "app/render/Lettering.h"
 #include "app/render/Look.h"
@@ -53,8 +54,9 @@ class Renderer {
   // the simulated phone's notch and home bar when the window has them. The caller presents.
   void DrawWindow(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
                   const WindowView& window);
-  // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
-  void Prepaint(const SpriteRequest& request);
+  // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
+  // in bands over several calls; kept until a frame draws it. Whether it is painted.
+  bool Prepaint(const SpriteRequest& request, double ms);
   // Sets a text command's glyphs (and its outline's) ahead of its first use in `world` shown in
   // `viewport`; kept until a frame draws them. Whether it had to set any.
   bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
@@ -124,6 +126,7 @@ class Renderer {
   Path path_;
   TextureCache sprites_;
   TextureCache texts_;
+  BandedPaint ahead_;                // the sprite being painted ahead
   std::unique_ptr<BackLayer> back_;  // software renderers only
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;

@@ -22,6 +22,9 @@ struct SpriteTable {
   std::map<std::string, Family> numbered;  // keyed by the prefix, with its trailing '/'
 };
 
+// How dark the dim behind dialogs is: black at this alpha all over.
+inline constexpr float kDimAlpha = 0.6f;
+
 void AddUiSprites(SpriteTable& table);
 void AddIconSprites(SpriteTable& table);
 void AddBlockSprites(SpriteTable& table);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/render/SpriteTable.h"
+#include "scenes/SpriteNames.h"
 
 namespace upmerge::render {
 namespace {
@@ -44,12 +45,21 @@ std::optional<SpriteTable::Named> Find(const std::string& name) {
 Painter PaintSprite(const std::string& name, int width, int height, Lettering* lettering,
                     const Look& look) {
   Painter painter(width, height, look);
+  PaintSpriteOn(painter, name, lettering);
+  return painter;
+}
+
+void PaintSpriteOn(Painter& painter, const std::string& name, Lettering* lettering) {
   if (auto paint = Find(name)) {
     (*paint)(painter, lettering);
   } else {
     PaintPlainPanel(painter);
   }
-  return painter;
+}
+
+std::optional<engine::Color> PlainColour(const std::string& name, engine::Color tint) {
+  if (name != sprites::kDim) return std::nullopt;
+  return engine::Color{0, 0, 0, tint.a * kDimAlpha};
 }
 
 bool IsKnownSprite(const std::string& name) {

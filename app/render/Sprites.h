@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/render/Painter.h"
@@ -13,6 +14,12 @@ class Lettering;
 // multiplier labels); without it they are painted without their writing. `look`: the comfort look.
 Painter PaintSprite(const std::string& name, int width, int height, Lettering* lettering,
                     const Look& look = {});
+// Paints the named sprite on `painter`, at its size and in its look, within the rows it allows.
+void PaintSpriteOn(Painter& painter, const std::string& name, Lettering* lettering);
+// The colour, under the image colour `tint`, of a sprite that is one colour all over (the dim
+// behind dialogs); nothing for the others. Drawn as a filled rectangle, it needs no painting
+// and costs a software renderer the least of any picture.
+std::optional<engine::Color> PlainColour(const std::string& name, engine::Color tint);
 // Whether the painters know the name (otherwise it is drawn as the plain panel).
 bool IsKnownSprite(const std::string& name);
 

@@ -118,7 +118,7 @@ void HintLane(Painter& p) {
 }
 
 void Dim(Painter& p) {
-  p.Fill(Round(kit::Whole(p), 0), engine::Color{0, 0, 0, 0.6f});
+  p.Fill(Round(kit::Whole(p), 0), engine::Color{0, 0, 0, kDimAlpha});
 }
 
 void Button(Painter& p, engine::Color base) {

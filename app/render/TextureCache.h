@@ -32,6 +32,7 @@ class TextureCache {
   const CachedTexture& Get(const std::string& key, const std::function<SDL_Surface*()>& make);
   // The texture under `key` if it is made (counted as used), else null.
   const CachedTexture* Find(const std::string& key) { return entries_.Find(key); }
+  bool Has(const std::string& key) const { return entries_.Has(key); }
   // Makes the texture under `key` ahead of its first use, kept until a frame uses it.
   void Keep(const std::string& key, const std::function<SDL_Surface*()>& make);
   // Keeps an entry as if a frame had used it (its texture is shown through a composed layer).

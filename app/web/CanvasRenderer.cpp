@@ -101,23 +101,29 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
     if (clip.empty()) return;
   }
   int id = 0;
-  if (!image.sprite.empty()) {
+  engine::Color c = image.color;
+  if (const std::optional<engine::Color> plain = render::PlainColour(image.sprite, c)) {
+    c = *plain;
+  } else if (!image.sprite.empty()) {
     const render::PixelSize painted = PaintedSize(image.sprite, size);
     id = sprites_.Get(render::SpriteKey(image.sprite, painted.width, painted.height, look_), [&] {
       return render::PaintSprite(image.sprite, painted.width, painted.height, &lettering_, look_);
     });
   }
   const engine::Affine m = UnitSquareMap(command.rect, toPixel);
-  const engine::Color c = image.color;
   upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, clip.data(),
                      static_cast<int>(clip.size() / 2));
 }
 
-void CanvasRenderer::Prepaint(const render::SpriteRequest& request) {
-  const render::PixelSize painted = PaintedSize(request.sprite, {request.width, request.height});
-  sprites_.Keep(render::SpriteKey(request.sprite, painted.width, painted.height, look_), [&] {
-    return render::PaintSprite(request.sprite, painted.width, painted.height, &lettering_, look_);
-  });
+bool CanvasRenderer::Prepaint(const render::SpriteRequest& request, double ms) {
+  const render::PixelSize size = PaintedSize(request.sprite, {request.width, request.height});
+  const std::string key = render::SpriteKey(request.sprite, size.width, size.height, look_);
+  if (sprites_.Has(key)) return true;
+  std::optional<render::Painter> painted =
+      ahead_.Paint({request.sprite, size.width, size.height}, look_, &lettering_, ms);
+  if (!painted) return false;
+  sprites_.Keep(key, [&] { return std::move(*painted); });
+  return true;
 }
 
 const std::string& CanvasRenderer::Broken(const std::string& text, int pixelSize, bool bold,

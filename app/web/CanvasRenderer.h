@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/render/BandedPaint.h"
 #include "app/render/IdleCache.h"
 #include "app/render/Letterbox.h"
 #include "app/render/Look.h"
@@ -29,8 +30,9 @@ class CanvasRenderer {
   // over the rest of the canvas.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const render::Viewport& viewport);
-  // Paints a sprite ahead of its first use (PaintAhead); kept until a frame draws it.
-  void Prepaint(const render::SpriteRequest& request);
+  // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
+  // in bands over several calls; kept until a frame draws it. Whether it is painted.
+  bool Prepaint(const render::SpriteRequest& request, double ms);
 
  private:
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
@@ -41,6 +43,7 @@ class CanvasRenderer {
 
   CanvasLettering lettering_;
   SpriteCanvases sprites_;
+  render::BandedPaint ahead_;  // the sprite being painted ahead
   render::IdleCache<std::string> lines_;
   render::Look look_;  // the look of the frame being drawn
 };

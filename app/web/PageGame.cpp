@@ -64,7 +64,9 @@ bool PageGame::Frame(double nowMs) {
   // frame would stall a phone for twice as long.
   const bool drew = ticked_ && Present();
   ticked_ = ticked_ || !hidden_;
-  const auto paint = [this](const render::SpriteRequest& r) { renderer_.Prepaint(r); };
+  const auto paint = [this](const render::SpriteRequest& r, double ms) {
+    return renderer_.Prepaint(r, ms);
+  };
   ahead_.Frame(world(), view_, paint);
   if (!drew) ahead_.Idle(world(), view_, paint);
   stats_.Add(emscripten_get_now() - started, drew);

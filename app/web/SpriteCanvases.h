@@ -18,6 +18,7 @@ class SpriteCanvases {
 
   // The canvas id under `key`; on a miss `paint` paints it, once.
   int Get(const std::string& key, const std::function<render::Painter()>& paint);
+  bool Has(const std::string& key) const { return canvases_.Has(key); }
   // Paints the canvas under `key` ahead of its first use, kept until a frame uses it.
   void Keep(const std::string& key, const std::function<render::Painter()>& paint);
   // Ends a frame and drops the canvases left idle too long.

@@ -32,21 +32,22 @@ class PaintAheadTest : public ::testing::Test {
     tw_->SetScreen({300, 534, {0, 0, 300, 534}});
     scenes::RegisterAllScenes(*tw_);
   }
-  // One frame drawn; returns how many sprites it had to paint.
-  size_t Frame() {
+  // One frame drawn; returns how many sprites it had to paint, and adds the texts it had to set
+  // to `texts`.
+  size_t Frame(size_t* texts = nullptr) {
     tw_->Tick(1.0f / 60);
     std::string error;
     EXPECT_TRUE(offscreen_->Render(*tw_, error)) << error;
-    const auto paint = [this](const upmerge::render::SpriteRequest& r) {
-      offscreen_->renderer()->Prepaint(r);
+    const auto paint = [this](const upmerge::render::SpriteRequest& r, double ms) {
+      return offscreen_->renderer()->Prepaint(r, ms);
     };
-    ahead_.Frame(*tw_, {0, 0, 300, 534}, paint);
     upmerge::render::Renderer* renderer = offscreen_->renderer();
-    if (renderer->StoodStill()) {
-      ahead_.Idle(*tw_, {0, 0, 300, 534}, paint, [&](const engine::ui::DrawCommand& text) {
-        return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534});
-      });
-    }
+    const auto setText = [&](const engine::ui::DrawCommand& text) {
+      return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534});
+    };
+    ahead_.Frame(*tw_, {0, 0, 300, 534}, paint, setText);
+    if (renderer->StoodStill()) ahead_.Idle(*tw_, {0, 0, 300, 534}, paint, setText);
+    if (texts) *texts += renderer->TextsSetLastFrame();
     return renderer->SpritesPaintedLastFrame();
   }
   // The loading screen, kept up until every sprite ahead is painted.
@@ -58,9 +59,9 @@ class PaintAheadTest : public ::testing::Test {
     ASSERT_EQ(ahead_.Left(), 0u);
   }
   // The largest number of sprites one frame had to paint in `frames` frames from now on.
-  size_t MostPaintedIn(int frames) {
+  size_t MostPaintedIn(int frames, size_t* texts = nullptr) {
     size_t most = 0;
-    for (int i = 0; i < frames; ++i) most = std::max(most, Frame());
+    for (int i = 0; i < frames; ++i) most = std::max(most, Frame(texts));
     return most;
   }
 
@@ -82,8 +83,12 @@ TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
   tw_->LoadScene(kMainScene);
   EXPECT_EQ(MostPaintedIn(10), 0u);
   tw_->LoadScene(kGameScene);
-  // The first frames, and those after the saved board comes back 0.1 s later.
-  EXPECT_EQ(MostPaintedIn(30), 0u);
+  EXPECT_EQ(MostPaintedIn(3), 0u);
+  // The frames after the saved board comes back 0.1 s later: its eight values were set ahead
+  // (what is set here is the score's).
+  size_t texts = 0;
+  EXPECT_EQ(MostPaintedIn(30, &texts), 0u);
+  EXPECT_LT(texts, 8u);
   ASSERT_NE(tw_->Find("chessBorad"), nullptr);
   // A dialog opens with its sprites painted too.
   tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox->SetActive(true);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/render/BandedPaint.h"
 #include "app/render/BlockPalette.h"
 #include "app/render/Font.h"
 #include "app/render/SpriteSurface.h"
@@ -90,6 +92,29 @@ TEST(SpritesTest, EveryCatalogueNameHasItsOwnPainterAndDrawsSomething) {
     EXPECT_EQ(s->h, 64);
     EXPECT_GT(PixelsAbove(s, 0), 0) << name;
     SDL_FreeSurface(s);
+  }
+}
+
+// Painting ahead spreads a sprite over frames in bands of rows: the bands together must give
+// exactly the pixels of one painting, written parts included.
+TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
+  std::string error;
+  auto font = upmerge::render::Font::OpenDefault(error);
+  ASSERT_TRUE(font) << error;
+  upmerge::render::BandedPaint banded;
+  for (const std::string& name : CatalogueNames()) {
+    const upmerge::render::SpriteRequest request{name, 200, 300};
+    std::optional<upmerge::render::Painter> painted;
+    int calls = 0;
+    // No time at all: each call after the first paints the fewest rows.
+    while (!painted && calls < 1000) {
+      painted = banded.Paint(request, {}, font.get(), 0);
+      ++calls;
+    }
+    ASSERT_TRUE(painted) << name;
+    EXPECT_GT(calls, 10) << name;
+    const upmerge::render::Painter whole = upmerge::render::PaintSprite(name, 200, 300, font.get());
+    EXPECT_EQ(painted->ToRgba(), whole.ToRgba()) << name;
   }
 }
 

@@ -1,0 +1,69 @@
+#include "app/render/NextScreens.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "game/board/BlockItem.h"
+#include "game/profile/UserManager.h"
+#include "scenes/BlockPiece.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainScene.h"
+
+namespace upmerge::render {
+namespace {
+
+// The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
+constexpr int kValuesAhead = 17;
+
+std::unique_ptr<engine::World> Inert(const engine::World& like, const engine::SceneBuilder& build) {
+  auto world = std::make_unique<engine::World>(engine::Services{});
+  world->SetScreen(like.Screen());
+  world->BuildInert(build);
+  return world;
+}
+
+void AddTexts(const engine::World& world, std::vector<engine::ui::DrawCommand>& out) {
+  for (engine::GameObject* obj : world.AllObjects()) {
+    if (std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj)) {
+      out.push_back(*text);
+    }
+  }
+}
+
+}  // namespace
+
+NextScreens::NextScreens(const engine::World& like)
+    : menu_(Inert(like, scenes::BuildMainScene)), game_(Inert(like, scenes::BuildGameScene)) {
+  // The board's blocks are made as they are dealt: these stand for them, one for each value.
+  engine::GameObject* board = game_->Find("chessBorad");
+  if (!board) return;
+  game_->BuildInert([&](engine::World& w) {
+    for (int k = 0; k < kValuesAhead; ++k) {
+      engine::GameObject* block = scenes::BuildBlockPiece(w, board, false);
+      if (auto* item = block->GetComponent<BlockItem>(); item && item->numberText) {
+        item->numberText->text = UserManager::GetSize(static_cast<float>(2 << k));
+      }
+    }
+  });
+}
+
+NextScreens::~NextScreens() = default;
+
+std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport) const {
+  std::vector<SpriteRequest> out = SpritesOf(*menu_, viewport, menu_->AllObjects(), true);
+  for (SpriteRequest& request : SpritesOf(*game_, viewport, game_->AllObjects(), true)) {
+    if (std::find(out.begin(), out.end(), request) == out.end()) out.push_back(std::move(request));
+  }
+  return out;
+}
+
+std::vector<engine::ui::DrawCommand> NextScreens::Texts() const {
+  std::vector<engine::ui::DrawCommand> out;
+  AddTexts(*game_, out);
+  AddTexts(*menu_, out);
+  return out;
+}
+
+}  // namespace upmerge::render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/render/Letterbox.h"
+#include "app/render/PaintAhead.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+class World;
+}
+
+namespace upmerge::render {
+
+// The screens that follow the loading screen, each built inert (none of its components runs) in
+// a world of its own shaped like a given world's screen: the main menu and the game screen with
+// their dialogs, and on the game screen's board a block for each value of a usual game. What
+// they draw can so be painted and set before they first show.
+class NextScreens {
+ public:
+  explicit NextScreens(const engine::World& like);
+  ~NextScreens();
+  NextScreens(const NextScreens&) = delete;
+  NextScreens& operator=(const NextScreens&) = delete;
+
+  // Their sprites at their sizes in `viewport`, each once.
+  std::vector<SpriteRequest> Sprites(const Viewport& viewport) const;
+  // Their texts as they are drawn, shown and hidden ones alike (the block values among them).
+  std::vector<engine::ui::DrawCommand> Texts() const;
+
+ private:
+  std::unique_ptr<engine::World> menu_;
+  std::unique_ptr<engine::World> game_;
+};
+
+}  // namespace upmerge::render
