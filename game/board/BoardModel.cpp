@@ -13,9 +13,18 @@ constexpr BoardCell offsetPosList[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 // Where a block of `priority` stands among the merge candidates (10 first, then 3, 2 and 1), or
 // -1 when it is none.
 int CandidateRank(int32_t priority) {
-  constexpr int32_t order[] = {kSentPriority, kMovedPriority, 2, 1};
-  const auto* rank = std::find(std::begin(order), std::end(order), priority);
-  return rank == std::end(order) ? -1 : static_cast<int>(rank - std::begin(order));
+  switch (priority) {
+    case kSentPriority:
+      return 0;
+    case kMovedPriority:
+      return 1;
+    case 2:
+      return 2;
+    case 1:
+      return 3;
+    default:
+      return -1;
+  }
 }
 
 BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
@@ -79,24 +88,17 @@ std::vector<std::vector<float>> BoardModel::Snapshot() const {
   return snapshot;
 }
 
-float BoardModel::Score() const {
-  float score = 0;
+BoardModel::Tally BoardModel::Totals() const {
+  Tally tally;
   for (const auto& road : roads_) {
     for (const auto& entry : road) {
-      if (entry) score += entry->numberCnt;
+      if (!entry) continue;
+      ++tally.blocks;
+      tally.score += entry->numberCnt;
+      tally.highest = std::max(tally.highest, entry->numberCnt);
     }
   }
-  return score;
-}
-
-float BoardModel::Highest() const {
-  float highest = 2;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (entry && entry->numberCnt > highest) highest = entry->numberCnt;
-    }
-  }
-  return highest;
+  return tally;
 }
 
 bool BoardModel::Moving() const {
@@ -221,12 +223,13 @@ int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
 // with more neighbours to absorb act first; a candidate absorbed earlier in the pass is gone.
 void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   // The candidates on the stack, in walk order, then placed by their neighbours to absorb (most
-  // first) and their priority, each keeping its walk order among equals: a pass runs often.
+  // first) and their priority, each keeping its walk order among equals: a pass runs often, so
+  // the list is left uninitialised.
   struct Candidate {
-    BoardCell cell;
-    uint32_t id = 0;
-    int rank = 0;
-    int32_t count = 0;
+    int32_t road, row;
+    uint32_t id;
+    int rank;
+    int32_t count;
     bool Before(const Candidate& o) const {
       return count != o.count ? count > o.count : rank < o.rank;
     }
@@ -235,13 +238,14 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   int n = 0;
   BoardCell ignored[4];
   for (int32_t road = 0; road < kRoadCount; ++road) {
-    const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
+    RoadCells& list = roads_[static_cast<size_t>(road)];
+    const auto rows = static_cast<int32_t>(list.size());
     for (int32_t row = 0; row < rows; ++row) {
-      BoardBlock* block = At({road, row});
+      std::optional<BoardBlock>& block = list[static_cast<size_t>(row)];
       const int rank = block ? CandidateRank(block->mergePriority) : -1;
       if (rank < 0) continue;
       block->canMegreCnt = MergeNeighbours({road, row}, ignored);
-      Candidate c{{road, row}, block->id, rank, block->canMegreCnt};
+      const Candidate c{road, row, block->id, rank, block->canMegreCnt};
       int at = n++;
       for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
       candidates[at] = c;
@@ -249,7 +253,7 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   }
   bool merged = false;
   for (int i = 0; i < n; ++i) {
-    const BoardCell cell = candidates[i].cell;
+    const BoardCell cell{candidates[i].road, candidates[i].row};
     const BoardBlock* block = At(cell);
     if (block && block->id == candidates[i].id && !block->isMoving && CheckBlock(cell, now, out)) {
       merged = true;
@@ -387,18 +391,12 @@ void BoardModel::Clear() {
   dues_.clear();
 }
 
-// The score and the highest value in one walk over the grid.
 void BoardModel::Count(BoardHappenings& out) const {
+  const Tally tally = Totals();
   BoardHappening counted;
   counted.kind = BoardHappening::Kind::Counted;
-  counted.highest = 2;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (!entry) continue;
-      counted.value += entry->numberCnt;
-      counted.highest = std::max(counted.highest, entry->numberCnt);
-    }
-  }
+  counted.value = tally.score;
+  counted.highest = tally.highest;
   out.push_back(counted);
 }
 

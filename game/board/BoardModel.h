@@ -98,8 +98,16 @@ class BoardModel {
   // The saved board: values per road (with their pending steps), empty entries left out, an
   // empty road as the single value 0.
   std::vector<std::vector<float>> Snapshot() const;
-  float Score() const;
-  float Highest() const;  // at least 2
+  // The blocks on the grid, their sum (the score) and the highest value (at least 2), in one
+  // walk over the grid.
+  struct Tally {
+    int32_t blocks = 0;
+    float score = 0;
+    float highest = 2;
+  };
+  Tally Totals() const;
+  float Score() const { return Totals().score; }
+  float Highest() const { return Totals().highest; }
 
   // Whether a block moves (or is held), so that no send is accepted.
   bool Moving() const;

@@ -17,14 +17,6 @@ int32_t EqualBeside(const BoardModel& board, BoardCell cell, float value) {
   return n;
 }
 
-int32_t BlockCount(const BoardModel& board) {
-  int32_t n = 0;
-  for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-    for (const auto& entry : board.Road(road)) n += entry ? 1 : 0;
-  }
-  return n;
-}
-
 }  // namespace
 
 GameModel::GameModel(const Rules& rules)
@@ -80,9 +72,10 @@ GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Report
   trial.Send(road, 0, draw, reports);
   trial.Settle(reports);
   reports.clear();
-  preview.blocksAfter = BlockCount(trial.board_);
-  preview.scoreAfter = trial.board_.Score();
-  preview.highestAfter = trial.board_.Highest();
+  const BoardModel::Tally after = trial.board_.Totals();
+  preview.blocksAfter = after.blocks;
+  preview.scoreAfter = after.score;
+  preview.highestAfter = after.highest;
   preview.gameOverAfter = trial.IsGameOver();
   return preview;
 }
