@@ -1,7 +1,6 @@
 #include "app/android/AnalyticsFile.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 
 #include "engine/Log.h"
 
@@ -9,15 +8,19 @@ namespace upmerge::app {
 
 AnalyticsFile::AnalyticsFile(engine::Log& log, const std::optional<std::string>& dataDir)
     : log_(log) {
-  if (dataDir) path_ = (std::filesystem::path(*dataDir) / "analytics.jsonl").string();
+  if (dataDir) path_ = *dataDir + "/analytics.jsonl";
 }
 
+// C file calls, not a stream: the page links this file and streams would bring the locale
+// machinery along.
 void AnalyticsFile::Append(const std::string& jsonLine) {
   if (!path_) return;
-  std::ofstream file(*path_, std::ios::app);
-  file << jsonLine << '\n';
-  file.flush();
-  if (file || failureLogged_) return;
+  std::FILE* file = std::fopen(path_->c_str(), "a");
+  bool written = file &&
+                 std::fwrite(jsonLine.data(), 1, jsonLine.size(), file) == jsonLine.size() &&
+                 std::fputc('\n', file) != EOF;
+  if (file && std::fclose(file) != 0) written = false;
+  if (written || failureLogged_) return;
   failureLogged_ = true;
   log_.Error("[Android] analytics events cannot be written to " + *path_);
 }
