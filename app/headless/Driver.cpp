@@ -14,7 +14,7 @@ namespace {
 // Runs the script to its end or its first bad line; returns the exit status.
 int RunLines(Session& session, std::istream& script, std::ostream& err) {
   std::string text;
-  for (int number = 1; !session.quit && std::getline(script, text); ++number) {
+  for (int number = 1; !session.Ended() && std::getline(script, text); ++number) {
     try {
       RunScriptLine(session, ScriptLine(text));
     } catch (const ScriptError& e) {

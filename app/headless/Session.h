@@ -20,6 +20,9 @@ struct Session {
   bool quit = false;
 
   engine::World& world() { return host.world(); }
+  // The run ends at `quit` or when the game asks to quit (the quit question's Yes), as the
+  // window closes then.
+  bool Ended() { return quit || host.device().quitRequests > 0; }
   void PrintLine(const std::string& line) { out << line << '\n' << std::flush; }
 };
 
