@@ -90,4 +90,12 @@ bool PressGameKey(engine::World& world, const std::string& name, MenuEscape menu
   return taken;
 }
 
+bool TabLeavesTheGame(engine::World& world, const std::string& name) {
+  engine::ui::KeyFocus& focus = engine::ui::KeyFocus::Of(world);
+  const FocusMove move = name == "Shift+Tab" ? FocusMove::Previous : FocusMove::Next;
+  if ((name != "Tab" && name != "Shift+Tab") || !focus.GoesRound(world, move)) return false;
+  focus.Hide();
+  return true;
+}
+
 }  // namespace upmerge::app

@@ -27,4 +27,9 @@ enum class MenuEscape { AsksToQuit, DoesNothing };
 // Presses the key `name`; whether the game took it (a key it does not know it leaves alone).
 bool PressGameKey(engine::World& world, const std::string& name, MenuEscape menuEscape);
 
+// The page is left with Tab as any other page: Tab on the last button (Shift+Tab on the first)
+// hides the ring, and the host leaves the key to the browser, which moves the focus on out of the
+// game. Whether the key is left so.
+bool TabLeavesTheGame(engine::World& world, const std::string& name);
+
 }  // namespace upmerge::app

@@ -118,7 +118,9 @@ void PageGame::Point(float cssX, float cssY) {
 
 bool PageGame::PressKey(const std::string& name) {
   if (hidden_ || !upmerge_page_in_play() || !app::IsGameKey(name)) return false;
-  // The page is left as any other: Escape on the bare menu does nothing.
+  // The page is left as any other: Tab goes on out of the game past its last button, and
+  // Escape on the bare menu does nothing.
+  if (app::TabLeavesTheGame(world(), name)) return false;
   return app::PressGameKey(world(), name, app::MenuEscape::DoesNothing);
 }
 

@@ -49,11 +49,13 @@ const texts = {
   game: {
     'en': 'Upmerge. Keys 1 to 5 send the block up a road, H takes the hammer, C the change ' +
         'item and U undoes; Tab and the arrow keys move between the buttons, Enter presses one; ' +
-        'Escape goes back.',
+        'Escape goes back. Tab past the last button leaves the game.',
     'zh-Hans': 'Upmerge。按 1 到 5 键把方块送上对应的道路，按 H 键使用锤子，按 C 键使用交换道具，按 U 键撤销；' +
-        '按 Tab 键和方向键在按钮之间移动，按 Enter 键按下按钮；按 Esc 键返回。',
+        '按 Tab 键和方向键在按钮之间移动，按 Enter 键按下按钮；按 Esc 键返回。' +
+        '在最后一个按钮上按 Tab 键即离开游戏。',
     'ja': 'Upmerge。1〜5 キーでブロックをその道へ送り、H キーでハンマー、C キーで入れ替えアイテムを使い、U キーで元に戻します。' +
-        'Tab キーと矢印キーでボタンを移動し、Enter キーで押します。Esc キーで戻ります。',
+        'Tab キーと矢印キーでボタンを移動し、Enter キーで押します。Esc キーで戻ります。' +
+        '最後のボタンで Tab キーを押すとゲームから離れます。',
   },
 };
 

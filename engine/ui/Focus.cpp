@@ -175,6 +175,13 @@ void KeyFocus::Move(World& world, FocusMove move) {
   if (Button* next = Nearest(targets, *at, Direction(move))) Focus(world, next);
 }
 
+bool KeyFocus::GoesRound(const World& world, FocusMove move) const {
+  if (!Focused() || (move != FocusMove::Next && move != FocusMove::Previous)) return false;
+  const std::vector<Tappable> targets = FocusTargets(world);
+  if (targets.empty()) return false;
+  return (move == FocusMove::Next ? targets.back() : targets.front()).button == Focused();
+}
+
 bool KeyFocus::Press(World& world) {
   Follow(world);
   Button* button = Focused();

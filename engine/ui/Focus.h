@@ -43,6 +43,9 @@ class KeyFocus {
   // that way; none there leaves the focus). A first move shows the ring on the first button
   // (Shift+Tab: the last).
   void Move(World& world, FocusMove move);
+  // Whether the move is a Tab from the last button or a Shift+Tab from the first, the ring
+  // showing: a host that lets the keyboard leave the game there hides the ring instead.
+  bool GoesRound(const World& world, FocusMove move) const;
   // Enter or Space: presses the focused button. False when none is focused.
   bool Press(World& world);
   void Hide();

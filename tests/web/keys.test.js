@@ -55,6 +55,26 @@ describe('keys', {concurrency: true}, () => {
        await b.until(page, (s) => s.board[0].length === 1 && b.idle(s), 'the send');
      }));
 
+  it('Tab past the last button leaves the game, and Tab brings the keys back', {timeout},
+     () => b.withBrowser({}, null, async (page) => {
+       await b.load(page, url);
+       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       const focused = () => page.evaluate(() => document.activeElement.id);
+       await tabTo(page, 'OnSettingBtn');  // the menu's last button
+       await page.keyboard.press('Tab');
+       assert.notEqual(await focused(), 'canvas', 'Tab went round inside the game');
+       assert.equal((await b.state(page)).focus, null, 'the ring stays without the keys');
+       // Back, the ring on the first button at the next Tab; then the same the other way.
+       await page.keyboard.press('Tab');
+       assert.equal(await focused(), 'canvas');
+       await press(page, 'Tab', (s) => endsWith(s.focus, 'OnAddDiamond'), 'the first button');
+       await page.keyboard.press('Shift+Tab');
+       assert.notEqual(await focused(), 'canvas', 'Shift+Tab went round inside the game');
+       await page.keyboard.press('Shift+Tab');
+       assert.equal(await focused(), 'canvas');
+       await press(page, 'Shift+Tab', (s) => endsWith(s.focus, 'OnSettingBtn'), 'the last button');
+     }));
+
   it('a whole game, its dialogs and the settings without a pointer', {timeout},
      () => b.withBrowser({}, null, async (page) => {
        // One send from the end: every road full but the first, which takes one block.
