@@ -112,7 +112,6 @@ inline constexpr int32_t TipSend = 113;
 inline constexpr int32_t TipMerge = 114;
 inline constexpr int32_t TipStartFrom = 115;
 inline constexpr int32_t ShowTipsAgain = 116;
-inline constexpr int32_t Undo = 117;
 inline constexpr int32_t Hours = 118;  // the units of the time played
 inline constexpr int32_t Minutes = 119;
 
@@ -199,7 +198,6 @@ inline constexpr int32_t All[] = {LoadingTip,
                                   TipMerge,
                                   TipStartFrom,
                                   ShowTipsAgain,
-                                  Undo,
                                   Hours,
                                   Minutes,
 

@@ -18,10 +18,12 @@ constexpr engine::Vec2 kStoreNoticeSize{660, 72};
 constexpr engine::Color kStoreNoticeBack{0.24f, 0.18f, 0.34f, 0.92f};
 
 // A notice: a dialog with an icon over its message, whose one button, at the bottom, calls
-// `onButton`. The message is a sentence, so the dialog's title line becomes a wrapped body.
+// `onButton` (and is pressed by Escape when it only closes the notice). The message is a
+// sentence, so the dialog's title line becomes a wrapped body.
 engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas, const char* name,
                                 const char* icon, int32_t textWordId, int32_t buttonWordId,
-                                const engine::Component* owner, std::function<void()> onButton) {
+                                const engine::Component* owner, std::function<void()> onButton,
+                                bool closes) {
   const ui::Dialog dialog = ui::BuildDialog(world, canvas, name, kNoticeSize, textWordId);
   engine::GameObject* badge =
       ui::Picture(world, dialog.panel, "Badge", sprites::kButtonRound, {0, 150, 0}, {110, 110})
@@ -32,7 +34,8 @@ engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas
   message->sizeDelta = {kNoticeSize.x - 80, 170};
   message->GetComponent<engine::Text>()->fontSize = 38;
   ui::WordButton(world, dialog.panel, "OnClickCloseBtn", sprites::kButtonGreen, buttonWordId,
-                 {0, -kNoticeSize.y / 2 + 80, 0}, {300, 100}, owner, std::move(onButton));
+                 {0, -kNoticeSize.y / 2 + 80, 0}, {300, 100}, owner, std::move(onButton))
+      ->cancel = closes;
   return dialog.root;
 }
 
@@ -40,22 +43,21 @@ engine::GameObject* BuildNotice(engine::World& world, engine::GameObject* canvas
 
 void BuildNotices(engine::World& world, engine::GameObject* canvas) {
   auto* noAds = ui::Filler(world, canvas, "NoADSTipsPanel")->AddComponent<NoADSTipsPanel>();
-  noAds->root =
-      BuildNotice(world, noAds->gameObject(), "NoADSTipsRoot", sprites::kIconVideo,
-                  WordIds::NoAdvert, WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); });
-  noAds->root->FindChild("OnClickCloseBtn")->GetComponent<engine::Button>()->cancel = true;
+  noAds->root = BuildNotice(
+      world, noAds->gameObject(), "NoADSTipsRoot", sprites::kIconVideo, WordIds::NoAdvert,
+      WordIds::Ok, noAds, [noAds] { noAds->OnClickCloseBtn(); }, true);
+  auto* lost = ui::Filler(world, canvas, "StoreLostPanel")->AddComponent<StoreLostPanel>();
+  lost->root = BuildNotice(
+      world, lost->gameObject(), "StoreLostRoot", sprites::kIconRestart,
+      WordIds::RecentProgressLost, WordIds::Ok, lost, [lost] { lost->OnClickCloseBtn(); }, true);
   // The network notice only where the adverts need the network: a host whose adverts need
   // none plays offline for good.
   const engine::AndroidBridge* bridge = world.services().bridge;
   if (bridge && !bridge->NeedsNetwork()) return;
   auto* network = ui::Filler(world, canvas, "NetworkTipsPanel")->AddComponent<NetworkTipsPanel>();
-  network->root = BuildNotice(world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear,
-                              WordIds::NoNetwork, WordIds::Quit, network,
-                              [network] { network->OnClickCloseBtn(); });
-  auto* lost = ui::Filler(world, canvas, "StoreLostPanel")->AddComponent<StoreLostPanel>();
-  lost->root = BuildNotice(world, lost->gameObject(), "StoreLostRoot", sprites::kIconRestart,
-                           WordIds::RecentProgressLost, WordIds::Ok, lost,
-                           [lost] { lost->OnClickCloseBtn(); });
+  network->root = BuildNotice(
+      world, network->gameObject(), "NetworkTipsRoot", sprites::kIconGear, WordIds::NoNetwork,
+      WordIds::Quit, network, [network] { network->OnClickCloseBtn(); }, false);
 }
 
 void BuildStoreNotice(engine::World& world, engine::GameObject* parent, float anchorY, float y) {

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Widgets.h"
 #include "game/config/WordIds.h"
 #include "game/profile/GameRecords.h"
 #include "game/screens/RecordsBox.h"
@@ -23,6 +24,9 @@ constexpr float kBlockChartY = -330;
 constexpr float kBarRoom = 150;  // the full height of a bar
 constexpr float kBarFoot = -80;  // from the chart's centre
 constexpr float kButtonsY = -520;
+constexpr float kFootButtonX = 160;
+constexpr engine::Vec2 kFootButtonSize{312, 96};
+constexpr float kFootCaptionSize = 32;
 constexpr size_t kBlockBars = 8;
 
 // The eight figures in two columns: a caption over each value.
@@ -97,8 +101,25 @@ engine::GameObject* BuildResetBox(engine::World& world, engine::GameObject* canv
   ui::WordButton(world, dialog.panel, "OnResetYesBtn", sprites::kButtonRed, WordIds::Yes,
                  {0, -80, 0}, {320, 104}, &box, [&box] { box.OnResetYesBtn(); });
   ui::WordButton(world, dialog.panel, "OnResetNoBtn", sprites::kButtonGrey, WordIds::No,
-                 {0, -195, 0}, {300, 90}, &box, [&box] { box.OnResetNoBtn(); });
+                 {0, -195, 0}, {300, 90}, &box, [&box] { box.OnResetNoBtn(); })
+      ->cancel = true;
   return dialog.root;
+}
+
+// The reset and the tips side by side under the charts, their captions set smaller than a
+// button's own so that the longer ones ("Show the tips again") keep to one line.
+void BuildFootButtons(engine::World& world, engine::GameObject* panel, RecordsBox& box) {
+  engine::Button* buttons[] = {
+      ui::WordButton(world, panel, "OnResetBtn", sprites::kButtonRed, WordIds::ResetRecords,
+                     {-kFootButtonX, kButtonsY, 0}, kFootButtonSize, &box,
+                     [&box] { box.OnResetBtn(); }),
+      ui::WordButton(world, panel, "OnShowTipsBtn", sprites::kButtonBlue, WordIds::ShowTipsAgain,
+                     {kFootButtonX, kButtonsY, 0}, kFootButtonSize, &box,
+                     [&box] { box.OnShowTipsBtn(); })};
+  for (engine::Button* button : buttons) {
+    button->gameObject()->FindChild("Caption")->GetComponent<engine::Text>()->fontSize =
+        kFootCaptionSize;
+  }
 }
 
 }  // namespace
@@ -119,10 +140,7 @@ engine::GameObject* BuildRecordsBox(engine::World& world, engine::GameObject* ca
   box.noGamesHint = ui::WordLabel(world, dialog.panel, "noGamesHint", WordIds::NoGamesYet,
                                   {0, -190, 0}, {560, 120}, 34, ui::kInk)
                         ->gameObject();
-  ui::WordButton(world, dialog.panel, "OnResetBtn", sprites::kButtonRed, WordIds::ResetRecords,
-                 {-155, kButtonsY, 0}, {296, 96}, &box, [&box] { box.OnResetBtn(); });
-  ui::WordButton(world, dialog.panel, "OnShowTipsBtn", sprites::kButtonBlue, WordIds::ShowTipsAgain,
-                 {155, kButtonsY, 0}, {296, 96}, &box, [&box] { box.OnShowTipsBtn(); });
+  BuildFootButtons(world, dialog.panel, box);
   box.resetBox = BuildResetBox(world, canvas, box);
   return dialog.root;
 }

@@ -17,6 +17,8 @@ const std::string kSettings = kMenu + "tap OnSettingBtn\nwait 0.5\n";
 const std::string kWatchAd = kMenu + "tap OnAddDiamond\nwait 0.5\n";
 const std::string kChooser = "load GameScene\nwait 1\n";
 const std::string kGame = kChooser + "tap startFromBox/Panel/OnExitBtn\nwait 0.5\n";
+const std::string kRecords = kMenu + "tap OnRecordsBtn\nwait 0.5\n";
+const std::string kResetQuestion = kRecords + "tap OnResetBtn\nwait 0.5\n";
 const std::string kDeadBoard =
     "pref board 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,4\n"
     "pref set float curScore 106\npref set float curBlockNumber 8\n" +
@@ -72,6 +74,8 @@ TEST(DriverKeys, TabGoesRoundTheButtonsOfWhatIsOnTop) {
        "NoADSTipsRoot",
        {"OnClickCloseBtn"}},
       {"quit question", kMenu + "key Escape\n", "quitBox", {"OnQuitYesBtn", "OnQuitNoBtn"}},
+      {"records", kRecords, "recordsBox", {"OnExitBtn", "OnResetBtn", "OnShowTipsBtn"}},
+      {"reset question", kResetQuestion, "resetRecordsBox", {"OnResetYesBtn", "OnResetNoBtn"}},
       {"start-from chooser",
        kChooser,
        "startFromBox",
@@ -82,6 +86,11 @@ TEST(DriverKeys, TabGoesRoundTheButtonsOfWhatIsOnTop) {
        "SafeArea",
        {"OnExitBtn", "OnAddDiamond", "OnNewGameBtn", "Road0", "Road1", "Road2", "Road3", "Road4",
         "Face", "Face"}},
+      {"game screen after a send: undo joins the items",
+       kGame + "key 3\nwait 1\n",
+       "SafeArea",
+       {"OnExitBtn", "OnAddDiamond", "OnNewGameBtn", "Road0", "Road1", "Road2", "Road3", "Road4",
+        "Face", "Face", "Face"}},
       {"restart question",
        kGame + "tap OnNewGameBtn\nwait 0.5\n",
        "restartBox",
@@ -132,6 +141,8 @@ TEST(DriverKeys, EscapeGoesBack) {
        {"watchAdBox"}},
       {"bare menu", kMenu, "MainScene", {"quitBox"}},
       {"quit question", kMenu + "key Escape\n", "MainScene", {}},
+      {"records", kRecords, "MainScene", {}},
+      {"reset question", kResetQuestion, "MainScene", {"recordsBox"}},
       {"start-from chooser", kChooser, "GameScene", {}},
       {"restart question", kGame + "tap OnNewGameBtn\nwait 0.5\n", "GameScene", {}},
       {"game over: the item offer", kDeadBoard, "GameScene", {"gameOverBox"}},
@@ -164,6 +175,23 @@ TEST(DriverKeys, AKeyboardAloneStartsAGameAndSends) {
   EXPECT_EQ(LastName(dumps[3]["focus"]), "OnAddDiamond");
   EXPECT_EQ(dumps[4]["usingItem"], 1) << "h takes the hammer";
   EXPECT_TRUE(dumps[5]["focus"].is_null());
+}
+
+// The quit question's Yes ends the run as the window closes: no later line runs.
+TEST(DriverKeys, YesToTheQuitQuestionEndsTheRun) {
+  const driver_test::Run run = RunScript(kMenu + "key Escape\nkey Tab\nkey Return\ndump\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+// A road in the ring is a button like any other: Return sends up it.
+TEST(DriverKeys, ReturnOnARoadSendsUpIt) {
+  const json state = RunScript(kGame +
+                               "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                               "key Tab\nkey Return\nwait 1\ndump\n")
+                         .LastJson();
+  EXPECT_EQ(LastName(state["focus"]), "Road2");
+  EXPECT_EQ(state["board"][2].size(), 1u);
 }
 
 TEST(DriverKeys, AnUnknownKeyIsAnError) {

@@ -15,6 +15,7 @@ using upmerge::app::AdvertCard;
 // What the window and the page run differs from the headless driver's only where a phone's
 // adverts would get in the way: the menu's interstitial shows no card (unless --ads asks for
 // every card) and no network notice covers the game offline; the headless driver simulates both.
+// Every host can tell that the latest progress was lost.
 TEST(FrontendHost, WindowAndPageNeedNoNetworkAndShowNoInterstitialCard) {
   struct Case {
     const char* name;
@@ -43,6 +44,7 @@ TEST(FrontendHost, WindowAndPageNeedNoNetworkAndShowNoInterstitialCard) {
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(AdvertCard::Shown(host.world()), c.card);
     EXPECT_EQ(host.world().Find("NetworkTipsRoot") != nullptr, c.networkNotice);
+    EXPECT_NE(host.world().Find("StoreLostPanel"), nullptr) << "the lost-progress notice";
     host.Stop();
   }
 }

@@ -173,44 +173,74 @@ TEST(LineBreakTest, NoticeAndEveryOtherTextFollowsTheRulesOfChineseAndJapanese) 
   EXPECT_GT(broken, 100);  // the widths do break the longer texts
 }
 
-// Every label of every screen and dialog, in Chinese and Japanese, set at its own width and size
-// with the game's font: a text that takes more than one line leaves no line of one or two
-// characters at its end, and a caption beside a button keeps 8 units clear of it.
+// Every word label of every screen and dialog in `lan`, the dialogs open, each with the lines
+// the game's font sets it in at its own width and size.
+using LabelVisit = std::function<void(const engine::GameObject&, const engine::Text&,
+                                      const upmerge::render::TextStyle&, const Lines&)>;
+void ForEachLabelOfTheScreens(LocalLanguage lan, upmerge::render::Font& font,
+                              const LabelVisit& visit) {
+  testing_support::TestWorld tw;
+  tw.text.files[std::string("Cfg/Language/") + LanguageName(lan) + "/" + CfgMgr::UIWordCfgName] =
+      Words(LanguageName(lan));
+  CommonFunc::SetUseLanguage(*tw, lan);
+  scenes::RegisterAllScenes(*tw);
+  for (const std::string& scene : tw->SceneNames()) {
+    tw->LoadScene(scene);
+    tw.Advance(0.5);
+    ForEachObject(*tw, [](engine::GameObject* obj) {
+      if (obj->GetComponent<scenes::ui::DialogRoot>()) obj->SetActive(true);
+    });
+    tw.Advance(0.2);
+    ForEachObject(*tw, [&](engine::GameObject* obj) {
+      const engine::Text* text = obj->GetComponent<engine::Text>();
+      if (!text || !obj->GetComponent<UIWordItem>() || text->text.empty()) return;
+      const upmerge::render::TextStyle style{static_cast<int>(text->fontSize), text->bold};
+      visit(*obj, *text, style,
+            BreakLines(text->text, static_cast<int>(obj->sizeDelta.x),
+                       [&](const std::string& s) { return font.Measure(s, style); }));
+    });
+  }
+}
+
+// Every label in Chinese and Japanese: a text that takes more than one line leaves no line of
+// one or two characters at its end, and a caption beside a button keeps 8 units clear of it.
 TEST(LineBreakTest, NoLabelOfTheScreensEndsOnAShortLine) {
   std::string error;
   const std::unique_ptr<upmerge::render::Font> font = upmerge::render::Font::OpenDefault(error);
   ASSERT_TRUE(font) << error;
   int broken = 0;
-  for (const LocalLanguage lan : {LocalLanguage::Chinese, LocalLanguage::Japanese}) {
-    testing_support::TestWorld tw;
-    tw.text.files[std::string("Cfg/Language/") + LanguageName(lan) + "/" + CfgMgr::UIWordCfgName] =
-        Words(LanguageName(lan));
-    CommonFunc::SetUseLanguage(*tw, lan);
-    scenes::RegisterAllScenes(*tw);
-    for (const std::string& scene : tw->SceneNames()) {
-      tw->LoadScene(scene);
-      tw.Advance(0.5);
-      ForEachObject(*tw, [](engine::GameObject* obj) {
-        if (obj->GetComponent<scenes::ui::DialogRoot>()) obj->SetActive(true);
-      });
-      tw.Advance(0.2);
-      ForEachObject(*tw, [&](engine::GameObject* obj) {
-        const engine::Text* text = obj->GetComponent<engine::Text>();
-        if (!text || !obj->GetComponent<UIWordItem>() || text->text.empty()) return;
-        const upmerge::render::TextStyle style{static_cast<int>(text->fontSize), text->bold};
-        const Lines lines =
-            BreakLines(text->text, static_cast<int>(obj->sizeDelta.x),
-                       [&](const std::string& s) { return font->Measure(s, style); });
-        broken += lines.size() > 1 ? 1 : 0;
-        EXPECT_FALSE(lines.size() > 1 && Characters(lines.back()) <= 2)
-            << text->text << " in " << obj->Path() << " ends on " << lines.back();
-        if (text->alignment == engine::TextAlign::Left) {
-          ExpectClearOfItsRow(*obj, font->Measure(lines.front(), style));
-        }
-      });
+  const LabelVisit checkEnds = [&](const engine::GameObject& obj, const engine::Text& text,
+                                   const upmerge::render::TextStyle& style, const Lines& lines) {
+    broken += lines.size() > 1 ? 1 : 0;
+    EXPECT_FALSE(lines.size() > 1 && Characters(lines.back()) <= 2)
+        << text.text << " in " << obj.Path() << " ends on " << lines.back();
+    if (text.alignment == engine::TextAlign::Left) {
+      ExpectClearOfItsRow(obj, font->Measure(lines.front(), style));
     }
+  };
+  for (const LocalLanguage lan : {LocalLanguage::Chinese, LocalLanguage::Japanese}) {
+    ForEachLabelOfTheScreens(lan, *font, checkEnds);
   }
   EXPECT_GT(broken, 4);  // the notices and the dialogs' questions take two lines or more
+}
+
+// A button's caption stays on one line in every language.
+TEST(LineBreakTest, EveryButtonCaptionTakesOneLine) {
+  std::string error;
+  const std::unique_ptr<upmerge::render::Font> font = upmerge::render::Font::OpenDefault(error);
+  ASSERT_TRUE(font) << error;
+  const LabelVisit expectOneLine = [&](const engine::GameObject& obj, const engine::Text& text,
+                                       const upmerge::render::TextStyle& style,
+                                       const Lines& lines) {
+    if (!obj.Parent() || !obj.Parent()->GetComponent<engine::Button>()) return;
+    EXPECT_EQ(lines.size(), 1u) << text.text << " in " << obj.Path() << ": "
+                                << font->Measure(text.text, style) << " wide in "
+                                << obj.sizeDelta.x;
+  };
+  for (const LocalLanguage lan :
+       {LocalLanguage::English, LocalLanguage::Chinese, LocalLanguage::Japanese}) {
+    ForEachLabelOfTheScreens(lan, *font, expectOneLine);
+  }
 }
 
 }  // namespace

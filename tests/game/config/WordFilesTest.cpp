@@ -73,9 +73,12 @@ void OpenDialogs(engine::GameObject* obj) {
 
 // Every word of the files appears somewhere: as a label of a screen or its dialogs (with the
 // comfort settings at either value, whose rows name the value set), or as one of the words that
-// code writes (the item hints and the claim rate's prefix). A word no screen shows fails here.
+// code writes (the item hints, the claim rate's prefix, the first game's tips and the units of
+// the time played). A word no screen shows fails here.
 TEST(WordFiles, EveryWordIsShownSomewhere) {
-  std::set<int32_t> shown{WordIds::HammerHint, WordIds::ChangeHint, WordIds::ClaimRate};
+  std::set<int32_t> shown{WordIds::HammerHint, WordIds::ChangeHint, WordIds::ClaimRate,
+                          WordIds::TipSend,    WordIds::TipMerge,   WordIds::Hours,
+                          WordIds::Minutes};
   for (const int32_t comfort : {0, 1}) {
     testing_support::TestWorld tw;
     tw.text.files[WordPath(LocalLanguage::English)] = ReadAsset(WordPath(LocalLanguage::English));
@@ -93,9 +96,6 @@ TEST(WordFiles, EveryWordIsShownSomewhere) {
       for (const engine::GameObject* root : tw->Roots()) CollectLabels(root, shown);
     }
   }
-  // The words of the records dialog, the first game's tips and undo, which are in the files
-  // ahead of their screens; each leaves this list when its screen shows it.
-  for (int32_t id = WordIds::Records; id <= WordIds::Minutes; ++id) shown.insert(id);
   for (const int32_t id : LoadedIds(LocalLanguage::English)) {
     EXPECT_TRUE(shown.count(id)) << "no screen shows word " << id;
   }
