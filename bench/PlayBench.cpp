@@ -51,6 +51,18 @@ Board ChainBoard() {
   return board;
 }
 
+// Three or four blocks in every road, no two neighbours equal: every road takes a block, so that
+// the best-road hint weighs each of them for the block and for the ones to come.
+Board RoomyBoard() {
+  Board board(5);
+  for (int road = 0; road < 5; ++road) {
+    for (int row = 0; row < 3 + road % 2; ++row) {
+      board[road].push_back(static_cast<float>(2 << ((road * 3 + row) % 11)));
+    }
+  }
+  return board;
+}
+
 // The frames' times of the sequences run so far.
 class FrameTimes {
  public:
@@ -100,6 +112,7 @@ class Play {
     Utils::Set2DFloatList(host_.prefs(), board, "blockInfoList");
     host_.prefs().SetFloat("curScore", 100);  // a game in play: no start-from chooser
   }
+  void SetHint(bool on) { host_.prefs().SetInt("bestRoadHint", on ? 1 : 0); }
   // One frame ticked and drawn; its time goes to `times` when given.
   bool Frame(FrameTimes* times = nullptr) {
     const double start = ThreadMs();
@@ -145,13 +158,14 @@ class Play {
 
 // The game screen open on `board` and looked at for a few seconds, as a player does before the
 // play measured: settled and drawn, its textures in the caches, its dialogs painted ahead.
-std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board) {
+std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool hint = false) {
   auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kGameScene);
   if (!play->Ready()) {
     state.SkipWithError(play->Error().c_str());
     return nullptr;
   }
   play->Save(board);
+  play->SetHint(hint);
   play->Frames(300);
   if (!GameManager::Ins || !play->Screen()) {
     state.SkipWithError("no game screen");
@@ -165,10 +179,11 @@ void Send(int road, float value) {
   GameManager::Ins->SendBlock(road, true);
 }
 
-// A send into a busy board: the tap, the flight, the landing and its merge pass that finds
-// nothing to merge. The block is taken away again outside the timing.
-void BM_PlaySend(benchmark::State& state) {
-  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+// An 8 sent up road 4 of `board`, where it rests in `row`: the tap, the flight, the landing and
+// its merge pass that finds nothing to merge, every frame timed. The block is taken away again
+// outside the timing.
+void TimeSends(benchmark::State& state, const Board& board, int row, bool hint) {
+  std::unique_ptr<Play> play = OpenGame(state, board, hint);
   if (!play) return;
   FrameTimes times;
   for (auto _ : state) {
@@ -177,12 +192,24 @@ void BM_PlaySend(benchmark::State& state) {
     play->Frames(5, &times);
     times.EndRun();
     state.PauseTiming();
-    GameManager::Ins->DestroyOneBlock(GameManager::Ins->BlockAt(4, 5)->gameObject());
+    GameManager::Ins->DestroyOneBlock(GameManager::Ins->BlockAt(4, row)->gameObject());
     play->UntilIdle();
     play->Frames(30);
     state.ResumeTiming();
   }
   times.Report(state);
+}
+
+// A send into a busy board.
+void BM_PlaySend(benchmark::State& state) {
+  TimeSends(state, BusyBoard(), 5, false);
+}
+
+// A send with the best-road hint on, into a board where every road takes a block: the frame in
+// which the board comes to rest also finds the road for the block dealt next (0: the hint off,
+// the baseline on the same board).
+void BM_PlaySendHinted(benchmark::State& state) {
+  TimeSends(state, RoomyBoard(), 3, state.range(1) == 1);
 }
 
 // A six-step chain from the tap to the combo banner's hiding; the board is opened again outside
@@ -266,6 +293,11 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PlaySend)->Apply(Sizes)->Iterations(10);
+BENCHMARK(BM_PlaySendHinted)
+    ->ArgsProduct({{750, 1080}, {0, 1}})
+    ->ArgNames({"width", "hint"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_PlayChain)->Apply(Sizes)->Iterations(5);
 BENCHMARK(BM_PlayBanner)->Apply(Sizes)->Iterations(10);
 BENCHMARK(BM_PlayDialog)

@@ -73,16 +73,24 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* par
 
 BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent,
                                 const engine::GameObject* board) {
+  constexpr float kRailWidth = 28;
+  constexpr float kRailX = kRoadPitch / 2 - kRailWidth / 2 - 4;  // over a block's face
   engine::GameObject* holder = world.CreateObject("bestRoadHint", parent);
   holder->localPosition = board->localPosition;
   holder->localScale = board->localScale;
   holder->sizeDelta = board->sizeDelta;
-  auto* overlay = world.CreateObject("light", holder)->AddComponent<engine::Image>();
-  overlay->sprite = sprites::kRoadHint;
-  overlay->raycastTarget = false;
-  overlay->SetEnabled(false);
+  engine::GameObject* light = world.CreateObject("light", holder);
+  for (const float x : {-kRailX, kRailX}) {
+    engine::GameObject* rail = world.CreateObject(x < 0 ? "left" : "right", light);
+    rail->localPosition = {x, 0, 0};
+    rail->sizeDelta = {kRailWidth, kRoadHeight};
+    auto* image = rail->AddComponent<engine::Image>();
+    image->sprite = sprites::kRoadHint;
+    image->raycastTarget = false;
+  }
+  light->SetActive(false);
   auto& hint = *holder->AddComponent<BestRoadHint>();
-  hint.overlay = overlay;
+  hint.light = light;
   return hint;
 }
 

@@ -100,21 +100,19 @@ void Lane(Painter& p, float alphaTop, float alphaBottom, float rimAlpha) {
   }
 }
 
-// The best-road hint, drawn over the lane and its blocks: a dark brown line outside a pale gold
-// one, so that one of the two stands out on any block or lane by Day and by Night, and a soft
-// golden glow inside them that fades out before the blocks' faces. The lines lie a little inside
-// the lane's edge, over a block's face rather than its rim.
-void HintLane(Painter& p) {
+// A rail of the best-road hint, drawn along a side of the road over its blocks: a pale gold core
+// between two dark brown edges, so that one of them stands out on any block or lane by Day and by
+// Night, in a soft golden glow.
+void HintRail(Painter& p) {
   const Rect all = kit::Whole(p);
-  const float radius = std::min(static_cast<float>(p.Width()) * 0.2f, 30.0f);
-  const float line = std::clamp(Min(p) * 0.04f, 2.0f, 5.0f);
+  const float w = all.Width();
+  const auto inset = [&](float by, float radius) {
+    return Round({all.xMin + by, all.yMin + by, all.xMax - by, all.yMax - by}, radius);
+  };
   const engine::Color gold = engine::Rgba(255, 222, 110);
-  p.Fill(Rim(all, radius, line * 7), WithAlpha(gold, 0.3f), line * 4);
-  const float inset = line * 1.5f;
-  const Rect dark{all.xMin + inset, all.yMin + inset, all.xMax - inset, all.yMax - inset};
-  p.Fill(Rim(dark, std::max(0.0f, radius - inset), line), engine::Rgba(92, 44, 0));
-  const Rect pale{dark.xMin + line, dark.yMin + line, dark.xMax - line, dark.yMax - line};
-  p.Fill(Rim(pale, std::max(0.0f, radius - inset - line), line), gold);
+  p.Fill(inset(0, w * 0.5f), WithAlpha(gold, 0.35f), w * 0.25f);
+  p.Fill(inset(w * 0.16f, w * 0.34f), engine::Rgba(92, 44, 0));
+  p.Fill(inset(w * 0.34f, w * 0.16f), gold);
 }
 
 void Dim(Painter& p) {
@@ -260,7 +258,7 @@ void AddUiSprites(SpriteTable& t) {
   t.named[sprites::kBoard] = [](Painter& p, Lettering*) { Board(p); };
   t.named[sprites::kRoad] = [](Painter& p, Lettering*) { Lane(p, 0.16f, 0.26f, 0); };
   t.named[sprites::kRoadHighlight] = [](Painter& p, Lettering*) { Lane(p, 0.3f, 0.6f, 0.8f); };
-  t.named[sprites::kRoadHint] = [](Painter& p, Lettering*) { HintLane(p); };
+  t.named[sprites::kRoadHint] = [](Painter& p, Lettering*) { HintRail(p); };
   t.named[sprites::kDim] = [](Painter& p, Lettering*) { Dim(p); };
   const std::array<std::pair<const char*, engine::Color>, 5> buttons{
       {{sprites::kButtonGreen, engine::Rgba(67, 196, 99)},

@@ -4,13 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/ui/Widgets.h"
 #include "game/board/GameManager.h"
 #include "game/profile/Comfort.h"
 
 void BestRoadHint::Update(float /*dt*/) {
   const GameManager* board = GameManager::Ins;
-  if (!overlay || !board) return;
+  if (!light || !board) return;
   const bool shown = Comfort::BestRoadHinted(world()) && AtRest(*board);
   Light(*board, shown ? hint.Find(board->Game(), board->ProfileValues()) : -1);
 }
@@ -28,9 +27,6 @@ void BestRoadHint::Light(const GameManager& board, int32_t road) {
   const engine::GameObject* lane =
       known ? board.roadObjList[static_cast<size_t>(road)].Get() : nullptr;
   road_ = lane ? road : -1;
-  overlay->SetEnabled(lane != nullptr);
-  if (!lane) return;
-  engine::GameObject* obj = overlay->gameObject();
-  obj->localPosition = lane->localPosition;
-  obj->sizeDelta = lane->sizeDelta;
+  light->SetActive(lane != nullptr);
+  if (lane) light->localPosition = lane->localPosition;
 }

@@ -8,18 +8,17 @@
 
 namespace engine {
 class GameObject;
-class Image;
 }  // namespace engine
 class GameManager;
 
 // The best-road hint of the game screen. While the player has it on and the board is at rest
 // (nothing flies or settles, no item is in use, no dialog covers the board, and the board has
-// been rebuilt: the current block's preview shows), the overlay lies on the road that `hint`
-// finds for the current block; otherwise the overlay is hidden and no search runs. The overlay
-// only moves when the road changes.
+// been rebuilt: the current block's preview shows), the light lies on the road that `hint` finds
+// for the current block; otherwise the light is hidden and no search runs. The light only moves
+// when the road changes.
 class BestRoadHint : public engine::Component {
  public:
-  engine::Image* overlay = nullptr;            // placed over the road lit, in the board's frame
+  engine::GameObject* light = nullptr;         // moved onto the road lit, in the board's frame
   engine::GameObject* currentBlock = nullptr;  // the preview of the block the next tap sends
   std::vector<engine::GameObject*> covers;     // the dialogs that hide the board while shown
   players::RoadHint hint;

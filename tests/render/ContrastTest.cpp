@@ -165,22 +165,25 @@ const std::vector<ScreenState>& States() {
   return states;
 }
 
-// Draws the world's frame into `with`, and into `without` the same frame less the first picture
-// of `sprite`; returns that picture's pixels, none when the frame shows no such picture.
-std::optional<Box> DrawWithAndWithout(const engine::World& world, const std::string& sprite,
-                                      Canvas& with, Canvas& without) {
+// Draws the world's frame into `with`, and into `without` the same frame less every picture of
+// `sprite`; returns those pictures' pixels, in the frame's order.
+std::vector<Box> DrawWithAndWithout(const engine::World& world, const std::string& sprite,
+                                    Canvas& with, Canvas& without) {
   std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
   with.Clear();
   with.DrawAll(world, commands);
-  const auto picture = std::find_if(commands.begin(), commands.end(), [&](const auto& c) {
-    return c.image && c.image->sprite == sprite;
-  });
-  if (picture == commands.end()) return std::nullopt;
-  const Box box = PixelBox(world, *picture, 0);
-  commands.erase(picture);
+  std::vector<Box> boxes;
+  std::vector<engine::ui::DrawCommand> rest;
+  for (const engine::ui::DrawCommand& c : commands) {
+    if (c.image && c.image->sprite == sprite) {
+      boxes.push_back(PixelBox(world, c, 0));
+    } else {
+      rest.push_back(c);
+    }
+  }
   without.Clear();
-  without.DrawAll(world, commands);
-  return box;
+  without.DrawAll(world, rest);
+  return boxes;
 }
 
 upmerge::app::Options WindowOptions() {
@@ -320,9 +323,10 @@ TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
       const std::string path = focused->gameObject()->Path();
       if (path == first) break;
       if (first.empty()) first = path;
-      const std::optional<Box> box =
+      const std::vector<Box> rings =
           DrawWithAndWithout(run.world(), engine::ui::kFocusRingSprite, with, without);
-      ASSERT_TRUE(box);
+      ASSERT_EQ(rings.size(), 1u);
+      const Box* box = &rings[0];
       int changed = 0, standing = 0;
       for (int y = box->y0; y < box->y1; ++y) {
         for (int x = box->x0; x < box->x1; ++x) {
@@ -339,10 +343,9 @@ TEST_P(ContrastTest, TheFocusRingStandsOutOnEveryButton) {
   EXPECT_TRUE(report.str().empty()) << "rings with too little of them at 3:1\n" << report.str();
 }
 
-// The best-road hint's frame stands out from what it lies on by 3:1 all along its road, over an
-// empty lane and over a full road's blocks: on nearly every row of the road lit (its rounded ends
-// left aside), each side holds a pixel that differs that much from the same frame drawn without
-// the hint.
+// The best-road hint's rails stand out from what they lie on by 3:1 all along the road, over an
+// empty lane and over a full road's blocks: on nearly every row of each rail (its rounded ends
+// left aside), a pixel differs that much from the same frame drawn without the hint.
 TEST_P(ContrastTest, TheBestRoadHintStandsOutAllAlongItsRoad) {
   constexpr double kLeastHintContrast = 3.0;
   constexpr double kLeastRowShare = 0.9;
@@ -363,25 +366,26 @@ TEST_P(ContrastTest, TheBestRoadHintStandsOutAllAlongItsRoad) {
   for (const ScreenState& state : states) {
     driver_test::SessionFixture run(WindowOptions());
     BringUp(run, look, state);
-    const std::optional<Box> box =
+    const std::vector<Box> rails =
         DrawWithAndWithout(run.world(), sprites::kRoadHint, with, without);
-    ASSERT_TRUE(box) << state.name << ": no road is lit";
-    const int quarter = (box->x1 - box->x0) / 4;
-    auto stands = [&](int y, int x0, int x1) {
-      for (int x = x0; x < x1; ++x) {
-        if (Contrast(with.At(x, y), without.At(x, y)) >= kLeastHintContrast) return true;
-      }
-      return false;
-    };
+    ASSERT_EQ(rails.size(), 2u) << state.name << ": no road is lit";
     int rows = 0, standing = 0;
-    for (int y = box->y0 + quarter; y < box->y1 - quarter; ++y) {
-      ++rows;
-      standing += stands(y, box->x0, box->x0 + quarter) && stands(y, box->x1 - quarter, box->x1);
+    for (const Box& rail : rails) {
+      const int end = rail.x1 - rail.x0;  // the rounded ends, left aside
+      for (int y = rail.y0 + end; y < rail.y1 - end; ++y) {
+        ++rows;
+        for (int x = rail.x0; x < rail.x1; ++x) {
+          if (Contrast(with.At(x, y), without.At(x, y)) >= kLeastHintContrast) {
+            ++standing;
+            break;
+          }
+        }
+      }
     }
     const double share = rows > 0 ? static_cast<double>(standing) / rows : 0;
     if (share < kLeastRowShare) report << "  " << state.name << ": " << share << "\n";
   }
-  EXPECT_TRUE(report.str().empty()) << "hints with too few rows at 3:1\n" << report.str();
+  EXPECT_TRUE(report.str().empty()) << "hint rails with too few rows at 3:1\n" << report.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ContrastTest,

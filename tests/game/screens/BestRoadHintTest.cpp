@@ -2,7 +2,6 @@
 #include <string>
 
 #include "GameScreenFixture.h"
-#include "engine/ui/Widgets.h"
 #include "game/players/ExpertPlayer.h"
 #include "game/profile/Comfort.h"
 #include "game/screens/BestRoadHint.h"
@@ -23,7 +22,7 @@ struct BestRoadHintTest : GameScreenFixture {
     OpenScreen(saved, 100);
     hint = tw->Find("bestRoadHint")->GetComponent<BestRoadHint>();
   }
-  bool Lit() const { return hint->overlay->IsEnabled(); }
+  bool Lit() const { return hint->light->ActiveSelf(); }
   // The expert's road on the game as the screen holds it.
   int32_t ExpertsRoad() const {
     GameModel game = board->Game();
@@ -62,7 +61,7 @@ TEST_F(BestRoadHintTest, LightsTheExpertsRoadForTheCurrentBlock) {
     EXPECT_EQ(Lit(), c.road >= 0) << c.what;
     if (c.road < 0) continue;
     const engine::GameObject* road = board->roadObjList[static_cast<size_t>(c.road)].Get();
-    EXPECT_EQ(hint->overlay->gameObject()->localPosition.x, road->localPosition.x) << c.what;
+    EXPECT_EQ(hint->light->localPosition.x, road->localPosition.x) << c.what;
   }
 }
 
