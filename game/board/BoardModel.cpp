@@ -116,10 +116,13 @@ bool BoardModel::IsMoving(uint32_t id) const {
   return block && block->isMoving;
 }
 
+// The cheap tests first: most boards have a road with room, and the test runs at every count.
 bool BoardModel::IsGameOver(float current) const {
-  if (Settling()) return false;
   for (const auto& road : roads_) {
     if (!road.full()) return false;
+  }
+  if (Settling()) return false;
+  for (const auto& road : roads_) {
     for (const auto& entry : road) {
       if (!entry) return false;
     }

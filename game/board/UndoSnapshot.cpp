@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "game/board/BoardModel.h"
+#include "game/profile/BlockTiers.h"
 #include "game/profile/StoreWrite.h"
 #include "game/profile/UtilsLists.h"
 
@@ -18,19 +19,12 @@ constexpr const char* kCurrent = "undoCurBlockNumber";
 constexpr const char* kNext = "undoNextBlockNumber";
 constexpr const char* kGameHighest = "undoCurGameHighestNumber";
 constexpr const char* kBasePow = "undoBaseNumber";
-constexpr int32_t kMaxBasePow = 7;
-
-bool BlockValue(float v) {
-  int exponent = 0;
-  return std::isfinite(v) && v >= 2 && std::frexp(v, &exponent) == 0.5f;
-}
-
-// A road of the saved layout: the single value 0 (empty), or up to seven finite values of at
-// least 2 (a block's value with its pending steps).
+// A road of the saved layout: the single value 0 (empty), or up to seven block values (a
+// block's value with its pending steps, a power of two as well).
 bool SoundRoad(const std::vector<float>& road) {
   if (road.size() == 1 && road[0] == 0) return true;
   return road.size() <= BoardModel::kRowCount &&
-         std::all_of(road.begin(), road.end(), [](float v) { return std::isfinite(v) && v >= 2; });
+         std::all_of(road.begin(), road.end(), tiers::IsBlockValue);
 }
 
 }  // namespace
@@ -38,8 +32,9 @@ bool SoundRoad(const std::vector<float>& road) {
 bool UndoSnapshot::Sound() const {
   return board.size() == BoardModel::kRoadCount &&
          std::all_of(board.begin(), board.end(), SoundRoad) && std::isfinite(score) && score >= 0 &&
-         BlockValue(current) && BlockValue(next) && BlockValue(gameHighest) && basePow >= 1 &&
-         basePow <= kMaxBasePow;
+         tiers::IsBlockValue(current) && tiers::IsBlockValue(next) &&
+         tiers::IsBlockValue(gameHighest) && basePow >= tiers::kMinBasePow &&
+         basePow <= tiers::kMaxBasePow;
 }
 
 std::optional<UndoSnapshot> UndoSnapshot::Load(const engine::PrefsStore& store, engine::Log* log) {

@@ -55,6 +55,22 @@ inline float DealtValue(int32_t basePow, int32_t r) {
   return std::ldexp(1.0f, std::clamp(basePow, kMinBasePow, kMaxBasePow) + r);
 }
 
+// The highest power of two a block may take: the stored values the game reads are 2 to 2^60.
+constexpr int32_t kHighestPow = 60;
+
+// The power of two of a block value (1 for 2 up to kHighestPow), or -1 for a value that is no
+// block's: not a power of two, below 2, above 2^60, or not finite.
+inline int32_t PowerOf(float v) {
+  int exponent = 0;
+  if (!std::isfinite(v) || std::frexp(v, &exponent) != 0.5f) return -1;
+  const int32_t pow = exponent - 1;
+  return pow >= 1 && pow <= kHighestPow ? pow : -1;
+}
+
+inline bool IsBlockValue(float v) {
+  return PowerOf(v) > 0;
+}
+
 // The smallest value a block may keep on a board of `basePow`.
 inline float AreaFloor(int32_t basePow) {
   return std::ldexp(1.0f, basePow);

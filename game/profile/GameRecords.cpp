@@ -13,11 +13,8 @@ bool Score(float v) {
 }  // namespace
 
 int32_t GameRecords::TierOf(float highest) {
-  if (!std::isfinite(highest) || highest < 2) return -1;
-  int exponent = 0;
-  if (std::frexp(highest, &exponent) != 0.5f) return -1;  // not a power of two
-  const int32_t tier = exponent - 2;
-  return tier <= kMaxTier ? tier : -1;
+  const int32_t pow = tiers::PowerOf(highest);
+  return pow > 0 ? pow - 1 : -1;
 }
 
 void GameRecords::MoveHighest(float from, float to) {

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/profile/BlockTiers.h"
+
 // The player's records over the games played: a plain value that the profile keeps, stores and
 // the records dialog shows. A game counts once, when it ends: at game over, or when a new game is
 // started over it. A game that goes on after its game over (an undo, an item) keeps its one
 // entry, which its next end amends.
 struct GameRecords {
-  static constexpr size_t kKeptScores = 50;    // the scores kept, the latest last
-  static constexpr size_t kMeanOf = 20;        // the mean is of this many latest scores
-  static constexpr int32_t kMaxTier = 127;     // highest blocks are counted up to 2^128
+  static constexpr size_t kKeptScores = 50;  // the scores kept, the latest last
+  static constexpr size_t kMeanOf = 20;      // the mean is of this many latest scores
+  static constexpr int32_t kMaxTier = tiers::kHighestPow - 1;  // counted up to 2^60
   static constexpr double kIdleSeconds = 120;  // a longer pause between moves is not play
 
   int32_t gamesPlayed = 0;

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/CommonFuncLanguage.h"
+#include "game/profile/BlockTiers.h"
 #include "game/profile/Comfort.h"
 #include "game/profile/DailyStamp.h"
 #include "game/profile/ItemPrices.h"
@@ -46,16 +47,10 @@ int32_t StoredDiamonds(const engine::PrefsStore& store) {
   return std::max(store.GetInt("diamondCnt", 350), 0);
 }
 
-// A value the game deals or merges to: a power of two from 2 to 2^60.
-bool IsBlockValue(float v) {
-  int exponent = 0;
-  return std::isfinite(v) && std::frexp(v, &exponent) == 0.5f && exponent >= 2 && exponent <= 61;
-}
-
 // A stored current or next block value, or `dealt` in place of one that no game writes.
 float StoredBlockNumber(const engine::PrefsStore& store, const std::string& key, float dealt) {
   const float stored = store.GetFloat(key, dealt);
-  return IsBlockValue(stored) ? stored : dealt;
+  return tiers::IsBlockValue(stored) ? stored : dealt;
 }
 
 // The stored board with every entry that is neither a block value nor the empty-road mark 0
@@ -64,7 +59,7 @@ std::vector<std::vector<float>> StoredBoard(const engine::PrefsStore& store) {
   std::vector<std::vector<float>> roads = Utils::Get2DFloatList(store, "blockInfoList");
   for (std::vector<float>& road : roads) {
     road.erase(std::remove_if(road.begin(), road.end(),
-                              [](float v) { return v != 0 && !IsBlockValue(v); }),
+                              [](float v) { return v != 0 && !tiers::IsBlockValue(v); }),
                road.end());
   }
   return roads;
