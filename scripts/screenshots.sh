@@ -93,6 +93,18 @@ $busy_board
 screenshot docs/tablet.png
 SCRIPT
 
+# The best road lit on the busy board, by Day, and by Night with the colour-vision-safe blocks.
+window=360x640 shoot en --scene GameScene <<SCRIPT
+pref set int bestRoadHint 1
+$busy_board
+screenshot docs/best-road.png
+pref set int theme 1
+pref set int blockPalette 1
+load GameScene
+wait 1
+screenshot docs/best-road-night.png
+SCRIPT
+
 shoot ja --scene MainScene <<'SCRIPT'
 wait 0.5
 reward fail
