@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -96,18 +97,35 @@ void BaseCfg::ForEachRecord(engine::World& world, const std::string& path,
     log.Error("config table " + path + " is empty or missing");
     return;
   }
-  // Ordered, so that the records of an object come in file order.
-  const auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The keys of an object of records as the file lists them, so that its records come in file
+  // order (a repeated key keeps its first place, and its last record, as a parser does).
+  std::vector<std::string> keys;
+  const auto noteKey = [&keys](int depth, nlohmann::json::parse_event_t event,
+                               const nlohmann::json& parsed) {
+    if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
+      keys.push_back(parsed.get<std::string>());
+    }
+    return true;
+  };
+  const nlohmann::json doc = nlohmann::json::parse(text, noteKey, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !(doc.is_array() || doc.is_object())) {
     log.Error("config table " + path + " is not a JSON array or object of records");
     return;
   }
   int32_t number = 0;
-  for (const auto& record : doc) {
+  const auto addOne = [&](const nlohmann::json& record) {
     ++number;
-    if (const char* fault = add(nlohmann::json(record))) {
+    if (const char* fault = add(record)) {
       log.Error("config table " + path + ": skipped record " + std::to_string(number) + " (" +
                 fault + "): " + record.dump());
     }
+  };
+  if (doc.is_array()) {
+    for (const nlohmann::json& record : doc) addOne(record);
+    return;
+  }
+  std::set<std::string> seen;
+  for (const std::string& key : keys) {
+    if (seen.insert(key).second) addOne(doc.at(key));
   }
 }
