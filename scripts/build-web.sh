@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Node may come from elsewhere than Debian (it need not be its package).
-packages=(cmake ninja-build nlohmann-json3-dev emscripten zopfli)
+packages=(cmake ninja-build nlohmann-json3-dev emscripten binaryen zopfli)
 command -v node >/dev/null || packages+=(nodejs)
 scripts/install-missing.sh "${packages[@]}"
 
