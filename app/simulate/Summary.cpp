@@ -74,8 +74,10 @@ nlohmann::ordered_json Summary(const RunFigures& figures, const RunFacts& run,
   summary["firstSeed"] = setup.seed;
   summary["startTier"] = setup.startTier;
   summary["startValue"] = nullptr;  // the start-from chooser closed
+  summary["startPrice"] = 0;
   if (setup.startOffer) {
     summary["startValue"] = static_cast<int64_t>(kStartOffers[*setup.startOffer].value);
+    summary["startPrice"] = kStartOffers[*setup.startOffer].price;
   }
   const auto all = {"mean", "min", "p10", "p50", "p90", "max"};
   summary["score"] = Spread(figures.score, all);

@@ -156,6 +156,7 @@ TEST(SimulatorProgram, ComparesRunsFromTheirFolders) {
   const nlohmann::json summary =
       nlohmann::json::parse(store_test::ReadBytes(dir.Path() / "greedy" / "summary.json"));
   EXPECT_EQ(summary["startValue"], 1024);
+  EXPECT_EQ(summary["startPrice"], 150);
   EXPECT_GE(summary["highestBlock"]["min"], 1024);
   const auto run = program_test::RunProgram("--compare " + dir / "random" + " " + dir / "greedy" +
                                             " --out " + dir / "both");
