@@ -8,13 +8,12 @@
 #include "engine/GameTime.h"
 #include "engine/Random.h"
 #include "game/board/GameModel.h"
-#include "game/profile/UtilsLists.h"
+#include "game/profile/StoredGame.h"
 
 namespace upmerge::app {
 namespace {
 
 constexpr int kMaxFramesToRest = 100000;  // far beyond the longest chain
-constexpr int32_t kStartDiamonds = 350;
 // The game screen restores the saved board a tenth of a second after its first frame, and the
 // start-from chooser is up by half a second.
 constexpr double kRestoreAt = 0.1 + engine::SecondsOf(engine::kFrameTicks);
@@ -32,7 +31,7 @@ std::vector<std::pair<std::string, engine::PrefValue>> StartTierValues(int32_t t
 // The diamonds a bought start needs when a fresh store's fall short of its price.
 std::vector<std::pair<std::string, engine::PrefValue>> StartOfferValues(
     std::optional<size_t> offer) {
-  if (!offer || kStartOffers[*offer].price <= kStartDiamonds) return {};
+  if (!offer || kStartOffers[*offer].price <= StoredGame::kStartDiamonds) return {};
   return {{"diamondCnt", kStartOffers[*offer].price}};
 }
 
@@ -76,27 +75,24 @@ class Player {
  private:
   using Reports = GameModel::Reports;
 
-  // What the profile loads from the store (its two deals drawn whether stored or not, then
-  // the advert bonus's draw), and the saved board restored on its frame.
+  // What the profile loads from the store, and the saved board restored on its frame.
   void Start(const engine::PrefsStore& stored) {
+    const StoredGame loaded = StoredGame::Load(stored, random_);
     GameValues values;
-    values.basePow = stored.GetInt("baseNumber", 1);
-    values.gameHighest = stored.GetFloat("curGameHighestNumber", 2);
-    values.diamonds = std::max(stored.GetInt("diamondCnt", kStartDiamonds), 0);
-    values.hammerUses = stored.GetInt("curGameHammerCnt", 0);
-    values.changeUses = stored.GetInt("curGameChangeitemCnt", 0);
+    values.basePow = loaded.basePow;
+    values.gameHighest = loaded.gameHighest;
+    values.diamonds = loaded.diamonds;
+    values.hammerUses = loaded.hammerUses;
+    values.changeUses = loaded.changeUses;
+    values.current = loaded.current;
+    values.next = loaded.next;
     game_.SetValues(values);
-    values.current = stored.GetFloat("curBlockNumber", game_.Deal(deal_));
-    values.next = stored.GetFloat("nextBlockNumber", game_.Deal(deal_));
-    random_.Range(40, 61);
-    game_.SetValues(values);
-    float score = stored.GetFloat("curScore", 0);
+    float score = loaded.score;
     while (now_ < kRestoreAt) Frame();
     Reports& reports = Fresh();
     for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-      const auto saved = Utils::Get2DFloatList(stored, "blockInfoList");
-      if (road >= static_cast<int32_t>(saved.size())) break;
-      for (float v : saved[static_cast<size_t>(road)]) {
+      if (road >= static_cast<int32_t>(loaded.board.size())) break;
+      for (float v : loaded.board[static_cast<size_t>(road)]) {
         if (v != 0) game_.Place(road, v, false, now_, reports);
       }
     }

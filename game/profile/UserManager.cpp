@@ -7,12 +7,12 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/config/CommonFuncLanguage.h"
-#include "game/profile/BlockTiers.h"
 #include "game/profile/Comfort.h"
 #include "game/profile/DailyStamp.h"
 #include "game/profile/ItemPrices.h"
 #include "game/profile/RecordsStore.h"
 #include "game/profile/StoreWrite.h"
+#include "game/profile/StoredGame.h"
 #include "game/profile/UtilsFramework.h"
 #include "game/profile/UtilsLists.h"
 
@@ -36,35 +36,6 @@ std::string DiamondMilestone(int64_t oldCnt, int64_t newCnt) {
   return newCnt >= threshold ? "Diamond" + std::to_string(threshold) : "";
 }
 
-// Stored numbers that no game writes read as 0, whichever store holds them: a score that is
-// not a finite number of at least 0 (a NaN best could never be beaten), and negative diamonds.
-float StoredScore(const engine::PrefsStore& store, const std::string& key) {
-  const float score = store.GetFloat(key, 0);
-  return std::isfinite(score) && score >= 0 ? score : 0;
-}
-
-int32_t StoredDiamonds(const engine::PrefsStore& store) {
-  return std::max(store.GetInt("diamondCnt", 350), 0);
-}
-
-// A stored current or next block value, or `dealt` in place of one that no game writes.
-float StoredBlockNumber(const engine::PrefsStore& store, const std::string& key, float dealt) {
-  const float stored = store.GetFloat(key, dealt);
-  return tiers::IsBlockValue(stored) ? stored : dealt;
-}
-
-// The stored board with every entry that is neither a block value nor the empty-road mark 0
-// left out, so that no such entry becomes a block.
-std::vector<std::vector<float>> StoredBoard(const engine::PrefsStore& store) {
-  std::vector<std::vector<float>> roads = Utils::Get2DFloatList(store, "blockInfoList");
-  for (std::vector<float>& road : roads) {
-    road.erase(std::remove_if(road.begin(), road.end(),
-                              [](float v) { return v != 0 && !tiers::IsBlockValue(v); }),
-               road.end());
-  }
-  return roads;
-}
-
 }  // namespace
 
 engine::PrefsStore& UserManager::Store() const {
@@ -73,16 +44,18 @@ engine::PrefsStore& UserManager::Store() const {
 
 void UserManager::Start() {
   LoadAll();
-  RefreshAddDiamond();
+  OnRefreshAddDiamondEvent.Raise();
   Utils::DelayToInvokeDo(
       *this, [this] { RefreshDailyQuestInfo(); }, 0.1f);
 }
 
-// Every read is synchronous, so each value is in place before the next one is read; the block
-// value defaults are drawn with the base power loaded just before them.
+// Every read is synchronous, so each value is in place before the next one is read; the game in
+// progress comes from the one loader the simulator starts from too.
 void UserManager::LoadAll() {
   const engine::PrefsStore& store = Store();
-  curGameHighestNumber = store.GetFloat("curGameHighestNumber", 2);
+  StoredGame game;
+  game.LoadHighest(store);
+  curGameHighestNumber = game.gameHighest;
   languageID = CommonFunc::GetUseLanguage(world());
   isEffectOn = store.GetInt("isEffectOn", 1) == 1;
   isShakeOn = store.GetInt("isShakeOn", 1) == 1;
@@ -91,15 +64,17 @@ void UserManager::LoadAll() {
   lastSignUpTime = store.GetString("lastSignUpTime", "");
   signUpDayCnt = store.GetInt("signUpDayCnt", 0);
   curHighBlockNumber = store.GetFloat("curHighBlockNumber", 2);
-  curGameHammerCnt = store.GetInt("curGameHammerCnt", 0);
-  curGameChangeitemCnt = store.GetInt("curGameChangeitemCnt", 0);
-  baseNumberPowCnt = store.GetInt("baseNumber", 1);
-  diamondCnt = StoredDiamonds(store);
-  highestScore = StoredScore(store, "highestScore");
-  curScore = StoredScore(store, "curScore");
-  curBlockNumber = StoredBlockNumber(store, "curBlockNumber", GenBlockNumber());
-  nextBlockNumber = StoredBlockNumber(store, "nextBlockNumber", GenBlockNumber());
-  blockInfoList = StoredBoard(store);
+  game.LoadRest(store, *world().services().random);
+  curGameHammerCnt = game.hammerUses;
+  curGameChangeitemCnt = game.changeUses;
+  baseNumberPowCnt = game.basePow;
+  diamondCnt = game.diamonds;
+  highestScore = game.bestScore;
+  curScore = game.score;
+  curBlockNumber = game.current;
+  nextBlockNumber = game.next;
+  blockInfoList = game.board;
+  addDiamondCnt = game.advertBonus;
   Comfort::Load(world());
   records = RecordsStore::Load(store, &world().log());
   tierOffered_ = std::clamp(store.GetInt("undoTierOffered", 0), 0, 7);
@@ -136,7 +111,7 @@ void UserManager::ChangeCurScore(float score) {
 }
 
 void UserManager::RefreshAddDiamond() {
-  addDiamondCnt = world().services().random->Range(40, 61);
+  addDiamondCnt = DrawAdvertBonus(*world().services().random);
   OnRefreshAddDiamondEvent.Raise();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/profile/BlockTiers.h"
 #include "game/profile/StoreWrite.h"
+#include "game/profile/StoredGame.h"
 #include "game/profile/UserManager.h"
 
 namespace {
@@ -24,8 +25,7 @@ constexpr Milestone kMilestones[] = {
 }  // namespace
 
 float UserManager::GenBlockNumber() {
-  return tiers::DealtValue(baseNumberPowCnt,
-                           world().services().random->Range(0, tiers::kDealtPowSpan));
+  return DealBlock(baseNumberPowCnt, *world().services().random);
 }
 
 void UserManager::SendHighBlockMilestone(float h) const {
