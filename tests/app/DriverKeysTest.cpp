@@ -17,6 +17,10 @@ const std::string kSettings = kMenu + "tap OnSettingBtn\nwait 0.5\n";
 const std::string kWatchAd = kMenu + "tap OnAddDiamond\nwait 0.5\n";
 const std::string kChooser = "load GameScene\nwait 1\n";
 const std::string kGame = kChooser + "tap startFromBox/Panel/OnExitBtn\nwait 0.5\n";
+const std::string kTierRisen =
+    "pref board 2048 - - - -\npref set float curScore 2048\npref set float curBlockNumber 2048\n"
+    "load GameScene\nwait 0.5\ntap Road0\nwait 1.2\n";
+const std::string kTierRisenLastPanel = kTierRisen + "key Escape\nwait 0.5\n";
 const std::string kRecords = kMenu + "tap OnRecordsBtn\nwait 0.5\n";
 const std::string kResetQuestion = kRecords + "tap OnResetBtn\nwait 0.5\n";
 const std::string kDeadBoard =
@@ -95,6 +99,11 @@ TEST(DriverKeys, TabGoesRoundTheButtonsOfWhatIsOnTop) {
        kGame + "tap OnNewGameBtn\nwait 0.5\n",
        "restartBox",
        {"OnSureBtn", "OnNoBtn"}},
+      {"tier risen: the bonus", kTierRisen, "greatJob", {"OnClaimBtn", "OnGreatJobExitBtn"}},
+      {"tier risen: the new smallest value",
+       kTierRisenLastPanel,
+       "Excellent",
+       {"OnExcellentExitBtn"}},
       {"game over: the item offer", kDeadBoard, "useItemHint", {"Face", "Face", "OnNoUseItemBtn"}},
       {"game over: a new game?",
        kDeadBoard + "tap OnNoUseItemBtn\nwait 0.5\n",
@@ -145,6 +154,8 @@ TEST(DriverKeys, EscapeGoesBack) {
       {"reset question", kResetQuestion, "MainScene", {"recordsBox"}},
       {"start-from chooser", kChooser, "GameScene", {}},
       {"restart question", kGame + "tap OnNewGameBtn\nwait 0.5\n", "GameScene", {}},
+      {"tier risen: the bonus", kTierRisen, "GameScene", {"ChangeBlockAreaBox"}},
+      {"tier risen: the new smallest value", kTierRisenLastPanel, "GameScene", {}},
       {"game over: the item offer", kDeadBoard, "GameScene", {"gameOverBox"}},
       {"game screen", kGame, "MainScene", {}},
   };
