@@ -14,6 +14,7 @@
 #include "game/config/WordIds.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/BaseAudioMgr.h"
+#include "game/profile/BlockTiers.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/ShowHide.h"
 
@@ -33,10 +34,10 @@ int32_t RateAt(float a) {
   return 0;
 }
 
-// Piece `i` of a panel shows 2^power; a list shorter than the panel's three pieces is tolerated.
-void ShowPiece(const std::vector<engine::GameObject*>& pieces, size_t i, int32_t power) {
+// Piece `i` of a panel shows `value`; a list shorter than the panel's three pieces is tolerated.
+void ShowPiece(const std::vector<engine::GameObject*>& pieces, size_t i, float value) {
   BlockItem* block = i < pieces.size() ? BlockItem::Of(pieces[i]) : nullptr;
-  if (block) block->ChangeNumber(static_cast<float>(std::pow(2.0, power)));
+  if (block) block->ChangeNumber(value);
 }
 
 }  // namespace
@@ -58,17 +59,21 @@ void ChangeBlockAreaBox::ShowPanel(bool first) {
   SetShown(Excellent, !first);
 }
 
-// The board now deals 2^p up to 2^(p+5).
+// The range the board deals now, from the tier table: the first panel shows its largest value
+// between its halves and its double, the second its smallest between the value that goes (if
+// any) and its double.
 void ChangeBlockAreaBox::ShowBlocks() {
   const int32_t p = engine::Need(UserManager::Ins).baseNumberPowCnt;
-  ShowPiece(greatJobBlockList, 0, p + 5);
-  ShowPiece(greatJobBlockList, 1, p + 4);
-  ShowPiece(greatJobBlockList, 2, p + 6);
-  ShowPiece(excellentBlockList, 0, p);
-  const bool hasSmaller = std::pow(2.0, p) > 2;
+  const float largest = tiers::DealtValue(p, tiers::kDealtPowSpan - 1);
+  const float smallest = tiers::DealtValue(p, 0);
+  ShowPiece(greatJobBlockList, 0, largest);
+  ShowPiece(greatJobBlockList, 1, largest / 2);
+  ShowPiece(greatJobBlockList, 2, largest * 2);
+  ShowPiece(excellentBlockList, 0, smallest);
+  const bool hasSmaller = smallest > 2;
   if (excellentBlockList.size() > 1) SetShown(excellentBlockList[1], hasSmaller);
-  if (hasSmaller) ShowPiece(excellentBlockList, 1, p - 1);
-  ShowPiece(excellentBlockList, 2, p + 1);
+  if (hasSmaller) ShowPiece(excellentBlockList, 1, smallest / 2);
+  ShowPiece(excellentBlockList, 2, smallest * 2);
 }
 
 // One swing at a time: a swing left running by an earlier showing is stopped first.
