@@ -17,9 +17,10 @@ namespace {
 // The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
 constexpr int kValuesAhead = 17;
 
-std::unique_ptr<engine::World> Inert(const engine::World& like, const engine::SceneBuilder& build) {
+std::unique_ptr<engine::World> Inert(const engine::ScreenInfo& screen,
+                                     const engine::SceneBuilder& build) {
   auto world = std::make_unique<engine::World>(engine::Services{});
-  world->SetScreen(like.Screen());
+  world->SetScreen(screen);
   world->BuildInert(build);
   return world;
 }
@@ -34,11 +35,22 @@ void AddTexts(const engine::World& world, std::vector<engine::ui::DrawCommand>& 
 
 }  // namespace
 
-NextScreens::NextScreens(const engine::World& like)
-    : menu_(Inert(like, scenes::BuildMainScene)), game_(Inert(like, scenes::BuildGameScene)) {
+NextScreens::NextScreens(const engine::World& like) : screen_(like.Screen()) {}
+
+bool NextScreens::Build() {
+  if (!menu_) {
+    menu_ = Inert(screen_, scenes::BuildMainScene);
+    return false;
+  }
+  if (!game_) {
+    game_ = Inert(screen_, scenes::BuildGameScene);
+    return false;
+  }
+  if (blocks_) return true;
+  blocks_ = true;
   // The board's blocks are made as they are dealt: these stand for them, one for each value.
   engine::GameObject* board = game_->Find("chessBorad");
-  if (!board) return;
+  if (!board) return true;
   game_->BuildInert([&](engine::World& w) {
     for (int k = 0; k < kValuesAhead; ++k) {
       engine::GameObject* block = scenes::BuildBlockPiece(w, board, false);
@@ -47,6 +59,7 @@ NextScreens::NextScreens(const engine::World& like)
       }
     }
   });
+  return false;
 }
 
 NextScreens::~NextScreens() = default;

@@ -24,14 +24,19 @@ class NextScreens {
   NextScreens(const NextScreens&) = delete;
   NextScreens& operator=(const NextScreens&) = delete;
 
+  // Builds the next of its parts (the menu, the game screen, the blocks on its board), each a
+  // good part of a frame's work on a phone; whether all are built. Call until it says so.
+  bool Build();
   // Their sprites at their sizes in `viewport`, each once.
   std::vector<SpriteRequest> Sprites(const Viewport& viewport) const;
   // Their texts as they are drawn, shown and hidden ones alike (the block values among them).
   std::vector<engine::ui::DrawCommand> Texts() const;
 
  private:
+  engine::ScreenInfo screen_;
   std::unique_ptr<engine::World> menu_;
   std::unique_ptr<engine::World> game_;
+  bool blocks_ = false;
 };
 
 }  // namespace upmerge::render

@@ -76,9 +76,13 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
   return out;
 }
 
+bool PaintAhead::Listed(const engine::World& world, const Viewport& viewport) const {
+  return listed_ && world.SceneName() == scene_ && viewport == view_;
+}
+
 void PaintAhead::List(const engine::World& world, const Viewport& viewport,
                       const std::function<std::vector<SpriteRequest>()>& list) {
-  if (listed_ && world.SceneName() == scene_ && viewport == view_) return;
+  if (Listed(world, viewport)) return;
   pending_ = list();
   next_ = 0;
   listed_ = true;
@@ -91,9 +95,10 @@ PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
                        const SetText& setText) {
-  if (world.SceneName() == kLoadingScene) {
+  if (world.SceneName() == kLoadingScene && !Listed(world, viewport)) {
+    if (!nextScreens_) nextScreens_ = std::make_unique<NextScreens>(world);
+    if (!nextScreens_->Build()) return;  // a part a frame
     List(world, viewport, [&] {
-      nextScreens_ = std::make_unique<NextScreens>(world);
       texts_ = setText ? nextScreens_->Texts() : std::vector<engine::ui::DrawCommand>{};
       nextText_ = 0;
       return nextScreens_->Sprites(viewport);

@@ -66,13 +66,17 @@ class PaintAhead {
   // (at least one); once they are all painted, sets the hidden texts through `setText`, if given.
   void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
             const SetText& setText = nullptr);
-  // How many sprites, and texts of the next screens, are still to paint or set.
-  size_t Left() const { return pending_.size() - next_ + texts_.size() - nextText_; }
+  // How much is still to do: the sprites and the next screens' texts left, and one more while
+  // the next screens are still being built or painted.
+  size_t Left() const {
+    return pending_.size() - next_ + texts_.size() - nextText_ + (nextScreens_ ? 1 : 0);
+  }
 
  private:
   // Lists `list()` as what is to paint unless it was listed for this screen and view.
   void List(const engine::World& world, const Viewport& viewport,
             const std::function<std::vector<SpriteRequest>()>& list);
+  bool Listed(const engine::World& world, const Viewport& viewport) const;
   void EndNextScreens();
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.

@@ -84,18 +84,25 @@ engine::Color Painter::At(int x, int y) const {
 }
 
 std::vector<uint8_t> Painter::ToRgba() const {
-  std::vector<uint8_t> bytes(pixels_.size() * 4, 0);
-  uint8_t* out = bytes.data();
-  for (const engine::Color& p : pixels_) {
+  std::vector<uint8_t> bytes(pixels_.size() * 4);
+  RowsToRgba(0, height_, bytes.data());
+  return bytes;
+}
+
+void Painter::RowsToRgba(int from, int to, uint8_t* out) const {
+  const auto row = [this](int y) { return static_cast<size_t>(y) * static_cast<size_t>(width_); };
+  for (size_t i = row(std::max(from, 0)), end = row(std::min(to, height_)); i < end; ++i) {
+    const engine::Color& p = pixels_[i];
     if (p.a > 0) {
       out[0] = ToByte(p.r / p.a);
       out[1] = ToByte(p.g / p.a);
       out[2] = ToByte(p.b / p.a);
       out[3] = ToByte(p.a);
+    } else {
+      out[0] = out[1] = out[2] = out[3] = 0;
     }
     out += 4;
   }
-  return bytes;
 }
 
 }  // namespace upmerge::render

@@ -43,6 +43,8 @@ class Painter {
   // The pixels as bytes, four a pixel in the order red, green, blue, alpha (straight alpha),
   // row-major from the top: what an RGBA32 surface or a browser's image data holds.
   std::vector<uint8_t> ToRgba() const;
+  // The same for the rows from `from` up to (not with) `to`, written to `out`.
+  void RowsToRgba(int from, int to, uint8_t* out) const;
 
  private:
   void Blend(int x, int y, engine::Color c, float coverage);

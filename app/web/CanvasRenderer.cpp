@@ -1,5 +1,7 @@
 #include "app/web/CanvasRenderer.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -115,14 +117,42 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
                      static_cast<int>(clip.size() / 2));
 }
 
+bool CanvasRenderer::PaintSprites(const engine::World& world,
+                                  const std::vector<engine::ui::DrawCommand>& commands,
+                                  const render::Viewport& viewport, double ms) {
+  look_ = render::LookOf(world);
+  const engine::Affine toPixels = render::CanvasToViewport(world, viewport);
+  const double start = emscripten_get_now();
+  for (const engine::ui::DrawCommand& command : commands) {
+    const engine::Image* image = command.image;
+    if (!image || image->sprite.empty() || image->color.a <= 0) continue;
+    if (render::PlainColour(image->sprite, image->color)) continue;
+    const render::PixelSize size = render::SpriteSizeFor(command, toPixels * command.toCanvas);
+    if (size.width == 0) continue;
+    const double spent = emscripten_get_now() - start;
+    if (spent >= ms || !Prepaint({image->sprite, size.width, size.height}, ms - spent)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CanvasRenderer::Prepaint(const render::SpriteRequest& request, double ms) {
   const render::PixelSize size = PaintedSize(request.sprite, {request.width, request.height});
   const std::string key = render::SpriteKey(request.sprite, size.width, size.height, look_);
   if (sprites_.Has(key)) return true;
-  std::optional<render::Painter> painted =
-      ahead_.Paint({request.sprite, size.width, size.height}, look_, &lettering_, ms);
-  if (!painted) return false;
-  sprites_.Keep(key, [&] { return std::move(*painted); });
+  // The canvas takes each band as it is painted, so that no frame writes a whole large sprite.
+  const render::SpriteRequest painted{request.sprite, size.width, size.height};
+  if (!ahead_.Painting(painted, look_)) {
+    if (aheadId_) upmerge_sprite_delete(aheadId_);  // a sprite left half painted
+    aheadId_ = sprites_.NewId();
+  }
+  const auto rows = [&](int from, int to, const uint8_t* rgba) {
+    upmerge_sprite_rows(aheadId_, size.width, size.height, from, to - from, rgba);
+  };
+  if (!ahead_.Paint(painted, look_, &lettering_, ms, rows)) return false;
+  sprites_.Adopt(key, aheadId_);
+  aheadId_ = 0;
   return true;
 }
 

@@ -30,6 +30,11 @@ class CanvasRenderer {
   // over the rest of the canvas.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const render::Viewport& viewport);
+  // Paints the sprites that `commands` draw and that are not painted yet, for about `ms`
+  // milliseconds (a large one in bands over several calls); whether they are all painted.
+  bool PaintSprites(const engine::World& world,
+                    const std::vector<engine::ui::DrawCommand>& commands,
+                    const render::Viewport& viewport, double ms);
   // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
   // in bands over several calls; kept until a frame draws it. Whether it is painted.
   bool Prepaint(const render::SpriteRequest& request, double ms);
@@ -44,6 +49,7 @@ class CanvasRenderer {
   CanvasLettering lettering_;
   SpriteCanvases sprites_;
   render::BandedPaint ahead_;  // the sprite being painted ahead
+  int aheadId_ = 0;            // its canvas
   render::IdleCache<std::string> lines_;
   render::Look look_;  // the look of the frame being drawn
 };

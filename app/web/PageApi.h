@@ -15,8 +15,9 @@ int upmerge_canvas_measure(float* out);
 void upmerge_canvas_begin(float r, float g, float b, int x, int y, int width, int height);
 void upmerge_canvas_end();
 
-// An offscreen canvas with `id` holding width x height RGBA pixels (straight alpha).
-void upmerge_sprite_create(int id, int width, int height, const uint8_t* rgba);
+// Writes `rows` rows of RGBA pixels (straight alpha) from row `y` on into the offscreen canvas
+// with `id`, width x height pixels, made on its first rows.
+void upmerge_sprite_rows(int id, int width, int height, int y, int rows, const uint8_t* rgba);
 void upmerge_sprite_delete(int id);
 // Draws sprite `id` (0: a plain colour) as the unit square mapped by (a b c d e f), tinted by
 // the colour and clipped to `clipCount` points of triangles in the same unit square (none: the

@@ -1,5 +1,6 @@
 #include "app/web/PageGame.h"
 
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace upmerge::web {
 namespace {
 
 constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, not leaps ahead
+constexpr double kPaintBudgetMs = 4;        // a frame's painting of sprites it waits for
 constexpr const char* kAssets = "/assets";  // where the build packs the game data
 
 void ToPage(engine::LogLevel level, const std::string& line) {
@@ -62,17 +64,28 @@ bool PageGame::Frame(double nowMs) {
   }
   // The first tick wakes the game (it reads its data) and the next frame draws it: both in one
   // frame would stall a phone for twice as long.
-  const bool drew = ticked_ && Present();
+  waiting_ = false;
+  drew_ = ticked_ && Present();
   ticked_ = ticked_ || !hidden_;
+  // Painting ahead runs in a task of its own after the frame's: the browser keeps each short.
+  if (!waiting_ && !paintQueued_) {
+    paintQueued_ = true;
+    emscripten_set_timeout([](void* game) { static_cast<PageGame*>(game)->PaintAhead(); }, 0, this);
+  }
+  stats_.Add(emscripten_get_now() - started, drew_);
+  if (!device_.QuitRequested()) return true;
+  upmerge_page_notice("ended");
+  return false;
+}
+
+void PageGame::PaintAhead() {
+  paintQueued_ = false;
+  if (hidden_ || !upmerge_page_in_play()) return;
   const auto paint = [this](const render::SpriteRequest& r, double ms) {
     return renderer_.Prepaint(r, ms);
   };
   ahead_.Frame(world(), view_, paint);
-  if (!drew) ahead_.Idle(world(), view_, paint);
-  stats_.Add(emscripten_get_now() - started, drew);
-  if (!device_.QuitRequested()) return true;
-  upmerge_page_notice("ended");
-  return false;
+  if (!drew_) ahead_.Idle(world(), view_, paint);
 }
 
 bool PageGame::Present() {
@@ -81,6 +94,11 @@ bool PageGame::Present() {
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());
   const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world()));
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
+  // A frame with sprites not painted yet (the first, or a screen opened before painting ahead
+  // is done) waits for them, painted a little a frame, with the frame before left on the
+  // canvas: no frame stalls on a painting.
+  waiting_ = !renderer_.PaintSprites(world(), commands, view, kPaintBudgetMs);
+  if (waiting_) return false;
   shown_ = signature;
   resized_ = false;
   renderer_.Draw(world(), commands, view);

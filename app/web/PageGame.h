@@ -57,6 +57,8 @@ class PageGame {
  private:
   engine::Vec2 ViewPixels(float cssX, float cssY) const;
   bool Present();
+  // Paints sprites ahead of their use after the frame (PaintAhead), in a task of its own.
+  void PaintAhead();
   void FollowLanguage();
   // Tells the page the game's theme when it changes, so that the page around the canvas follows.
   void FollowTheme();
@@ -73,7 +75,10 @@ class PageGame {
   bool redrawAll_ = false;
   bool hidden_ = false;
   bool shownFirst_ = false;
-  bool ticked_ = false;  // the game has had its first tick
+  bool ticked_ = false;       // the game has had its first tick
+  bool waiting_ = false;      // this frame waits for its sprites to be painted
+  bool drew_ = false;         // the last frame drew
+  bool paintQueued_ = false;  // the painting ahead after the frame is on its way
   double lastFrameMs_ = -1;
   uint64_t shown_ = 0;                         // signature of the frame on the canvas
   std::optional<LocalLanguage> pageLanguage_;  // the language the page was last told

@@ -13,14 +13,18 @@ std::function<int()> SpriteCanvases::Maker(const std::function<render::Painter()
   return [this, &paint] {
     const render::Painter painter = paint();
     const std::vector<uint8_t> rgba = painter.ToRgba();
-    const int id = nextId_++;
-    upmerge_sprite_create(id, painter.Width(), painter.Height(), rgba.data());
+    const int id = NewId();
+    upmerge_sprite_rows(id, painter.Width(), painter.Height(), 0, painter.Height(), rgba.data());
     return id;
   };
 }
 
 int SpriteCanvases::Get(const std::string& key, const std::function<render::Painter()>& paint) {
   return canvases_.Get(key, Maker(paint));
+}
+
+void SpriteCanvases::Adopt(const std::string& key, int id) {
+  canvases_.Keep(key, [id] { return id; });
 }
 
 void SpriteCanvases::Keep(const std::string& key, const std::function<render::Painter()>& paint) {

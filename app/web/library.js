@@ -159,13 +159,16 @@ mergeInto(LibraryManager.library, {
   upmerge_canvas_end__deps: ['$Page'],
   upmerge_canvas_end: function() { Page.ctx.restore(); },
 
-  upmerge_sprite_create__deps: ['$Page'],
-  upmerge_sprite_create: function(id, width, height, rgba) {
-    const image = Page.newCanvas(width, height);
-    const pixels = HEAPU8.slice(rgba, rgba + width * height * 4);
-    image.getContext('2d').putImageData(
-        new ImageData(new Uint8ClampedArray(pixels.buffer), width, height), 0, 0);
-    Page.sprites.set(id, {image: image, tints: new Map()});
+  upmerge_sprite_rows__deps: ['$Page'],
+  upmerge_sprite_rows: function(id, width, height, y, rows, rgba) {
+    let sprite = Page.sprites.get(id);
+    if (!sprite) {
+      sprite = {image: Page.newCanvas(width, height), tints: new Map()};
+      Page.sprites.set(id, sprite);
+    }
+    const pixels = HEAPU8.slice(rgba, rgba + width * rows * 4);
+    sprite.image.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(pixels.buffer), width, rows), 0, y);
   },
 
   upmerge_sprite_delete__deps: ['$Page'],

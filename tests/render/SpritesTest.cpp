@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -95,8 +96,8 @@ TEST(SpritesTest, EveryCatalogueNameHasItsOwnPainterAndDrawsSomething) {
   }
 }
 
-// Painting ahead spreads a sprite over frames in bands of rows: the bands together must give
-// exactly the pixels of one painting, written parts included.
+// Painting ahead spreads a sprite over frames in bands of rows: the bands together, and the bytes
+// handed on band by band, must give exactly the pixels of one painting, written parts included.
 TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
   std::string error;
   auto font = upmerge::render::Font::OpenDefault(error);
@@ -105,16 +106,22 @@ TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
   for (const std::string& name : CatalogueNames()) {
     const upmerge::render::SpriteRequest request{name, 200, 300};
     std::optional<upmerge::render::Painter> painted;
+    std::vector<uint8_t> handed(200 * 300 * 4, 7);
+    const auto rows = [&](int from, int to, const uint8_t* rgba) {
+      std::copy(rgba, rgba + (to - from) * 200 * 4, handed.begin() + from * 200 * 4);
+    };
     int calls = 0;
     // No time at all: each call after the first paints the fewest rows.
     while (!painted && calls < 1000) {
-      painted = banded.Paint(request, {}, font.get(), 0);
+      painted = banded.Paint(request, {}, font.get(), 0, rows);
       ++calls;
     }
     ASSERT_TRUE(painted) << name;
     EXPECT_GT(calls, 10) << name;
     const upmerge::render::Painter whole = upmerge::render::PaintSprite(name, 200, 300, font.get());
-    EXPECT_EQ(painted->ToRgba(), whole.ToRgba()) << name;
+    const std::vector<uint8_t> bytes = whole.ToRgba();
+    EXPECT_EQ(painted->ToRgba(), bytes) << name;
+    EXPECT_EQ(handed, bytes) << name;
   }
 }
 
