@@ -180,21 +180,21 @@ void Send(int road, float value) {
 }
 
 // An 8 sent up road 4 of `board`, where it rests in `row`: the tap, the flight, the landing and
-// its merge pass that finds nothing to merge, every frame timed. The block is taken away again
-// outside the timing.
-void TimeSends(benchmark::State& state, const Board& board, int row, bool hint) {
+// its merge pass that finds nothing to merge, and `after` frames at rest, every frame timed. The
+// block is taken away again outside the timing.
+void TimeSends(benchmark::State& state, const Board& board, int row, bool hint, int after) {
   std::unique_ptr<Play> play = OpenGame(state, board, hint);
   if (!play) return;
   FrameTimes times;
   for (auto _ : state) {
     Send(4, 8);
     play->UntilIdle(&times);
-    play->Frames(5, &times);
+    play->Frames(after, &times);
     times.EndRun();
     state.PauseTiming();
     GameManager::Ins->DestroyOneBlock(GameManager::Ins->BlockAt(4, row)->gameObject());
     play->UntilIdle();
-    play->Frames(30);
+    play->Frames(60);
     state.ResumeTiming();
   }
   times.Report(state);
@@ -202,14 +202,14 @@ void TimeSends(benchmark::State& state, const Board& board, int row, bool hint) 
 
 // A send into a busy board.
 void BM_PlaySend(benchmark::State& state) {
-  TimeSends(state, BusyBoard(), 5, false);
+  TimeSends(state, BusyBoard(), 5, false, 5);
 }
 
-// A send with the best-road hint on, into a board where every road takes a block: the frame in
-// which the board comes to rest also finds the road for the block dealt next (0: the hint off,
-// the baseline on the same board).
+// A send with the best-road hint on, into a board where every road takes a block, timed until the
+// hint has found and lit the road for the block dealt next, a moment after the board came to
+// rest (0: the hint off, the baseline on the same board).
 void BM_PlaySendHinted(benchmark::State& state) {
-  TimeSends(state, RoomyBoard(), 3, state.range(1) == 1);
+  TimeSends(state, RoomyBoard(), 3, state.range(1) == 1, 40);
 }
 
 // A six-step chain from the tap to the combo banner's hiding; the board is opened again outside

@@ -6,11 +6,12 @@
 #include "engine/World.h"
 #include "game/board/GameManager.h"
 #include "game/profile/Comfort.h"
+#include "game/screens/GameScene.h"
 
 void BestRoadHint::Update(float /*dt*/) {
   const GameManager* board = GameManager::Ins;
   if (!light || !board) return;
-  const bool shown = Comfort::BestRoadHinted(world()) && AtRest(*board);
+  const bool shown = Comfort::BestRoadHinted(world()) && Settled(*board);
   Light(*board, shown ? hint.Find(board->Game(), board->ProfileValues()) : -1);
 }
 
@@ -19,6 +20,17 @@ bool BestRoadHint::AtRest(const GameManager& board) const {
   if (!currentBlock || !currentBlock->ActiveInHierarchy()) return false;
   return std::none_of(covers.begin(), covers.end(),
                       [](const engine::GameObject* c) { return c->ActiveInHierarchy(); });
+}
+
+bool BestRoadHint::Settled(const GameManager& board) {
+  // A tenth of a second beyond the chooser's wait: its check runs after this update.
+  constexpr double kAfterChooser = 0.1;
+  if (!AtRest(board)) {
+    restSince_.reset();
+    return false;
+  }
+  if (!restSince_) restSince_ = world().Time();
+  return world().Time() - *restSince_ >= GameScene::kStartFromCheckDelay + kAfterChooser;
 }
 
 void BestRoadHint::Light(const GameManager& board, int32_t road) {

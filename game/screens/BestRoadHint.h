@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,8 +15,9 @@ class GameManager;
 // The best-road hint of the game screen. While the player has it on and the board is at rest
 // (nothing flies or settles, no item is in use, no dialog covers the board, and the board has
 // been rebuilt: the current block's preview shows), the light lies on the road that `hint` finds
-// for the current block; otherwise the light is hidden and no search runs. The light only moves
-// when the road changes.
+// for the current block; otherwise the light is hidden and no search runs. It lights a moment
+// after the board came to rest, once a new game's start-from chooser would have opened, so that
+// it never flashes up under that dialog. The light only moves when the road changes.
 class BestRoadHint : public engine::Component {
  public:
   engine::GameObject* light = nullptr;         // moved onto the road lit, in the board's frame
@@ -31,7 +33,10 @@ class BestRoadHint : public engine::Component {
 
  private:
   bool AtRest(const GameManager& board) const;
+  // At rest, and for longer than a new game waits before it offers the start-from chooser.
+  bool Settled(const GameManager& board);
   void Light(const GameManager& board, int32_t road);
 
   int32_t road_ = -1;
+  std::optional<double> restSince_;  // the game time at which the board came to rest
 };

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kStartStepDelay = 0.1f;
-constexpr float kStartFromCheckDelay = 0.3f;
 
 void Show(engine::GameObject* dialog) {
   if (dialog) dialog->SetActive(true);
@@ -61,8 +60,9 @@ void GameScene::OnEnable() {
     if (auto* hint = Part<ItemHint>(itemHint)) hint->HideHint();
   });
   board.OnGameOverEvent.Subscribe(this, [this] { Show(gameOverBox); });
-  board.OnNewGameEvent.Subscribe(
-      this, [this] { DelayCall(kStartFromCheckDelay, [this] { RefreshStartFromBox(); }); });
+  board.OnNewGameEvent.Subscribe(this, [this] {
+    DelayCall(GameScene::kStartFromCheckDelay, [this] { RefreshStartFromBox(); });
+  });
   board.OnComboEvent.Subscribe(this, [this](int32_t cnt) {
     if (auto* banner = Part<Combo>(combo)) banner->ShowCombo(cnt);
   });

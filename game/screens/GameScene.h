@@ -15,6 +15,9 @@ class Text;
 // events.
 class GameScene : public engine::Component {
  public:
+  // How long after a new game begins the start-from chooser is offered.
+  static constexpr float kStartFromCheckDelay = 0.3f;
+
   std::vector<engine::GameObject*> hintBlockItemList;
   engine::Text* curScoreText = nullptr;
   engine::Text* highestScoreText = nullptr;

@@ -354,12 +354,12 @@ TEST_P(ContrastTest, TheBestRoadHintStandsOutAllAlongItsRoad) {
       {"OverALane",
        {"pref set int bestRoadHint 1", "pref board 8,4,16 2,16 - 32,8,2,4,64,2,8 -",
         "pref set float curScore 50", "pref set float curBlockNumber 2", "load GameScene",
-        "wait 0.5"}},
+        "wait 1"}},
       {"OverBlocks",
        {"pref set int bestRoadHint 1",
         "pref board 4,2,4,2,4,2,4 2,4,2,4,2,4,2 4,2,4,2,4,2,16 2,4,2,4,2,4,2 4,2,4,2,4,2,4",
         "pref set float curScore 110", "pref set float curBlockNumber 16", "load GameScene",
-        "wait 0.5"}},
+        "wait 1"}},
   };
   std::ostringstream report;
   Canvas with(font.get()), without(font.get());

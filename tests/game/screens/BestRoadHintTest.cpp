@@ -20,6 +20,7 @@ struct BestRoadHintTest : GameScreenFixture {
     tw.prefs.SetFloat("curBlockNumber", current);
     tw.prefs.SetFloat("nextBlockNumber", next);
     OpenScreen(saved, 100);
+    tw.Advance(0.5);  // the hint lights a moment after the board came to rest
     hint = tw->Find("bestRoadHint")->GetComponent<BestRoadHint>();
   }
   bool Lit() const { return hint->light->ActiveSelf(); }
@@ -102,6 +103,24 @@ TEST_F(BestRoadHintTest, GoesOutUntilTheBoardIsAtRestAgain) {
     EXPECT_TRUE(Lit()) << c.what << ": at rest again";
     EXPECT_EQ(hint->Road(), ExpertsRoad()) << c.what;
   }
+}
+
+// A new game's empty board lies still while the start-from chooser is about to open: the hint
+// waits for it instead of flashing up beneath it.
+TEST_F(BestRoadHintTest, StaysOutUntilANewGamesChooserHasOpened) {
+  OpenWith({{2, 4}, {16}, {}, {32, 8}, {4, 2}}, 8, 2);
+  ASSERT_TRUE(Lit());
+  Tap("OnNewGameBtn");
+  tw.Advance(board_testing::kFrame);
+  Tap("OnSureBtn");
+  for (int frame = 0; frame < 60 && !screen->startFromBox->ActiveSelf(); ++frame) {
+    tw.Advance(board_testing::kFrame);
+    EXPECT_FALSE(Lit()) << "frame " << frame;
+  }
+  ASSERT_TRUE(screen->startFromBox->ActiveSelf());
+  screen->startFromBox->SetActive(false);
+  tw.Advance(1);
+  EXPECT_TRUE(Lit()) << "on the new game's board";
 }
 
 // Off, the hint never searches; on, it searches each position once, however long it stays.
