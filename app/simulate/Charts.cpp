@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/simulate/BarChart.h"
 #include "app/simulate/Summary.h"
 #include "game/profile/BlockTiers.h"
 #include "game/profile/UserManager.h"
@@ -145,13 +144,16 @@ BarPanel TierShares(const std::vector<RunCounts>& runs) {
 
 }  // namespace
 
+BarChart ComparisonChart(const std::vector<RunCounts>& runs) {
+  if (runs.empty()) return {};
+  return {"Highest block and tiers reached",
+          SameGames(runs),
+          {HighestBlockShares(runs), TierShares(runs)}};
+}
+
 bool WriteComparison(const std::vector<RunCounts>& runs, const std::string& path,
                      Screenshotter& shots, std::string& error) {
-  if (runs.empty()) return true;
-  const BarChart chart{"Highest block and tiers reached",
-                       SameGames(runs),
-                       {HighestBlockShares(runs), TierShares(runs)}};
-  return WriteBarChart(chart, path, shots, error);
+  return runs.empty() || WriteBarChart(ComparisonChart(runs), path, shots, error);
 }
 
 bool WriteCharts(const RunFigures& figures, const GameSetup& setup, const std::string& dir,

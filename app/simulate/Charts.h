@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulate/BarChart.h"
 #include "app/simulate/Summary.h"
 
 namespace upmerge::app {
@@ -28,8 +29,10 @@ struct RunCounts {
   std::map<int32_t, int64_t> highestTier;
 };
 
-// One picture of runs side by side, a bar of each per value: the share of games that ended at
-// each highest block, and the share that reached each tier above the first.
+// Runs side by side, a bar of each per value, in % of the run's games: the share that ended at
+// each highest block, and the share that reached each tier above the first (or passed it).
+BarChart ComparisonChart(const std::vector<RunCounts>& runs);
+// The comparison chart as one picture.
 bool WriteComparison(const std::vector<RunCounts>& runs, const std::string& path,
                      Screenshotter& shots, std::string& error);
 
