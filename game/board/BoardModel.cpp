@@ -64,11 +64,12 @@ std::optional<BoardCell> BoardModel::CellOf(uint32_t id) const {
   return std::nullopt;
 }
 
+// A block is on the grid or leaving it, never both: the few leaving blocks are looked at first.
 const BoardBlock* BoardModel::Find(uint32_t id) const {
-  if (const auto cell = CellOf(id)) return At(*cell);
   for (const BoardBlock& block : leaving_) {
     if (block.id == id) return &block;
   }
+  if (const auto cell = CellOf(id)) return At(*cell);
   return nullptr;
 }
 
@@ -435,7 +436,7 @@ void BoardModel::Settle(BoardHappenings& out) {
 }
 
 void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
-  BoardBlock* block = Find(due.block);
+  BoardBlock* block = IsMoveEnd(due.kind) ? Find(due.block) : nullptr;
   if (IsMoveEnd(due.kind)) {
     if (!block || block->move != due.move) return;  // the block left this move for another
     block->isMoving = false;
@@ -459,10 +460,11 @@ void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
     }
     case DueKind::ValueStep:
       Count(out);
-      if (block && CellOf(due.block)) {
-        block->numberCnt *= static_cast<float>(due.rate);
-        block->pendingRate /= static_cast<float>(due.rate);
-        out.push_back(Happening(BoardHappening::Kind::ValueStep, *block));
+      if (const auto cell = CellOf(due.block)) {
+        BoardBlock& grown = *At(*cell);
+        grown.numberCnt *= static_cast<float>(due.rate);
+        grown.pendingRate /= static_cast<float>(due.rate);
+        out.push_back(Happening(BoardHappening::Kind::ValueStep, grown));
       }
       break;
     case DueKind::GapStep:
