@@ -44,16 +44,18 @@ double ThreadMillis() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// One move at the expert's default on each position in turn; the median and the slowest move
-// (in the thread's processor time) are reported beside the mean.
+// One move at the expert's default on each position in turn, with the player's room for trying
+// sends kept from move to move as the simulator keeps it; the median and the slowest move (in
+// the thread's processor time) are reported beside the mean.
 void MovesOverPositions(benchmark::State& state, Policy policy) {
   const std::vector<GameModel>& positions = Positions();
   std::mt19937 rng(1);
+  players::Scratch scratch;
   std::vector<double> millis;
   size_t i = 0;
   for (auto _ : state) {
     const double start = ThreadMillis();
-    benchmark::DoNotOptimize(players::ChooseRoad(policy, positions[i], rng));
+    benchmark::DoNotOptimize(players::ChooseRoad(policy, positions[i], rng, scratch));
     millis.push_back(ThreadMillis() - start);
     i = (i + 1) % positions.size();
   }
