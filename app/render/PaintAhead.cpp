@@ -16,7 +16,6 @@
 namespace upmerge::render {
 namespace {
 
-constexpr double kBudgetMs = 4;      // a loading frame's painting
 constexpr double kIdleBudgetMs = 2;  // a still frame's: it costs little itself
 
 // Block faces painted ahead: the values 2 to 131072, those of a usual game.
@@ -67,6 +66,9 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
     if (size.width == 0) continue;
     if (!face) {
       Add(out, {image->sprite, size.width, size.height});
+      for (const std::string& turned : TurnedPaintings(image->sprite)) {
+        Add(out, {turned, size.width, size.height});
+      }
       continue;
     }
     for (int k = 0; k < kFacesAhead; ++k) {
@@ -90,7 +92,7 @@ void PaintAhead::List(const engine::World& world, const Viewport& viewport,
   view_ = viewport;
 }
 
-PaintAhead::PaintAhead() = default;
+PaintAhead::PaintAhead(double frameMs) : frameMs_(frameMs) {}
 PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
@@ -110,9 +112,9 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   if (!nextScreens_) return;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (next_ < pending_.size()) return PaintFor(kBudgetMs, paint);
+  if (next_ < pending_.size()) return PaintFor(frameMs_, paint);
   while (nextText_ < texts_.size() &&
-         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kBudgetMs) {
+         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < frameMs_) {
     setText(texts_[nextText_++]);
   }
   if (nextText_ == texts_.size()) EndNextScreens();

@@ -46,7 +46,13 @@ class NextScreens;
 // few a frame, then their texts; later, in frames that stand still, those of the screen shown.
 class PaintAhead {
  public:
-  PaintAhead();
+  // A quarter of a frame at 60 Hz: what a page's task may take beside the frame's own.
+  static constexpr double kFrameMs = 4;
+  // Half a frame: a window's own frames on the loading screen and the menu cost a few
+  // milliseconds, and the next screens are then painted before the loading screen ends.
+  static constexpr double kWindowFrameMs = 8;
+  // `frameMs`: how long a frame paints the next screens, from the loading screen on.
+  explicit PaintAhead(double frameMs = kFrameMs);
   ~PaintAhead();
   PaintAhead(const PaintAhead&) = delete;
   PaintAhead& operator=(const PaintAhead&) = delete;
@@ -85,6 +91,7 @@ class PaintAhead {
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
   size_t nextText_ = 0;
+  double frameMs_;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
   bool listed_ = false;

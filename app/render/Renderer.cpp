@@ -133,17 +133,18 @@ void Renderer::DrawCommand(const engine::ui::DrawCommand& command, const engine:
 }
 
 std::optional<Renderer::Sprite> Renderer::SpriteOf(const engine::ui::DrawCommand& command,
-                                                   const engine::Affine& toPixel) {
+                                                   const engine::Affine& toPixel,
+                                                   const std::string& name) {
   const engine::Image& image = *command.image;
   const PixelSize size = SpriteSizeFor(command, toPixel);
   if (size.width == 0 || image.color.a <= 0) return std::nullopt;
-  if (image.sprite.empty()) return Sprite{};
-  Sprite sprite{SpriteKey(image.sprite, size.width, size.height, look_)};
-  const SpriteRequest request{image.sprite, size.width, size.height};
+  if (name.empty()) return Sprite{};
+  Sprite sprite{SpriteKey(name, size.width, size.height, look_)};
+  const SpriteRequest request{name, size.width, size.height};
   if (resizing_ && paintedMs_ >= kPaintBudgetMs) {
     // After a resize, once the frame has painted for long enough: a sprite painted at another
     // size stands in, scaled, and its own size is painted in a later frame.
-    const auto last = lastSize_.find(image.sprite);
+    const auto last = lastSize_.find(name);
     const CachedTexture* other = last == lastSize_.end() ? nullptr : sprites_.Find(last->second);
     if (other && other->texture) {
       standIns_ = true;
@@ -180,11 +181,17 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
     DrawMapped(nullptr, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
     return;
   }
-  const std::optional<Sprite> sprite = SpriteOf(command, toPixel);
+  // A turning picture painted turned ahead (the rays) is copied, not mapped through triangles.
+  std::optional<TurnedAhead> turned;
+  if (path_ == Path::Fast && image.fillMethod == engine::FillMethod::None) {
+    turned = TurnedPainting(image.sprite, command.rect, toPixel);
+  }
+  const engine::Affine& map = turned ? turned->toPixel : toPixel;
+  const std::optional<Sprite> sprite =
+      SpriteOf(command, map, turned ? turned->sprite : image.sprite);
   if (!sprite) return;
   if (sprite->texture) Used(sprites_, sprite->key);
-  DrawMapped(sprite->texture, command.rect, toPixel, image.color, image.fillMethod,
-             image.fillAmount);
+  DrawMapped(sprite->texture, command.rect, map, image.color, image.fillMethod, image.fillAmount);
 }
 
 std::optional<Renderer::SetText> Renderer::StyleOf(const engine::ui::DrawCommand& command,

@@ -95,8 +95,9 @@ class Renderer {
   // Paints a sprite, timing it, and notes the size it was painted at last.
   SDL_Surface* Paint(const SpriteRequest& request, const std::string& key);
   // The texture of an image command (null texture: a plain colour; nothing: nothing to draw).
+  // The texture of sprite `name` drawn as `command` through `toPixel`.
   std::optional<Sprite> SpriteOf(const engine::ui::DrawCommand& command,
-                                 const engine::Affine& toPixel);
+                                 const engine::Affine& toPixel, const std::string& name);
   // A text's style and key, its glyphs not yet set.
   std::optional<SetText> StyleOf(const engine::ui::DrawCommand& command,
                                  const engine::Affine& toPixel) const;

@@ -78,7 +78,7 @@ bool Renderer::OpaqueBack(const std::vector<engine::ui::DrawCommand>& commands,
   if (!Straight(toPixel) || image.color.a < 1 || image.fillMethod != engine::FillMethod::None) {
     return false;
   }
-  const std::optional<Sprite> sprite = SpriteOf(back, toPixel);
+  const std::optional<Sprite> sprite = SpriteOf(back, toPixel, image.sprite);
   if (!sprite || !sprite->texture || !sprite->texture->opaque) return false;
   const engine::Rect box = Bounds(back, toPixel);
   return box.xMin <= static_cast<float>(viewport.x) && box.yMin <= static_cast<float>(viewport.y) &&

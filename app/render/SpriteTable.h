@@ -24,6 +24,12 @@ struct SpriteTable {
 
 // How dark the dim behind dialogs is: black at this alpha all over.
 inline constexpr float kDimAlpha = 0.6f;
+// The rays' beams, and the rays painted turned ahead: "rays-turned/<k>" turned by k steps,
+// every turning of a twelfth of a turn, within which the rays look the same.
+inline constexpr int kRaysBeams = 12;
+inline constexpr float kRaysStep = 1.5f;  // degrees
+inline constexpr int kRaysTurnings = 20;
+inline constexpr const char* kRaysTurned = "rays-turned/";
 
 void AddUiSprites(SpriteTable& table);
 void AddIconSprites(SpriteTable& table);

@@ -1,5 +1,6 @@
 #include "app/render/Sprites.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -60,6 +61,31 @@ void PaintSpriteOn(Painter& painter, const std::string& name, Lettering* letteri
 std::optional<engine::Color> PlainColour(const std::string& name, engine::Color tint) {
   if (name != sprites::kDim) return std::nullopt;
   return engine::Color{0, 0, 0, tint.a * kDimAlpha};
+}
+
+std::optional<TurnedAhead> TurnedPainting(const std::string& sprite, const engine::Rect& rect,
+                                          const engine::Affine& toPixel) {
+  // Only a turn with an even scale: the screen's map flips y, so a turn has a == -d, b == c.
+  const float scale = std::hypot(toPixel.a, toPixel.b);
+  if (sprite != sprites::kRays || scale <= 0 || std::abs(toPixel.a + toPixel.d) > scale * 1e-3f ||
+      std::abs(toPixel.b - toPixel.c) > scale * 1e-3f) {
+    return std::nullopt;
+  }
+  const float degrees = std::atan2(-toPixel.b, toPixel.a) * 180.0f / 3.14159265f;
+  const float period = 360.0f / kRaysBeams;
+  const float within = std::fmod(std::fmod(degrees, period) + period, period);
+  const int step = static_cast<int>(std::lround(within / kRaysStep)) % kRaysTurnings;
+  const engine::Vec2 middle{(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2};
+  const engine::Vec2 at = toPixel.Apply(middle);
+  return TurnedAhead{kRaysTurned + std::to_string(step),
+                     {scale, 0, 0, -scale, at.x - scale * middle.x, at.y + scale * middle.y}};
+}
+
+std::vector<std::string> TurnedPaintings(const std::string& sprite) {
+  std::vector<std::string> names;
+  if (sprite != sprites::kRays) return names;
+  for (int k = 0; k < kRaysTurnings; ++k) names.push_back(kRaysTurned + std::to_string(k));
+  return names;
 }
 
 bool IsKnownSprite(const std::string& name) {

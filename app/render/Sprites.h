@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/render/Painter.h"
 
@@ -20,6 +21,17 @@ void PaintSpriteOn(Painter& painter, const std::string& name, Lettering* letteri
 // behind dialogs); nothing for the others. Drawn as a filled rectangle, it needs no painting
 // and costs a software renderer the least of any picture.
 std::optional<engine::Color> PlainColour(const std::string& name, engine::Color tint);
+// A turned picture of a sprite that is painted turned ahead (the rays): drawn unturned from the
+// painting nearest its turning, through `toPixel`, which keeps its middle and size.
+struct TurnedAhead {
+  std::string sprite;
+  engine::Affine toPixel;
+};
+// That painting for `sprite` drawn on `rect` through the turned map `toPixel`, if it has one.
+std::optional<TurnedAhead> TurnedPainting(const std::string& sprite, const engine::Rect& rect,
+                                          const engine::Affine& toPixel);
+// The names of all those paintings of `sprite` (none for most sprites).
+std::vector<std::string> TurnedPaintings(const std::string& sprite);
 // Whether the painters know the name (otherwise it is drawn as the plain panel).
 bool IsKnownSprite(const std::string& name);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/render/SpriteKit.h"
 #include "app/render/SpriteTable.h"
@@ -143,14 +145,25 @@ void Glow(Painter& p) {
   });
 }
 
-// Twelve soft beams from the middle, fading outwards: the light that turns behind a reward.
-void Rays(Painter& p) {
+// Twelve soft beams from the middle, fading outwards: the light that turns behind a reward,
+// turned by `degrees` as a picture turns on the screen. The beams' angle is taken to its twelfth
+// power as a complex number, which costs a few products where trigonometry costs far more.
+void Rays(Painter& p, float degrees) {
   const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
-  p.Fill(Round(kit::Whole(p), 0), [w, h](Vec2 q) {
+  const float turn = static_cast<float>(kRaysBeams) * degrees * 3.14159265f / 180.0f;
+  const float tc = std::cos(turn), ts = std::sin(turn);
+  p.Fill(Round(kit::Whole(p), 0), [w, h, tc, ts](Vec2 q) {
     const float dx = (q.x - w / 2) / (w / 2), dy = (q.y - h / 2) / (h / 2);
-    const float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-    const float beam = std::pow(0.5f + 0.5f * std::cos(12 * std::atan2(dy, dx)), 3.0f);
-    return engine::Color{1, 1, 1, fade * beam * 0.85f};
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float fade = std::clamp(1 - r, 0.0f, 1.0f);
+    if (fade <= 0) return engine::Color{1, 1, 1, 0};
+    if (r <= 0) return engine::Color{1, 1, 1, 0.85f};
+    // (cos a + i sin a) to the 12th: squared twice, then cubed.
+    float c = dx / r, s = dy / r;
+    for (int i = 0; i < 2; ++i) std::tie(c, s) = std::pair{c * c - s * s, 2 * c * s};
+    const float c3 = c * c * c - 3 * c * s * s, s3 = 3 * c * c * s - s * s * s;
+    const float wave = 0.5f + 0.5f * (c3 * tc - s3 * ts);
+    return engine::Color{1, 1, 1, fade * wave * wave * wave * 0.85f};
   });
 }
 
@@ -260,6 +273,9 @@ void AddUiSprites(SpriteTable& t) {
   t.named[sprites::kRoadHighlight] = [](Painter& p, Lettering*) { Lane(p, 0.3f, 0.6f, 0.8f); };
   t.named[sprites::kRoadHint] = [](Painter& p, Lettering*) { HintRail(p); };
   t.named[sprites::kDim] = [](Painter& p, Lettering*) { Dim(p); };
+  t.numbered[kRaysTurned] = {
+      [](Painter& p, Lettering*, int k) { Rays(p, static_cast<float>(k) * kRaysStep); },
+      kRaysTurnings};
   const std::array<std::pair<const char*, engine::Color>, 5> buttons{
       {{sprites::kButtonGreen, engine::Rgba(67, 196, 99)},
        {sprites::kButtonBlue, engine::Rgba(61, 139, 255)},
@@ -272,7 +288,7 @@ void AddUiSprites(SpriteTable& t) {
   t.named[sprites::kButtonRound] = [](Painter& p, Lettering*) { RoundButton(p); };
   t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p); };
   t.named[engine::ui::kFocusRingSprite] = [](Painter& p, Lettering*) { FocusRing(p); };
-  t.named[sprites::kRays] = [](Painter& p, Lettering*) { Rays(p); };
+  t.named[sprites::kRays] = [](Painter& p, Lettering*) { Rays(p, 0); };
   t.named[sprites::kSelectFrame] = [](Painter& p, Lettering*) { SelectFrame(p); };
   t.named[sprites::kSwitchOn] = [](Painter& p, Lettering*) { Switch(p, true); };
   t.named[sprites::kSwitchOff] = [](Painter& p, Lettering*) { Switch(p, false); };

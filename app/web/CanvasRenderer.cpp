@@ -104,15 +104,19 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
   }
   int id = 0;
   engine::Color c = image.color;
-  if (const std::optional<engine::Color> plain = render::PlainColour(image.sprite, c)) {
+  // A turning picture painted turned ahead (the rays) is drawn unturned, as on the desktop.
+  const std::optional<render::TurnedAhead> turned =
+      clip.empty() ? render::TurnedPainting(image.sprite, command.rect, toPixel) : std::nullopt;
+  const std::string& name = turned ? turned->sprite : image.sprite;
+  if (const std::optional<engine::Color> plain = render::PlainColour(name, c)) {
     c = *plain;
-  } else if (!image.sprite.empty()) {
-    const render::PixelSize painted = PaintedSize(image.sprite, size);
-    id = sprites_.Get(render::SpriteKey(image.sprite, painted.width, painted.height, look_), [&] {
-      return render::PaintSprite(image.sprite, painted.width, painted.height, &lettering_, look_);
+  } else if (!name.empty()) {
+    const render::PixelSize painted = PaintedSize(name, size);
+    id = sprites_.Get(render::SpriteKey(name, painted.width, painted.height, look_), [&] {
+      return render::PaintSprite(name, painted.width, painted.height, &lettering_, look_);
     });
   }
-  const engine::Affine m = UnitSquareMap(command.rect, toPixel);
+  const engine::Affine m = UnitSquareMap(command.rect, turned ? turned->toPixel : toPixel);
   upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, clip.data(),
                      static_cast<int>(clip.size() / 2));
 }
@@ -127,10 +131,16 @@ bool CanvasRenderer::PaintSprites(const engine::World& world,
     const engine::Image* image = command.image;
     if (!image || image->sprite.empty() || image->color.a <= 0) continue;
     if (render::PlainColour(image->sprite, image->color)) continue;
-    const render::PixelSize size = render::SpriteSizeFor(command, toPixels * command.toCanvas);
+    const engine::Affine toPixel = toPixels * command.toCanvas;
+    const render::PixelSize size = render::SpriteSizeFor(command, toPixel);
     if (size.width == 0) continue;
+    const std::optional<render::TurnedAhead> turned =
+        image->fillMethod == engine::FillMethod::None
+            ? render::TurnedPainting(image->sprite, command.rect, toPixel)
+            : std::nullopt;
+    const std::string& name = turned ? turned->sprite : image->sprite;
     const double spent = emscripten_get_now() - start;
-    if (spent >= ms || !Prepaint({image->sprite, size.width, size.height}, ms - spent)) {
+    if (spent >= ms || !Prepaint({name, size.width, size.height}, ms - spent)) {
       return false;
     }
   }

@@ -28,6 +28,7 @@ struct Screen {
   GameObject* under = nullptr;  // drawn before the row it crosses
   GameObject* over = nullptr;   // drawn after it
   GameObject* spinner = nullptr;
+  GameObject* rays = nullptr;  // copied from a painting turned ahead
   engine::Text* label = nullptr;
   engine::Image* bar = nullptr;
   GameObject* cover = nullptr;
@@ -67,6 +68,7 @@ Screen Build(engine::World& w) {
   s.label = Write(w, s.over, "Go");
   Put(w, back, sprites::kPanel, {0, 40, 0}, {120, 40});
   s.spinner = Put(w, back, sprites::kIconStar, {50, -40, 0}, {50, 50});
+  s.rays = Put(w, back, sprites::kRays, {40, 100, 0}, {90, 90});
   GameObject* bar = Put(w, back, sprites::kProgressFill, {0, -110, 0}, {160, 20});
   s.bar = bar->GetComponent<engine::Image>();
   s.bar->fillMethod = engine::FillMethod::Horizontal;
@@ -81,6 +83,7 @@ void Step(Screen& s, int i) {
   s.under->localPosition.x += 9;
   if (i % 3 == 0) s.over->localPosition.x += 13;
   s.spinner->localEulerAngles.z = static_cast<float>(i % 5) * 20;
+  s.rays->localEulerAngles.z = static_cast<float>(i) * 7.4f;
   s.bar->fillAmount = static_cast<float>(i) / 30;
   if (i % 4 == 0) s.label->text = i % 8 == 0 ? "Go" : "Stop";
   s.cover->SetActive(i >= 18 && i < 21);
