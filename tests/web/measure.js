@@ -1,8 +1,8 @@
 // Measures the built pages in headless Chromium: the release page's size over the wire (gzip and
 // brotli) and its time from page load to the first frame shown with the game taking input; on
-// the test page, the frames that open the game screen and the cost of frames on a busy board
-// with blocks flying and merging, every frame drawn. With --shot FILE it also writes a picture
-// of a game in progress.
+// the test page, the frames that open the settings dialog and the game screen and the cost of
+// frames on a busy board with blocks flying and merging, every frame drawn. The phone runs at a
+// third of the machine's speed. With --shot FILE it also writes a picture of a game in progress.
 //   node measure.js [--shot docs/web.png]
 'use strict';
 
@@ -16,7 +16,12 @@ const dir = process.env.UPMERGE_WEB_DIR || path.join(build, 'web');
 const releaseDir = process.env.UPMERGE_WEB_RELEASE_DIR || path.join(build, 'web-release');
 
 const screens = [
-  {name: 'phone 390x844 at 3x', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
+  {
+    name: 'phone 390x844 at 3x, processor 3x slower',
+    viewport: {width: 390, height: 844},
+    deviceScaleFactor: 3,
+    cpu: 3
+  },
   {name: 'desktop tab 1280x800 at 1x', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
 ];
 
@@ -65,7 +70,22 @@ async function firstFrames(url, screen) {
   return median(times);
 }
 
-// Opens the game on the busy board; returns the frames that opened the game screen.
+// The longest frame of the second after `open` runs (a screen or a dialog opening).
+async function openingFrames(page, open) {
+  await page.evaluate(() => window.upmergeFrameStats());
+  await open();
+  await page.waitForTimeout(1000);
+  return (await page.evaluate(() => window.upmergeFrameStats())).longestMs;
+}
+
+// Runs the page's processor `rate` times slower than the machine's.
+async function slowDown(page, rate) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+}
+
+// Opens the game on the busy board, the settings dialog on the menu first, after a few seconds
+// there; returns the longest frames of both openings.
 async function openBusyGame(page, url) {
   await b.seed(page, url, {
     'upmerge:curBlockNumber': b.entry('float', 32),
@@ -78,9 +98,12 @@ async function openBusyGame(page, url) {
   });
   await b.load(page, url);
   await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
-  await page.evaluate(() => window.upmergeFrameStats());
-  await b.openGame(page);
-  return page.evaluate(() => window.upmergeFrameStats());
+  await page.waitForTimeout(3000);
+  const settings = await openingFrames(page, () => b.tap(page, 'OnSettingBtn'));
+  await b.tap(page, 'settingBox/Panel/OnExitBtn');
+  await page.waitForTimeout(500);
+  const game = await openingFrames(page, () => b.openGame(page));
+  return {settings, game};
 }
 
 // Sends blocks for `seconds`, every frame drawn; the program's frames and the page's frame rate.
@@ -157,8 +180,10 @@ async function main() {
       const browser =
           await b.open({viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor});
       try {
+        if (screen.cpu) await slowDown(browser.page, screen.cpu);
         const opening = await openBusyGame(browser.page, server.url);
-        console.log(`  opening the game screen: longest frame ${ms(opening.longestMs)}`);
+        console.log(`  opening the settings dialog: longest frame ${ms(opening.settings)}`);
+        console.log(`  opening the game screen: longest frame ${ms(opening.game)}`);
         const busy = await busyFrames(browser.page, 5);
         console.log(
             `  busy board, ${busy.sends} sends, every frame drawn: ${busy.stats.frames} frames, ` +
