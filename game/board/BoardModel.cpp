@@ -132,6 +132,31 @@ bool BoardModel::IsGameOver(float current) const {
   return true;
 }
 
+bool BoardModel::SendOnlyLands(int32_t road, float value) const {
+  if (road < 0 || road >= kRoadCount || Settling()) return false;
+  const RoadCells& list = Road(road);
+  if (list.full()) return false;
+  const BoardCell landing{road, static_cast<int32_t>(list.size())};
+  for (const BoardCell& offset : offsetPosList) {
+    const BoardBlock* other = At({landing.road + offset.road, landing.row + offset.row});
+    if (other && other->numberCnt == value) return false;
+  }
+  // Once the blocks have aged, the pass looks at those now above priority 1; the new block
+  // changes none of their neighbours.
+  BoardCell found[4];
+  for (int32_t r = 0; r < kRoadCount; ++r) {
+    const RoadCells& cells = Road(r);
+    for (size_t row = 0; row < cells.size(); ++row) {
+      const auto& entry = cells[row];
+      if (entry && entry->mergePriority >= 2 &&
+          MergeNeighbours({r, static_cast<int32_t>(row)}, found) > 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Every block already on the board ages: above 2 becomes 2, 2 becomes 1, the rest 0.
 void BoardModel::AgePriorities() {
   auto age = [](BoardBlock& block) {

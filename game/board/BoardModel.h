@@ -117,6 +117,10 @@ class BoardModel {
   // Every send would be refused: every road full without gaps, no lowest block equal to
   // `current`, and the board settled.
   bool IsGameOver(float current) const;
+  // Whether a send of `value` up `road` would only land: the board is settled, the road has
+  // room, and the pass at the landing merges nothing (no equal block beside the landing cell,
+  // none beside a block that pass looks at). A player trying sends skips the chain then.
+  bool SendOnlyLands(int32_t road, float value) const;
 
   // The player's send of `value` into `road` at time `now`: a block flies into the first free
   // row and merges when it lands, or a full road's equal lowest block doubles and merges at

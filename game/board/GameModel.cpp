@@ -66,6 +66,7 @@ GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Report
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
   preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
+  if (OnlyLands(road, preview)) return preview;
   trial = *this;
   FixedDeal draw(0);
   reports.clear();
@@ -78,6 +79,21 @@ GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Report
   preview.highestAfter = after.highest;
   preview.gameOverAfter = trial.IsGameOver();
   return preview;
+}
+
+// A send that only lands, raises no tier and leaves a road with room: the board after it is
+// the board now with the block added, and no game over. Most sends a player tries are such.
+bool GameModel::OnlyLands(int32_t road, SendPreview& preview) const {
+  if (swapAt_ || !board_.SendOnlyLands(road, values_.current)) return false;
+  const BoardModel::Tally now = board_.Totals();
+  const float highest = std::max(now.highest, values_.current);
+  constexpr int32_t kCells = BoardModel::kRoadCount * BoardModel::kRowCount;
+  if (highest > values_.gameHighest || now.blocks + 1 >= kCells) return false;
+  preview.blocksAfter = now.blocks + 1;
+  preview.scoreAfter = now.score + values_.current;
+  preview.highestAfter = highest;
+  preview.gameOverAfter = false;
+  return true;
 }
 
 std::optional<double> GameModel::NextDue() const {

@@ -220,6 +220,8 @@ class GameModel {
   void NewGame(DealSource& deal, Reports& out);
 
  private:
+  // Fills the rest of `preview` without trying the send when it only lands; false otherwise.
+  bool OnlyLands(int32_t road, SendPreview& preview) const;
   void PickForHammer(uint32_t block, double now, Reports& out);
   void PickForChange(uint32_t block, double now, Reports& out);
   void Swap(double now, Reports& out);

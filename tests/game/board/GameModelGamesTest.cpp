@@ -15,7 +15,8 @@ using Item = GameModel::Item;
 // Whole games on the game model: sends by a policy, now and then a hammer or a swap on a random
 // block, a new game at every game over. After each action has settled the board must be at
 // rest: the score is its sum, no two equal blocks touch, no road has a gap, and the game is over
-// exactly when no road takes the current block.
+// exactly when no road takes the current block; and each road's preview tells what its send
+// does.
 struct GameModelGames : ::testing::TestWithParam<Policy> {
   static constexpr int kActionsPerGame = 3000;  // a game that long counts as played
 
@@ -72,6 +73,23 @@ struct GameModelGames : ::testing::TestWithParam<Policy> {
     ASSERT_FALSE(model.NextDue()) << when;
     ASSERT_EQ(model.IsGameOver(), !players::AnyRoadTakes(model)) << when;
   }
+  // What a preview tells of each send, shortcut or not, is what the send does to its end.
+  void ExpectPreviewsHold(const std::string& when) const {
+    for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
+      const GameModel::SendPreview preview = model.Preview(road);
+      GameModel trial = model;
+      GameModel::FixedDeal draw(0);
+      GameModel::Reports reports;
+      ASSERT_EQ(preview.taken, trial.Send(road, now, draw, reports)) << road << " " << when;
+      if (!preview.taken) continue;
+      trial.Settle(reports);
+      const BoardModel::Tally after = trial.Board().Totals();
+      ASSERT_EQ(preview.blocksAfter, after.blocks) << road << " " << when;
+      ASSERT_EQ(preview.scoreAfter, after.score) << road << " " << when;
+      ASSERT_EQ(preview.highestAfter, after.highest) << road << " " << when;
+      ASSERT_EQ(preview.gameOverAfter, trial.IsGameOver()) << road << " " << when;
+    }
+  }
 };
 
 TEST_P(GameModelGames, EverySettledActionLeavesTheBoardAtRest) {
@@ -82,7 +100,9 @@ TEST_P(GameModelGames, EverySettledActionLeavesTheBoardAtRest) {
     model.NewGame(deal, ignored);
     for (int action = 0; action < kActionsPerGame && !model.IsGameOver(); ++action) {
       Act(policy);
-      ExpectAtRest("game " + std::to_string(game) + " action " + std::to_string(action));
+      const std::string when = "game " + std::to_string(game) + " action " + std::to_string(action);
+      ExpectAtRest(when);
+      ExpectPreviewsHold(when);
       if (HasFatalFailure()) return;
     }
   }

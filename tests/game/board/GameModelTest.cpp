@@ -248,4 +248,17 @@ TEST(GameModel, ACopyTakenBeforeASendRestoresTheGame) {
   EXPECT_FALSE(game.model.NextDue());
 }
 
+// A block placed at rest beside an equal one that the next pass still looks at: a send far
+// from both sets off their merge, and its preview says so.
+TEST(GameModel, APreviewCountsAMergeTheSendSetsOffElsewhere) {
+  Game game({});
+  game.model.Place(0, 4, true, 0, game.reports);
+  game.Settle();
+  game.model.Place(1, 4, false, game.now, game.reports);
+  const GameModel::SendPreview preview = game.model.Preview(3);
+  EXPECT_EQ(preview.touching, 0);
+  EXPECT_EQ(preview.blocksAfter, 2);
+  EXPECT_EQ(preview.scoreAfter, 10);
+}
+
 }  // namespace
