@@ -6,21 +6,19 @@ namespace players {
 
 RoadHint::RoadHint() : RoadHint([](const GameModel& game) { return ExpertRoad(game); }) {}
 
-RoadHint::Position RoadHint::PositionOf(const BoardModel& board, const GameModel::Values& values) {
-  Position position;
-  position.values = values;
+RoadHint::Cells RoadHint::CellsOf(const BoardModel& board) {
+  Cells cells{};
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
     for (int32_t row = 0; row < BoardModel::kRowCount; ++row) {
       const BoardBlock* block = board.At({road, row});
-      position.cells[static_cast<size_t>(road * BoardModel::kRowCount + row)] =
-          block ? block->numberCnt : 0;
+      cells[static_cast<size_t>(road * BoardModel::kRowCount + row)] = block ? block->numberCnt : 0;
     }
   }
-  return position;
+  return cells;
 }
 
 int32_t RoadHint::Find(const GameModel& game, const GameModel::Values& values) {
-  Position position = PositionOf(game.Board(), values);
+  Position position{CellsOf(game.Board()), values};
   if (searched_ == position) return found_;
   GameModel tried = game;
   tried.SetValues(values);

@@ -24,13 +24,16 @@ class RoadHint {
   // board's model and hands them in).
   int32_t Find(const GameModel& game, const GameModel::Values& values);
 
+  // Every cell's value, road by road (0 for an empty cell).
+  using Cells = std::array<float, BoardModel::kRoadCount * BoardModel::kRowCount>;
+  static Cells CellsOf(const BoardModel& board);
+
  private:
   struct Position {
-    std::array<float, BoardModel::kRoadCount * BoardModel::kRowCount> cells{};
+    Cells cells{};
     GameModel::Values values;
     bool operator==(const Position&) const = default;
   };
-  static Position PositionOf(const BoardModel& board, const GameModel::Values& values);
 
   Search search_;
   std::optional<Position> searched_;

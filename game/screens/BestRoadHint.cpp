@@ -29,7 +29,11 @@ bool BestRoadHint::Settled(const GameManager& board) {
     restSince_.reset();
     return false;
   }
-  if (!restSince_) restSince_ = world().Time();
+  const players::RoadHint::Cells cells = players::RoadHint::CellsOf(board.Game().Board());
+  if (!restSince_ || cells != restCells_) {
+    restSince_ = world().Time();
+    restCells_ = cells;
+  }
   return world().Time() - *restSince_ >= GameScene::kStartFromCheckDelay + kAfterChooser;
 }
 

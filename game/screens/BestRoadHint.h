@@ -17,7 +17,8 @@ class GameManager;
 // been rebuilt: the current block's preview shows), the light lies on the road that `hint` finds
 // for the current block; otherwise the light is hidden and no search runs. It lights a moment
 // after the board came to rest, once a new game's start-from chooser would have opened, so that
-// it never flashes up under that dialog. The light only moves when the road changes.
+// it never flashes up under that dialog; blocks that change at rest (an undo) start that wait
+// again. The light only moves when the road changes.
 class BestRoadHint : public engine::Component {
  public:
   engine::GameObject* light = nullptr;         // moved onto the road lit, in the board's frame
@@ -38,5 +39,6 @@ class BestRoadHint : public engine::Component {
   void Light(const GameManager& board, int32_t road);
 
   int32_t road_ = -1;
-  std::optional<double> restSince_;  // the game time at which the board came to rest
+  std::optional<double> restSince_;       // the game time at which the board came to rest
+  players::RoadHint::Cells restCells_{};  // its blocks then
 };

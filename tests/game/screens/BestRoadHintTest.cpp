@@ -123,6 +123,22 @@ TEST_F(BestRoadHintTest, StaysOutUntilANewGamesChooserHasOpened) {
   EXPECT_TRUE(Lit()) << "on the new game's board";
 }
 
+// An undo changes the board without moving a block: the hint waits as after any rest, then
+// lights the road for the board brought back.
+TEST_F(BestRoadHintTest, WaitsAgainAfterAnUndo) {
+  OpenWith({{2, 4}, {16}, {}, {32, 8}, {4, 2}}, 8, 2);
+  ASSERT_EQ(hint->Road(), 3);
+  Send(2, 64);
+  tw.Advance(2);
+  ASSERT_TRUE(Lit());
+  ASSERT_TRUE(board->Undo(0));
+  tw.Advance(0.2);
+  EXPECT_FALSE(Lit()) << "the wait starts again";
+  tw.Advance(0.3);
+  EXPECT_TRUE(Lit());
+  EXPECT_EQ(hint->Road(), ExpertsRoad()) << "the road for the board brought back";
+}
+
 // Off, the hint never searches; on, it searches each position once, however long it stays.
 TEST_F(BestRoadHintTest, SearchesOnlyWhenOnAndOncePerPosition) {
   int searches = 0;
