@@ -3,7 +3,7 @@
 #  - random, greedy and expert players over the same seeds (1 to GAMES, 1,000 unless given), side
 #    by side: mean and p90 sends and score, the highest block's distribution and the share of
 #    games reaching each tier, with the expert thinking up to 10 ms a move (expert:10) over the
-#    first twentieth of those seeds, as it plays about ten times slower;
+#    first twentieth of those seeds, as each of its moves takes about 25 times the default's;
 #  - what each start value of the start-from chooser is worth in final score, for each player
 #    over the same seeds, against the free start from 2.
 # It also draws the three players side by side in one chart, CHART (docs/simulator-policies.png

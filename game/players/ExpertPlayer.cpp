@@ -1,7 +1,6 @@
 #include "game/players/ExpertPlayer.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -14,6 +13,12 @@ using Children = std::array<std::optional<GameModel>, BoardModel::kRoadCount>;
 
 constexpr double kDead = -1e6;  // a board on which the block held goes nowhere
 constexpr int32_t kDeepest = 5;
+// Boards searched a millisecond by a Release build on a typical core (measured with
+// bench/ExpertBench): a longer think of MS milliseconds is a budget of MS times this many
+// boards, so that a move's depth, and with it every game, is the same on any machine and load.
+constexpr double kBoardsPerMilli = 700;
+// Each further send looks at about thirty times as many boards.
+constexpr int64_t kDeeperCost = 31;
 
 // The weights of the evaluation, tuned by playing games with the simulator.
 constexpr double kFreeCell = 10;
@@ -28,13 +33,16 @@ int32_t Power(float value) {
   return std::ilogb(value);
 }
 
-// `game` with `current` sent up each road that takes it, every chain run to its end.
-Children SendEach(const GameModel& game, float current, GameModel::Reports& reports) {
+// `game` with `current` sent up each road that takes it, every chain run to its end; `boards`
+// counts the sends tried.
+Children SendEach(const GameModel& game, float current, GameModel::Reports& reports,
+                  int64_t& boards) {
   Children children;
   GameModel::Values values = game.GetValues();
   values.current = current;
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
     if (!game.RoadTakes(road, current)) continue;
+    ++boards;
     GameModel& child = children[static_cast<size_t>(road)].emplace(game);
     child.SetValues(values);
     GameModel::FixedDeal deal(0);
@@ -49,7 +57,7 @@ class Search {
  public:
   // The best road for the current block, and its value, `depth` sends deep.
   std::pair<int32_t, double> Best(const GameModel& game, int32_t depth) {
-    const Children children = SendEach(game, game.GetValues().current, reports_);
+    const Children children = SendEach(game, game.GetValues().current, reports_, boards_);
     const Odds odds = game.DealOdds();
     int32_t best = -1;
     double bestValue = -std::numeric_limits<double>::infinity();
@@ -65,12 +73,15 @@ class Search {
     return {best, bestValue};
   }
 
+  // The boards searched so far, over every call.
+  int64_t Boards() const { return boards_; }
+
  private:
   // A settled `game` holding `current`, its next block still to be dealt by `odds`: the
   // expected value when the player sees each deal and then sends `current` as well as it can.
   double Chance(const GameModel& game, float current, const Odds& odds, int32_t depth) {
     if (depth == 0) return Leaf(game.Board(), BoardShape(game.Board()), current, odds);
-    const Children children = SendEach(game, current, reports_);
+    const Children children = SendEach(game, current, reports_, boards_);
     const Odds after = game.DealOdds();
     // The leaves' shapes do not depend on the deal: each is worked out once.
     std::array<double, BoardModel::kRoadCount> shapes{};
@@ -103,6 +114,7 @@ class Search {
   }
 
   GameModel::Reports reports_;
+  int64_t boards_ = 0;
 };
 
 double Neighbourly(const BoardModel& board, int32_t road, int32_t row, int32_t power) {
@@ -156,19 +168,20 @@ double EvaluateBoard(const BoardModel& board, float current, float next) {
   return matches == kDead ? kDead : BoardShape(board) + matches;
 }
 
-int32_t ExpertRoad(const GameModel& game, const ExpertThink& think) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+ExpertMove ExpertSearch(const GameModel& game, const ExpertThink& think) {
+  const auto budget = static_cast<int64_t>(think.millis * kBoardsPerMilli);
   Search search;
   int32_t depth = std::max(1, think.depth);
   int32_t road = search.Best(game, depth).first;
-  // Each further send looks at about thirty times as many boards.
-  while (think.millis > 0 && depth < kDeepest && road >= 0) {
-    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (spent * 31 > think.millis) break;
+  while (think.millis > 0 && depth < kDeepest && road >= 0 &&
+         search.Boards() * kDeeperCost <= budget) {
     road = search.Best(game, ++depth).first;
   }
-  return road;
+  return {road, depth, search.Boards()};
+}
+
+int32_t ExpertRoad(const GameModel& game, const ExpertThink& think) {
+  return ExpertSearch(game, think).road;
 }
 
 }  // namespace players

@@ -12,8 +12,19 @@ namespace players {
 
 struct ExpertThink {
   int32_t depth = 2;  // sends looked ahead: the current block, the next, then dealt ones
-  double millis = 0;  // above 0: deepen while the last depth took less than this
+  // Above 0: a longer think of about this many milliseconds a move on a typical core, spent
+  // deepening while the next depth fits a budget of boards searched (the same on any machine).
+  double millis = 0;
 };
+
+struct ExpertMove {
+  int32_t road = -1;   // -1 when no road takes the current block
+  int32_t depth = 0;   // the depth of the last search, whose road this is
+  int64_t boards = 0;  // the sends tried on copies of the game, over every depth
+};
+
+// The expert's move on a settled board, with how far it looked.
+ExpertMove ExpertSearch(const GameModel& game, const ExpertThink& think = {});
 
 // The road the expert sends the current block up on a settled board, or -1 when no road takes
 // it.

@@ -8,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "game/board/GameModel.h"
+#include "game/players/ExpertPlayer.h"
 #include "game/players/Policies.h"
 
 namespace {
@@ -69,6 +70,41 @@ TEST(ExpertPolicy, ScoresAtLeastHalfAgainWhatGreedyScoresOnTheSameSeeds) {
   }
   expert /= kSeeds;
   EXPECT_GE(expert, mark) << "greedy's mean score " << greedy;
+}
+
+// The first `sends` moves of the game of `seed` with a think of `thinkMs`: each road and the
+// depth it was found at.
+std::vector<std::pair<int32_t, int32_t>> ThinkingMoves(uint32_t seed, int sends, double thinkMs) {
+  engine::Random random(seed);
+  GameModel::RangeDeal<engine::Random> deal(random);
+  GameModel game;
+  GameModel::Reports reports;
+  game.NewGame(deal, reports);
+  std::vector<std::pair<int32_t, int32_t>> moves;
+  while (static_cast<int>(moves.size()) < sends && !game.IsGameOver()) {
+    const players::ExpertMove move = players::ExpertSearch(game, {.millis = thinkMs});
+    moves.emplace_back(move.road, move.depth);
+    reports.clear();
+    game.Send(move.road, 0, deal, reports);
+    game.Settle(reports);
+  }
+  return moves;
+}
+
+// A longer think spends a budget of boards, not of time: a game is the same played alone or
+// beside three others, and on a slow build too it looks deeper than the default.
+TEST(ExpertPolicy, LongerThinkPlaysTheSameGameUnderAnyLoad) {
+  constexpr int kSends = 40;
+  const auto alone = ThinkingMoves(7, kSends, 2);
+  ASSERT_EQ(alone.size(), static_cast<size_t>(kSends));
+  EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const auto& m) { return m.second > 2; }));
+  std::vector<std::vector<std::pair<int32_t, int32_t>>> together(4);
+  std::vector<std::thread> threads;
+  for (auto& moves : together) {
+    threads.emplace_back([&moves] { moves = ThinkingMoves(7, kSends, 2); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const auto& moves : together) EXPECT_EQ(moves, alone);
 }
 
 TEST(ExpertPolicy, PolicyNamesAndThinkTimes) {
