@@ -145,25 +145,28 @@ void Glow(Painter& p) {
   });
 }
 
-// Twelve soft beams from the middle, fading outwards: the light that turns behind a reward,
+// Twelve soft warm beams from the middle, fading outwards: the light that turns behind a reward,
 // turned by `degrees` as a picture turns on the screen. The beams' angle is taken to its twelfth
-// power as a complex number, which costs a few products where trigonometry costs far more.
+// power as a complex number, which costs a few products where trigonometry costs far more. The
+// beams carry their own colour, so that a frame copies them untinted: a software renderer blends
+// an untinted picture several times faster and skips its clear pixels.
 void Rays(Painter& p, float degrees) {
+  const engine::Color warm = WithAlpha(engine::Rgba(255, 226, 130), 0.8f * 0.85f);
   const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
   const float turn = static_cast<float>(kRaysBeams) * degrees * 3.14159265f / 180.0f;
   const float tc = std::cos(turn), ts = std::sin(turn);
-  p.Fill(Round(kit::Whole(p), 0), [w, h, tc, ts](Vec2 q) {
+  p.Fill(Round(kit::Whole(p), 0), [w, h, tc, ts, warm](Vec2 q) {
     const float dx = (q.x - w / 2) / (w / 2), dy = (q.y - h / 2) / (h / 2);
     const float r = std::sqrt(dx * dx + dy * dy);
     const float fade = std::clamp(1 - r, 0.0f, 1.0f);
-    if (fade <= 0) return engine::Color{1, 1, 1, 0};
-    if (r <= 0) return engine::Color{1, 1, 1, 0.85f};
+    if (fade <= 0) return WithAlpha(warm, 0);
+    if (r <= 0) return warm;
     // (cos a + i sin a) to the 12th: squared twice, then cubed.
     float c = dx / r, s = dy / r;
     for (int i = 0; i < 2; ++i) std::tie(c, s) = std::pair{c * c - s * s, 2 * c * s};
     const float c3 = c * c * c - 3 * c * s * s, s3 = 3 * c * c * s - s * s * s;
     const float wave = 0.5f + 0.5f * (c3 * tc - s3 * ts);
-    return engine::Color{1, 1, 1, fade * wave * wave * wave * 0.85f};
+    return WithAlpha(warm, warm.a * fade * wave * wave * wave);
   });
 }
 

@@ -16,10 +16,10 @@ engine::GameObject* Glow(engine::World& world, engine::GameObject* parent, const
                          engine::Vec3 pos, float size) {
   engine::Image* glow = ui::Picture(world, parent, name, sprites::kGlow, pos, {size, size});
   glow->color = engine::Rgba(255, 206, 84, 0.9f);
-  engine::Image* rays =
-      ui::Picture(world, glow->gameObject(), "Rays", sprites::kRays, {0, 0, 0}, {size, size});
-  rays->color = engine::Rgba(255, 226, 130, 0.8f);
-  rays->gameObject()->AddComponent<AutoRotate>();
+  // The rays are painted in their warm colour.
+  ui::Picture(world, glow->gameObject(), "Rays", sprites::kRays, {0, 0, 0}, {size, size})
+      ->gameObject()
+      ->AddComponent<AutoRotate>();
   return glow->gameObject();
 }
 
