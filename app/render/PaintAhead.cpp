@@ -17,15 +17,20 @@ namespace upmerge::render {
 namespace {
 
 constexpr double kIdleBudgetMs = 2;  // a still frame's: it costs little itself
+// Sprites painted ahead that a still frame looks at again, in turn, once all are painted.
+constexpr size_t kRecheckedPerFrame = 32;
 
 // Block faces painted ahead: the values 2 to 131072, those of a usual game.
 constexpr int kFacesAhead = 17;
 
-// Whether a sprite is one of the block faces, all named alike but for their number.
-bool IsBlockFace(const std::string& sprite) {
-  const std::string face = sprites::BlockFace(0);
-  const std::string family = face.substr(0, face.rfind('/') + 1);
+// Whether a sprite is of the family of `first`, all named alike but for their number.
+bool InFamily(const std::string& sprite, const std::string& first) {
+  const std::string family = first.substr(0, first.rfind('/') + 1);
   return sprite.compare(0, family.size(), family) == 0;
+}
+
+bool IsBlockFace(const std::string& sprite) {
+  return InFamily(sprite, sprites::BlockFace(0));
 }
 
 void Add(std::vector<SpriteRequest>& out, SpriteRequest request) {
@@ -64,6 +69,11 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
     const engine::ui::DrawCommand command{at.toCanvas, at.rect, image};
     const PixelSize size = SpriteSizeFor(command, toPixels * at.toCanvas);
     if (size.width == 0) continue;
+    if (InFamily(image->sprite, sprites::ComboDigit(0))) {
+      // The combo banner's digit shows any of the ten later.
+      for (int d = 0; d < 10; ++d) Add(out, {sprites::ComboDigit(d), size.width, size.height});
+      continue;
+    }
     if (!face) {
       Add(out, {image->sprite, size.width, size.height});
       for (const std::string& turned : TurnedPaintings(image->sprite)) {
@@ -132,6 +142,21 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
   if (next_ < pending_.size()) return PaintFor(kIdleBudgetMs, paint);
   if (setText) SetHiddenTexts(world, setText);
+  Repaint(paint);
+}
+
+// A sprite painted ahead and then drawn is dropped from the cache once unused for a while (the
+// combo banner's between two chains): a still frame passes a few of the list to `paint` in turn,
+// which keeps them, or paints again one dropped, so that its next showing need not paint it.
+void PaintAhead::Repaint(const Paint& paint) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  for (size_t k = 0; k < std::min(kRecheckedPerFrame, pending_.size()); ++k) {
+    recheck_ %= pending_.size();
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (spent >= kIdleBudgetMs || !paint(pending_[recheck_], kIdleBudgetMs - spent)) return;
+    ++recheck_;
+  }
 }
 
 // The texts of hidden objects (the dialogs' titles and buttons) as they stand, one set a frame:

@@ -69,7 +69,8 @@ class PaintAhead {
              const SetText& setText = nullptr);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
   // screen shown may show, its hidden dialogs included, through `paint`, for an eighth of a frame
-  // (at least one); once they are all painted, sets the hidden texts through `setText`, if given.
+  // (at least one); once they are all painted, sets the hidden texts through `setText`, if given,
+  // and paints again, in turn, those the cache has dropped since.
   void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
             const SetText& setText = nullptr);
   // How much is still to do: the sprites and the next screens' texts left, and one more while
@@ -87,6 +88,7 @@ class PaintAhead {
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
   void PaintFor(double ms, const Paint& paint);
+  void Repaint(const Paint& paint);
 
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
@@ -94,6 +96,7 @@ class PaintAhead {
   double frameMs_;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
+  size_t recheck_ = 0;  // the next of the list that a still frame looks at again
   bool listed_ = false;
   std::string scene_;
   Viewport view_;

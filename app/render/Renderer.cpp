@@ -167,7 +167,10 @@ SDL_Surface* Renderer::Paint(const SpriteRequest& request, const std::string& ke
 
 bool Renderer::Prepaint(const SpriteRequest& request, double ms) {
   const std::string key = SpriteKey(request.sprite, request.width, request.height, look_);
-  if (sprites_.Has(key)) return true;
+  if (sprites_.Has(key)) {
+    sprites_.Touch(key);  // kept while the screen may show it
+    return true;
+  }
   const std::optional<Painter> painted = ahead_.Paint(request, look_, font_, ms);
   if (!painted) return false;
   sprites_.Keep(key, [&] { return ToSurface(*painted); });

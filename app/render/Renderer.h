@@ -55,7 +55,8 @@ class Renderer {
   void DrawWindow(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
                   const WindowView& window);
   // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
-  // in bands over several calls; kept until a frame draws it. Whether it is painted.
+  // in bands over several calls; kept until a frame draws it, and one painted before is kept as
+  // if drawn. Whether it is painted.
   bool Prepaint(const SpriteRequest& request, double ms);
   // Sets a text command's glyphs (and its outline's) ahead of its first use in `world` shown in
   // `viewport`; kept until a frame draws them. Whether it had to set any.

@@ -106,4 +106,20 @@ TEST_F(PaintAheadTest, StillFramesPaintTheDialogsOfTheScreenShown) {
   EXPECT_EQ(MostPaintedIn(30), 0u);
 }
 
+// A dialog shown once and closed is opened again, long after its sprites would have been dropped
+// as unused, without painting them: still frames keep what the screen may show.
+TEST_F(PaintAheadTest, ADialogOpenedAgainLongAfterIsStillPainted) {
+  tw_.prefs.SetFloat("curScore", 12);
+  Utils::Set2DFloatList(tw_.prefs, {{4, 8}, {}, {}, {}, {}}, "blockInfoList");
+  tw_->LoadScene(kGameScene);
+  for (int i = 0; i < 600 && (i < 10 || ahead_.Left() > 0); ++i) Frame();
+  engine::GameObject* dialog = tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox;
+  dialog->SetActive(true);
+  MostPaintedIn(30);
+  dialog->SetActive(false);
+  MostPaintedIn(600);
+  dialog->SetActive(true);
+  EXPECT_EQ(MostPaintedIn(30), 0u);
+}
+
 }  // namespace
