@@ -156,8 +156,9 @@ class Play {
   std::string error_;
 };
 
-// The game screen open on `board` and looked at for a few seconds, as a player does before the
-// play measured: settled and drawn, its textures in the caches, its dialogs painted ahead.
+// The game screen open on `board` and looked at for ten seconds, as a player does before the
+// play measured: settled and drawn, its textures in the caches, its dialogs painted ahead (at
+// 1080x1920 still frames take most of that to paint them all).
 std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool hint = false) {
   auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kGameScene);
   if (!play->Ready()) {
@@ -166,7 +167,7 @@ std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool
   }
   play->Save(board);
   play->SetHint(hint);
-  play->Frames(300);
+  play->Frames(600);
   if (!GameManager::Ins || !play->Screen()) {
     state.SkipWithError("no game screen");
     return nullptr;
