@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -157,7 +158,8 @@ class World {
   ScreenInfo screen_;
   Vec2 pointer_;
   uint64_t pointerMoves_ = 0;
-  mutable std::map<std::type_index, std::shared_ptr<void>> states_;
+  // Hashed: a run looks its states up every frame, and ordering type names compares strings.
+  mutable std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
   TweenEngine tweens_{time_};
   Scheduler scheduler_;
   std::map<std::string, SceneBuilder> scenes_;

@@ -18,14 +18,20 @@ bool PathEndsWith(const std::string& full, const std::string& suffix) {
   return full.size() == suffix.size() || full[full.size() - suffix.size() - 1] == '/';
 }
 
-// Only an object named like the path's last part can match: the whole path is built for those.
+// The active objects of `obj`'s subtree in tree order: an inactive object's subtree is passed
+// over whole. Only an object named like the path's last part can match: the whole path is built
+// for those.
+void CollectActive(engine::GameObject* obj, const std::string& name, const std::string& path,
+                   std::vector<engine::GameObject*>& found) {
+  if (!obj->ActiveInHierarchy()) return;
+  if (obj->Name() == name && PathEndsWith(obj->Path(), path)) found.push_back(obj);
+  for (engine::GameObject* child : obj->Children()) CollectActive(child, name, path, found);
+}
+
 std::vector<engine::GameObject*> ActiveByPath(const engine::World& world, const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
   std::vector<engine::GameObject*> found;
-  for (engine::GameObject* obj : world.AllObjects()) {
-    if (obj->Name() != name || !obj->ActiveInHierarchy()) continue;
-    if (PathEndsWith(obj->Path(), path)) found.push_back(obj);
-  }
+  for (engine::GameObject* root : world.Roots()) CollectActive(root, name, path, found);
   return found;
 }
 
