@@ -43,6 +43,7 @@ inline constexpr const char* kIconRoad = "icon/road";        // the best-road hi
 inline constexpr const char* kIconRecords = "icon/records";  // a bar chart
 inline constexpr const char* kIconUndo = "icon/undo";        // the undo item
 inline constexpr const char* kGlow = "glow";                 // soft highlight behind a selection
+inline constexpr const char* kGlowWarm = "glow/warm";        // the golden light behind a reward
 inline constexpr const char* kRays = "rays";                 // beams of light behind a reward
 inline constexpr const char* kSelectFrame = "frame/select";
 inline constexpr const char* kSwitchOn = "switch/on";

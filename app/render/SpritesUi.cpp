@@ -136,12 +136,14 @@ void RoundButton(Painter& p) {
   kit::BevelBody(p, sq, kit::Side(sq) / 2, engine::Rgba(142, 124, 255));
 }
 
-void Glow(Painter& p) {
+// A soft round light in `colour`, fading outwards. A light painted in its colour is copied
+// untinted, which a software renderer blends several times faster.
+void Glow(Painter& p, engine::Color colour) {
   const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
-  p.Fill(Round(kit::Whole(p), 0), [w, h](Vec2 q) {
+  p.Fill(Round(kit::Whole(p), 0), [w, h, colour](Vec2 q) {
     const float dx = (q.x - w / 2) / (w / 2), dy = (q.y - h / 2) / (h / 2);
     const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-    return engine::Color{1, 1, 1, t * t * 0.95f};
+    return WithAlpha(colour, colour.a * t * t * 0.95f);
   });
 }
 
@@ -289,7 +291,10 @@ void AddUiSprites(SpriteTable& t) {
     t.named[name] = [c = colour](Painter& p, Lettering*) { Button(p, c); };
   }
   t.named[sprites::kButtonRound] = [](Painter& p, Lettering*) { RoundButton(p); };
-  t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p); };
+  t.named[sprites::kGlow] = [](Painter& p, Lettering*) { Glow(p, engine::Color{1, 1, 1, 1}); };
+  t.named[sprites::kGlowWarm] = [](Painter& p, Lettering*) {
+    Glow(p, engine::Rgba(255, 206, 84, 0.9f));
+  };
   t.named[engine::ui::kFocusRingSprite] = [](Painter& p, Lettering*) { FocusRing(p); };
   t.named[sprites::kRays] = [](Painter& p, Lettering*) { Rays(p, 0); };
   t.named[sprites::kSelectFrame] = [](Painter& p, Lettering*) { SelectFrame(p); };

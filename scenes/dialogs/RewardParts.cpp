@@ -14,9 +14,8 @@ namespace scenes::reward {
 
 engine::GameObject* Glow(engine::World& world, engine::GameObject* parent, const std::string& name,
                          engine::Vec3 pos, float size) {
-  engine::Image* glow = ui::Picture(world, parent, name, sprites::kGlow, pos, {size, size});
-  glow->color = engine::Rgba(255, 206, 84, 0.9f);
-  // The rays are painted in their warm colour.
+  // The glow and the rays are painted in their warm colours.
+  engine::Image* glow = ui::Picture(world, parent, name, sprites::kGlowWarm, pos, {size, size});
   ui::Picture(world, glow->gameObject(), "Rays", sprites::kRays, {0, 0, 0}, {size, size})
       ->gameObject()
       ->AddComponent<AutoRotate>();
