@@ -20,6 +20,8 @@ namespace {
 constexpr int kIdleFrames = 240;
 // How long a frame paints sprites before it draws the others from their sizes painted before.
 constexpr double kPaintBudgetMs = 4;
+// The rows of the band that see-through fills are copied from.
+constexpr int kFillBand = 32;
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -48,7 +50,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Font* font, Path path)
       font_(font),
       path_(path),
       sprites_(renderer, kIdleFrames),
-      texts_(renderer, kIdleFrames) {
+      texts_(renderer, kIdleFrames),
+      fills_(renderer, kIdleFrames) {
   if (path == Path::Fast && IsSoftware(renderer)) back_ = std::make_unique<BackLayer>(renderer);
 }
 
@@ -87,6 +90,7 @@ void Renderer::Draw(const engine::World& world,
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   texts_.EndFrame();
+  fills_.EndFrame();
 }
 
 void Renderer::DrawWindow(const engine::World& world,
@@ -290,6 +294,7 @@ void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
   if (dst.w <= 0 || dst.h <= 0) return;
   const Uint8 r = Channel(colour.r), g = Channel(colour.g), b = Channel(colour.b);
   const Uint8 a = Channel(colour.a);
+  if (!texture && a < 255 && back_) return FillSeeThrough(dst, {r, g, b, a});
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderFillRect(renderer_, &dst);
@@ -305,6 +310,32 @@ void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
   SDL_SetTextureBlendMode(texture->texture,
                           texture->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+}
+
+// A software renderer blends a copied picture about twice as fast as it fills a see-through
+// rectangle: such a fill (the dim behind a dialog) is copied from a band of its colour, band
+// after band.
+void Renderer::FillSeeThrough(const SDL_Rect& dst, SDL_Color colour) {
+  const std::string key = "fill|" + std::to_string(colour.r) + ',' + std::to_string(colour.g) +
+                          ',' + std::to_string(colour.b) + ',' + std::to_string(colour.a) + '|' +
+                          std::to_string(dst.w);
+  const CachedTexture& band = fills_.Get(key, [&] {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, dst.w, kFillBand, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+    return s;
+  });
+  if (!band.texture) return;
+  Used(fills_, key);
+  SDL_SetTextureColorMod(band.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(band.texture, 255);
+  SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
+  for (int y = 0; y < dst.h; y += kFillBand) {
+    const int h = std::min(kFillBand, dst.h - y);
+    const SDL_Rect src{0, 0, dst.w, h};
+    const SDL_Rect to{dst.x, dst.y + y, dst.w, h};
+    SDL_RenderCopy(renderer_, band.texture, &src, &to);
+  }
 }
 
 void Renderer::Triangles(const CachedTexture* texture, const engine::Rect& rect,

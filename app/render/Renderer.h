@@ -18,6 +18,8 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Widgets.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -116,6 +118,7 @@ class Renderer {
   // The same as one copied rectangle: `box` is the part of the texture shown.
   void Copy(const CachedTexture* texture, const engine::Rect& rect, const engine::Affine& toPixel,
             engine::Color colour, const engine::Rect& box);
+  void FillSeeThrough(const SDL_Rect& dst, SDL_Color colour);
   void Triangles(const CachedTexture* texture, const engine::Rect& rect,
                  const engine::Affine& toPixel, engine::Color colour,
                  const std::vector<engine::Vec2>& uvTriangles);
@@ -128,6 +131,7 @@ class Renderer {
   Path path_;
   TextureCache sprites_;
   TextureCache texts_;
+  TextureCache fills_;               // bands of see-through colours (FillSeeThrough)
   BandedPaint ahead_;                // the sprite being painted ahead
   std::unique_ptr<BackLayer> back_;  // software renderers only
   Look look_;                        // the look of the frame being drawn
