@@ -17,6 +17,18 @@ void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
 
 World::World(Services services) : services_(services) {}
 
+const std::shared_ptr<void>& World::StateSlot(const std::type_info& type,
+                                              std::shared_ptr<void> (*make)()) const {
+  for (const auto& [key, slot] : states_) {
+    if (key == &type) return slot;
+  }
+  // One type may have more than one identity object (a shared library): then the names decide.
+  for (const auto& [key, slot] : states_) {
+    if (*key == type) return slot;
+  }
+  return states_.emplace_back(&type, make()).second;
+}
+
 World::~World() {
   for (auto& root : std::vector<std::shared_ptr<GameObject>>(roots_)) DestroyNow(root.get());
   components_.clear();

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -119,9 +119,9 @@ class World {
   // belongs to the whole run rather than to a scene object (a cache, a table).
   template <class T>
   T& State() const {
-    std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    return *static_cast<T*>(StateSlot(typeid(T), []() -> std::shared_ptr<void> {
+                              return std::make_shared<T>();
+                            }).get());
   }
 
   // Application notifications and the named-call channel.
@@ -140,6 +140,9 @@ class World {
   void DestroyLater(GameObject* obj) { pendingDestroy_.push_back(obj->weak_from_this()); }
 
  private:
+  // The state of `type`, made by `make` on first use.
+  const std::shared_ptr<void>& StateSlot(const std::type_info& type,
+                                         std::shared_ptr<void> (*make)()) const;
   void RunFrame(float dt, double end);
   void SwitchScene();
   void AwakeAndEnable(const std::vector<GameObject*>& objects);
@@ -158,8 +161,9 @@ class World {
   ScreenInfo screen_;
   Vec2 pointer_;
   uint64_t pointerMoves_ = 0;
-  // Hashed: a run looks its states up every frame, and ordering type names compares strings.
-  mutable std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+  // The few states, looked up every frame: by the address of their type's identity first, which
+  // compares no names.
+  mutable std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> states_;
   TweenEngine tweens_{time_};
   Scheduler scheduler_;
   std::map<std::string, SceneBuilder> scenes_;
