@@ -101,7 +101,10 @@ describe('keys', {concurrency: true}, () => {
        await press(page, 'Escape', (s) => endsWith(s.focus, 'OnNoUseItemBtn') ||
                        s.focus.includes('useItemHint'), 'the offer again');
        await press(page, 'Escape', (s) => endsWith(s.focus, 'OnOverYesBtn'), 'the question');
-       await press(page, 'Enter', (s) => !s.dialogs.includes('gameOverBox'), 'a new game');
+       // A new game offers the start-from chooser a moment later: Escape closes it, then
+       // leaves for the menu.
+       await press(page, 'Enter', (s) => s.dialogs.includes('startFromBox'), 'the chooser');
+       await press(page, 'Escape', (s) => s.dialogs.length === 0, 'the chooser to close');
        await press(page, 'Escape', (s) => s.scene === 'MainScene', 'the menu');
        // Each of the menu's dialogs opens with Enter and closes with Escape.
        for (const [button, dialog] of [
