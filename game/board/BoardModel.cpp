@@ -136,14 +136,10 @@ bool BoardModel::SendOnlyLands(int32_t road, float value) const {
   if (road < 0 || road >= kRoadCount || Settling()) return false;
   const RoadCells& list = Road(road);
   if (list.full()) return false;
-  const BoardCell landing{road, static_cast<int32_t>(list.size())};
-  for (const BoardCell& offset : offsetPosList) {
-    const BoardBlock* other = At({landing.road + offset.road, landing.row + offset.row});
-    if (other && other->numberCnt == value) return false;
-  }
+  BoardCell found[4];
+  if (NeighboursOf({road, static_cast<int32_t>(list.size())}, value, found) > 0) return false;
   // Once the blocks have aged, the pass looks at those now above priority 1; the new block
   // changes none of their neighbours.
-  BoardCell found[4];
   for (int32_t r = 0; r < kRoadCount; ++r) {
     const RoadCells& cells = Road(r);
     for (size_t row = 0; row < cells.size(); ++row) {
@@ -236,13 +232,16 @@ std::vector<BoardCell> BoardModel::EqualNeighbours(BoardCell cell) const {
 
 int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
   const BoardBlock* self = At(cell);
-  if (!self) return 0;
+  return self ? NeighboursOf(cell, self->numberCnt, found) : 0;
+}
+
+int BoardModel::NeighboursOf(BoardCell cell, float value, BoardCell (&found)[4]) const {
   int n = 0;
   for (const BoardCell& offset : offsetPosList) {
     const BoardCell next{cell.road + offset.road, cell.row + offset.row};
     if (next.row >= kRowCount) continue;
     const BoardBlock* other = At(next);
-    if (other && !other->isMoving && other->numberCnt == self->numberCnt) found[n++] = next;
+    if (other && !other->isMoving && other->numberCnt == value) found[n++] = next;
   }
   return n;
 }
