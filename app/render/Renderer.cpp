@@ -51,7 +51,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Font* font, Path path)
       path_(path),
       sprites_(renderer, kIdleFrames),
       texts_(renderer, kIdleFrames),
-      fills_(renderer, kIdleFrames) {
+      fills_(renderer, kIdleFrames),
+      bands_(renderer) {
   if (path == Path::Fast && IsSoftware(renderer)) back_ = std::make_unique<BackLayer>(renderer);
 }
 
@@ -175,9 +176,11 @@ bool Renderer::Prepaint(const SpriteRequest& request, double ms) {
     sprites_.Touch(key);  // kept while the screen may show it
     return true;
   }
-  const std::optional<Painter> painted = ahead_.Paint(request, look_, font_, ms);
-  if (!painted) return false;
-  sprites_.Keep(key, [&] { return ToSurface(*painted); });
+  // The texture takes each band as it is painted, so that no frame converts a whole sprite.
+  if (!ahead_.Painting(request, look_)) bands_.Start(request.width, request.height);
+  const auto rows = [this](int from, int to, const uint8_t* rgba) { bands_.Rows(from, to, rgba); };
+  if (!ahead_.Paint(request, look_, font_, ms, rows)) return false;
+  sprites_.Adopt(key, bands_.Take());
   lastSize_[request.sprite] = key;
   return true;
 }

@@ -133,6 +133,7 @@ class Renderer {
   TextureCache texts_;
   TextureCache fills_;               // bands of see-through colours (FillSeeThrough)
   BandedPaint ahead_;                // the sprite being painted ahead
+  TextureBands bands_;               // its texture, filled band by band
   std::unique_ptr<BackLayer> back_;  // software renderers only
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;

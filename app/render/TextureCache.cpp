@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace upmerge::render {
@@ -21,6 +22,12 @@ bool Opaque(SDL_Surface* surface) {
   return true;
 }
 
+// How the cache's textures are drawn: blended by alpha, scaled smoothly.
+void Settle(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 // The texture of a surface (which it frees), in the renderer's usual format.
 CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (surface->format->format != kFormat) {
@@ -32,10 +39,7 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   CachedTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h,
                      Opaque(surface)};
   SDL_FreeSurface(surface);
-  if (made.texture) {
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-  }
+  if (made.texture) Settle(made.texture);
   return made;
 }
 
@@ -60,6 +64,52 @@ const CachedTexture& TextureCache::Get(const std::string& key,
 
 void TextureCache::Keep(const std::string& key, const std::function<SDL_Surface*()>& make) {
   entries_.Keep(key, Maker(make));
+}
+
+void TextureCache::Adopt(const std::string& key, const CachedTexture& made) {
+  entries_.Keep(key, [&] { return made; });
+}
+
+TextureBands::~TextureBands() {
+  Drop();
+}
+
+void TextureBands::Drop() {
+  if (made_.texture) SDL_DestroyTexture(made_.texture);
+  made_ = {};
+}
+
+void TextureBands::Start(int width, int height) {
+  Drop();
+  made_ = {nullptr, std::max(width, 1), std::max(height, 1), true};  // as the painter's
+  started_ = false;
+}
+
+void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
+  if (!started_) {
+    started_ = true;
+    made_.texture =
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, made_.width, made_.height);
+    if (made_.texture) Settle(made_.texture);
+  }
+  if (!made_.texture || to <= from) return;
+  const int pitch = made_.width * 4;
+  const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(to - from);
+  for (size_t i = 3; made_.opaque && i < bytes; i += 4) made_.opaque = rgba[i] == 255;
+  band_.resize(bytes);
+  const SDL_Rect rows{0, from, made_.width, to - from};
+  if (SDL_ConvertPixels(made_.width, to - from, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kFormat,
+                        band_.data(), pitch) != 0 ||
+      SDL_UpdateTexture(made_.texture, &rows, band_.data(), pitch) != 0) {
+    Drop();  // nothing to draw rather than a texture with a band missing
+  }
+}
+
+CachedTexture TextureBands::Take() {
+  CachedTexture made = made_;
+  made_ = {};
+  started_ = false;
+  return made;
 }
 
 }  // namespace upmerge::render

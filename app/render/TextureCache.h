@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/render/IdleCache.h"
 
@@ -35,6 +37,9 @@ class TextureCache {
   bool Has(const std::string& key) const { return entries_.Has(key); }
   // Makes the texture under `key` ahead of its first use, kept until a frame uses it.
   void Keep(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // Keeps `made` (a texture filled by bands, TextureBands) under `key` until a frame uses it;
+  // the cache owns it from then on.
+  void Adopt(const std::string& key, const CachedTexture& made);
   // Keeps an entry as if a frame had used it (its texture is shown through a composed layer).
   void Touch(const std::string& key) { entries_.Touch(key); }
   // Ends a frame and drops the entries left idle too long.
@@ -48,6 +53,34 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   IdleCache<CachedTexture> entries_;
+};
+
+// A texture filled band by band as its sprite is painted ahead (BandedPaint), in the cache's
+// format: each band is converted and copied as it comes, so that no frame converts a whole
+// large sprite at once.
+class TextureBands {
+ public:
+  explicit TextureBands(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureBands();
+  TextureBands(const TextureBands&) = delete;
+  TextureBands& operator=(const TextureBands&) = delete;
+
+  // Starts a texture of `width` x `height`, dropping one left half filled; it is made with its
+  // first band, whose time it then counts in.
+  void Start(int width, int height);
+  // Fills its rows from `from` up to (not with) `to` from straight RGBA bytes, as
+  // Painter::RowsToRgba gives them.
+  void Rows(int from, int to, const uint8_t* rgba);
+  // The texture with every band filled, handed over (a null texture: it could not be made).
+  CachedTexture Take();
+
+ private:
+  void Drop();
+
+  SDL_Renderer* renderer_;
+  CachedTexture made_;
+  bool started_ = false;
+  std::vector<uint8_t> band_;  // a band in the texture's format
 };
 
 }  // namespace upmerge::render
