@@ -1,14 +1,19 @@
 #include "game/board/BoardModel.h"
 
 #include <algorithm>
-#include <iterator>
+#include <bit>
+#include <cmath>
 
 namespace {
 
 constexpr int32_t kSentPriority = 10;
 constexpr int32_t kMovedPriority = 3;
-// Neighbour offsets as (road, row), in search order: left, right, below, above.
-constexpr BoardCell offsetPosList[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+// Neighbours as steps between cell bits, in search order: left, right, below, above.
+constexpr int kNeighbourSteps[] = {-8, 8, 1, -1};
+// A float holds every whole number up to this one, so it sums such numbers exactly.
+constexpr double kExactSum = 16777216.0;
+// Every cell of a full board, as mask bits.
+constexpr uint64_t kFullBoard = 0x7F7F7F7F7Full;
 
 // Where a block of `priority` stands among the merge candidates (10 first, then 3, 2 and 1), or
 // -1 when it is none.
@@ -25,6 +30,32 @@ int CandidateRank(int32_t priority) {
     default:
       return -1;
   }
+}
+
+// A priority one placement later: above 2 becomes 2, 2 becomes 1, the rest 0.
+int32_t Aged(int32_t priority) {
+  return priority > 2 ? 2 : priority == 2 ? 1 : 0;
+}
+
+bool SumsExactly(float value) {
+  return value >= 1 && value <= kExactSum && value == std::floor(value);
+}
+
+// Calls `f` with each set bit of `mask`, lowest first: road by road, row by row.
+template <class F>
+void ForEachBit(uint64_t mask, F f) {
+  while (mask != 0) {
+    f(std::countr_zero(mask));
+    mask &= mask - 1;
+  }
+}
+
+void MoveBit(uint64_t& mask, uint64_t from, uint64_t to) {
+  if ((mask & from) != 0) mask = (mask & ~from) | to;
+}
+
+void SwapBits(uint64_t& mask, uint64_t a, uint64_t b) {
+  if (((mask & a) != 0) != ((mask & b) != 0)) mask ^= a | b;
 }
 
 BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
@@ -46,35 +77,123 @@ std::optional<BoardBlock>& BoardModel::Entry(BoardCell cell) {
   return roads_[static_cast<size_t>(cell.road)][static_cast<size_t>(cell.row)];
 }
 
-BoardBlock& BoardModel::Lift(BoardCell cell) {
+BoardBlock* BoardModel::Mutable(BoardCell cell) {
+  return const_cast<BoardBlock*>(At(cell));
+}
+
+void BoardModel::Enter(BoardCell cell, const BoardBlock& block) {
+  RoadCells& road = roads_[static_cast<size_t>(cell.road)];
+  if (static_cast<size_t>(cell.row) == road.size()) {
+    road.push_back(block);
+  } else {
+    Entry(cell) = block;
+  }
+  const uint64_t bit = Mask(cell);
+  occupied_ |= bit;
+  if (block.isMoving) moving_ |= bit;
+  if (block.mergePriority != 0) stirred_ |= bit;
+  ids_[static_cast<size_t>(Bit(cell))] = block.id;
+  values_[static_cast<size_t>(Bit(cell))] = block.numberCnt;
+  AddValue(block.numberCnt, 1);
+}
+
+void BoardModel::Vacate(BoardCell cell) {
   std::optional<BoardBlock>& entry = Entry(cell);
-  BoardBlock& lifted = leaving_.emplace_back(*entry);
+  const float value = entry->numberCnt;
   entry.reset();
+  const uint64_t bit = Mask(cell);
+  occupied_ &= ~bit;
+  moving_ &= ~bit;
+  stirred_ &= ~bit;
+  ids_[static_cast<size_t>(Bit(cell))] = 0;
+  values_[static_cast<size_t>(Bit(cell))] = 0;
+  AddValue(value, -1);
+}
+
+void BoardModel::Shift(BoardCell from, BoardCell to) {
+  std::optional<BoardBlock>& source = Entry(from);
+  Entry(to) = source;
+  source.reset();
+  const uint64_t a = Mask(from), b = Mask(to);
+  MoveBit(occupied_, a, b);
+  MoveBit(moving_, a, b);
+  MoveBit(stirred_, a, b);
+  std::swap(ids_[static_cast<size_t>(Bit(from))], ids_[static_cast<size_t>(Bit(to))]);
+  std::swap(values_[static_cast<size_t>(Bit(from))], values_[static_cast<size_t>(Bit(to))]);
+}
+
+void BoardModel::Revalue(BoardCell cell, float value) {
+  BoardBlock& block = *Entry(cell);
+  const float old = block.numberCnt;
+  block.numberCnt = value;
+  values_[static_cast<size_t>(Bit(cell))] = value;
+  AddValue(value, 1);
+  AddValue(old, -1);
+}
+
+void BoardModel::SetMoving(Located at, bool moving) {
+  at.block->isMoving = moving;
+  if (!at.cell) return;
+  const uint64_t bit = Mask(*at.cell);
+  moving_ = moving ? moving_ | bit : moving_ & ~bit;
+}
+
+void BoardModel::SetPriority(BoardCell cell, int32_t priority) {
+  BoardBlock* block = Mutable(cell);
+  if (!block) return;
+  block->mergePriority = priority;
+  const uint64_t bit = Mask(cell);
+  stirred_ = priority != 0 ? stirred_ | bit : stirred_ & ~bit;
+}
+
+// A value entering (`sign` 1) or leaving (-1) the grid; the grid holds the change already.
+void BoardModel::AddValue(float value, int sign) {
+  if (SumsExactly(value)) {
+    exactScore_ += sign * static_cast<double>(value);
+  } else {
+    inexact_ += sign;
+  }
+  if (sign > 0) {
+    highest_ = std::max(highest_, value);
+  } else if (value >= highest_) {
+    RefreshHighest();
+  }
+}
+
+void BoardModel::RefreshHighest() {
+  highest_ = 2;
+  ForEachBit(occupied_,
+             [this](int bit) { highest_ = std::max(highest_, values_[static_cast<size_t>(bit)]); });
+}
+
+float BoardModel::WalkedScore() const {
+  float score = 0;
+  ForEachBit(occupied_, [&](int bit) { score += values_[static_cast<size_t>(bit)]; });
+  return score;
+}
+
+BoardBlock& BoardModel::Lift(BoardCell cell) {
+  BoardBlock lifted = *Entry(cell);
+  Vacate(cell);
   lifted.isMoving = true;
-  return lifted;
+  return leaving_.emplace_back(lifted);
 }
 
 std::optional<BoardCell> BoardModel::CellOf(uint32_t id) const {
-  for (int32_t road = 0; road < kRoadCount; ++road) {
-    const auto& list = roads_[static_cast<size_t>(road)];
-    for (size_t row = 0; row < list.size(); ++row) {
-      if (list[row] && list[row]->id == id) return BoardCell{road, static_cast<int32_t>(row)};
-    }
+  if (id == 0) return std::nullopt;
+  for (size_t bit = 0; bit < ids_.size(); ++bit) {
+    if (ids_[bit] == id) return CellAt(static_cast<int>(bit));
   }
   return std::nullopt;
 }
 
 // A block is on the grid or leaving it, never both: the few leaving blocks are looked at first.
-const BoardBlock* BoardModel::Find(uint32_t id) const {
+BoardModel::Located BoardModel::Locate(uint32_t id) const {
   for (const BoardBlock& block : leaving_) {
-    if (block.id == id) return &block;
+    if (block.id == id) return {const_cast<BoardBlock*>(&block), std::nullopt};
   }
-  if (const auto cell = CellOf(id)) return At(*cell);
-  return nullptr;
-}
-
-BoardBlock* BoardModel::Find(uint32_t id) {
-  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).Find(id));
+  if (const auto cell = CellOf(id)) return {const_cast<BoardBlock*>(At(*cell)), cell};
+  return {};
 }
 
 std::vector<std::vector<float>> BoardModel::Snapshot() const {
@@ -91,88 +210,63 @@ std::vector<std::vector<float>> BoardModel::Snapshot() const {
 
 BoardModel::Tally BoardModel::Totals() const {
   Tally tally;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (!entry) continue;
-      ++tally.blocks;
-      tally.score += entry->numberCnt;
-      tally.highest = std::max(tally.highest, entry->numberCnt);
-    }
-  }
+  tally.blocks = std::popcount(occupied_);
+  tally.score =
+      inexact_ == 0 && exactScore_ <= kExactSum ? static_cast<float>(exactScore_) : WalkedScore();
+  tally.highest = highest_;
   return tally;
 }
 
-bool BoardModel::Moving() const {
-  if (!leaving_.empty()) return true;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (entry && entry->isMoving) return true;
-    }
-  }
-  return false;
-}
-
 bool BoardModel::IsMoving(uint32_t id) const {
-  const BoardBlock* block = Find(id);
+  const BoardBlock* block = Locate(id).block;
   return block && block->isMoving;
 }
 
-// The cheap tests first: most boards have a road with room, and the test runs at every count.
 bool BoardModel::IsGameOver(float current) const {
+  if (occupied_ != kFullBoard || Settling()) return false;
   for (const auto& road : roads_) {
-    if (!road.full()) return false;
-  }
-  if (Settling()) return false;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (!entry) return false;
-    }
     if (road.back()->numberCnt == current) return false;
   }
   return true;
 }
 
-bool BoardModel::SendOnlyLands(int32_t road, float value) const {
-  if (road < 0 || road >= kRoadCount || Settling()) return false;
-  const RoadCells& list = Road(road);
-  if (list.full()) return false;
+// Once the blocks have aged, the pass looks at those now above priority 1; a new block changes
+// none of their neighbours.
+bool BoardModel::PassMergesNothing() const {
+  if (Settling()) return false;
+  bool merges = false;
   BoardCell found[4];
-  if (NeighboursOf({road, static_cast<int32_t>(list.size())}, value, found) > 0) return false;
-  // Once the blocks have aged, the pass looks at those now above priority 1; the new block
-  // changes none of their neighbours.
-  for (int32_t r = 0; r < kRoadCount; ++r) {
-    const RoadCells& cells = Road(r);
-    for (size_t row = 0; row < cells.size(); ++row) {
-      const auto& entry = cells[row];
-      if (entry && entry->mergePriority >= 2 &&
-          MergeNeighbours({r, static_cast<int32_t>(row)}, found) > 0) {
-        return false;
-      }
-    }
-  }
-  return true;
+  ForEachBit(stirred_, [&](int bit) {
+    const BoardCell cell = CellAt(bit);
+    merges = merges || (At(cell)->mergePriority >= 2 && MergeNeighbours(cell, found) > 0);
+  });
+  return !merges;
 }
 
-// Every block already on the board ages: above 2 becomes 2, 2 becomes 1, the rest 0.
+bool BoardModel::LandsAlone(int32_t road, float value) const {
+  if (road < 0 || road >= kRoadCount) return false;
+  const RoadCells& list = Road(road);
+  BoardCell found[4];
+  return !list.full() && NeighboursOf({road, static_cast<int32_t>(list.size())}, value, found) == 0;
+}
+
+// Every block already on the board ages; those left at priority 0 are candidates no more.
 void BoardModel::AgePriorities() {
-  auto age = [](BoardBlock& block) {
-    block.mergePriority = block.mergePriority > 2 ? 2 : block.mergePriority == 2 ? 1 : 0;
-  };
-  for (auto& road : roads_) {
-    for (auto& entry : road) {
-      if (entry) age(*entry);
-    }
-  }
-  for (BoardBlock& block : leaving_) age(block);
+  ForEachBit(stirred_, [this](int bit) {
+    const BoardCell cell = CellAt(bit);
+    SetPriority(cell, Aged(At(cell)->mergePriority));
+  });
+  for (BoardBlock& block : leaving_) block.mergePriority = Aged(block.mergePriority);
 }
 
 void BoardModel::Arrange(DueKind kind, double at, uint32_t block, uint32_t move, int32_t rate) {
   dues_.push_back({at, nextOrder_++, kind, block, move, rate});
 }
 
-void BoardModel::Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds) {
-  block.isMoving = true;
-  block.mergePriority = priority;
+void BoardModel::Move(BoardCell cell, int32_t priority, DueKind end, double now, float seconds) {
+  BoardBlock& block = *Mutable(cell);
+  SetMoving({&block, cell}, true);
+  SetPriority(cell, priority);
   ++block.move;
   Arrange(end, now + static_cast<double>(seconds), block.id, block.move);
 }
@@ -186,8 +280,9 @@ bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappening
   }
   std::optional<BoardBlock>& lowest = list.back();
   if (!lowest || lowest->numberCnt != value) return false;
-  lowest->numberCnt *= 2;
-  lowest->mergePriority = kSentPriority;
+  const BoardCell cell{road, kRowCount - 1};
+  Revalue(cell, lowest->numberCnt * 2);
+  SetPriority(cell, kSentPriority);
   out.push_back(Happening(BoardHappening::Kind::Doubled, *lowest));
   CheckAllBlock(now, out);
   return true;
@@ -200,28 +295,26 @@ void BoardModel::SendOneBlock(int32_t road, float value, BoardHappenings& out) {
 }
 
 // The blocks already on the board age, then the new one takes the next row of `road`.
-BoardBlock& BoardModel::Place(int32_t road, float value, bool flying, BoardHappenings& out) {
+BoardCell BoardModel::Place(int32_t road, float value, bool flying, BoardHappenings& out) {
   AgePriorities();
-  auto& list = roads_[static_cast<size_t>(road)];
   BoardBlock block;
   block.id = nextId_++;
   block.numberCnt = value;
-  list.push_back(block);
+  const BoardCell cell{road, static_cast<int32_t>(Road(road).size())};
+  Enter(cell, block);
   BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
-  placed.cell = {road, static_cast<int32_t>(list.size()) - 1};
+  placed.cell = cell;
   placed.flying = flying;
   out.push_back(placed);
-  return *list.back();
+  return cell;
 }
 
 void BoardModel::SettleRestored(double now, BoardHappenings& out) {
-  for (int32_t road = 0; road < kRoadCount; ++road) {
-    const auto rows = static_cast<int32_t>(roads_[static_cast<size_t>(road)].size());
-    for (int32_t row = 0; row < rows; ++row) {
-      BoardBlock* block = At({road, row});
-      if (block && !EqualNeighbours({road, row}).empty()) block->mergePriority = kMovedPriority;
-    }
-  }
+  BoardCell found[4];
+  ForEachBit(occupied_, [&](int bit) {
+    const BoardCell cell = CellAt(bit);
+    if (MergeNeighbours(cell, found) > 0) SetPriority(cell, kMovedPriority);
+  });
   CheckAllBlock(now, out);
 }
 
@@ -235,13 +328,17 @@ int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
   return self ? NeighboursOf(cell, self->numberCnt, found) : 0;
 }
 
+// The neighbours by their bits: a step off the board, or into row 7 (which holds no block), or
+// from row 0 into the road before's row 7, finds no resting block.
 int BoardModel::NeighboursOf(BoardCell cell, float value, BoardCell (&found)[4]) const {
+  const uint64_t resting = occupied_ & ~moving_;
+  const int bit = Bit(cell);
   int n = 0;
-  for (const BoardCell& offset : offsetPosList) {
-    const BoardCell next{cell.road + offset.road, cell.row + offset.row};
-    if (next.row >= kRowCount) continue;
-    const BoardBlock* other = At(next);
-    if (other && !other->isMoving && other->numberCnt == value) found[n++] = next;
+  for (const int step : kNeighbourSteps) {
+    const int next = bit + step;
+    if (next >= 0 && (resting >> next & 1) != 0 && values_[static_cast<size_t>(next)] == value) {
+      found[n++] = CellAt(next);
+    }
   }
   return n;
 }
@@ -254,7 +351,7 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   // first) and their priority, each keeping its walk order among equals: a pass runs often, so
   // the list is left uninitialised.
   struct Candidate {
-    int32_t road, row;
+    BoardCell cell;
     uint32_t id;
     int rank;
     int32_t count;
@@ -265,23 +362,20 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   Candidate candidates[kRoadCount * kRowCount];
   int n = 0;
   BoardCell ignored[4];
-  for (int32_t road = 0; road < kRoadCount; ++road) {
-    RoadCells& list = roads_[static_cast<size_t>(road)];
-    const auto rows = static_cast<int32_t>(list.size());
-    for (int32_t row = 0; row < rows; ++row) {
-      std::optional<BoardBlock>& block = list[static_cast<size_t>(row)];
-      const int rank = block ? CandidateRank(block->mergePriority) : -1;
-      if (rank < 0) continue;
-      block->canMegreCnt = MergeNeighbours({road, row}, ignored);
-      const Candidate c{road, row, block->id, rank, block->canMegreCnt};
-      int at = n++;
-      for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
-      candidates[at] = c;
-    }
-  }
+  ForEachBit(stirred_, [&](int bit) {
+    const BoardCell cell = CellAt(bit);
+    BoardBlock& block = *Mutable(cell);
+    const int rank = CandidateRank(block.mergePriority);
+    if (rank < 0) return;
+    block.canMegreCnt = MergeNeighbours(cell, ignored);
+    const Candidate c{cell, block.id, rank, block.canMegreCnt};
+    int at = n++;
+    for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
+    candidates[at] = c;
+  });
   bool merged = false;
   for (int i = 0; i < n; ++i) {
-    const BoardCell cell{candidates[i].road, candidates[i].row};
+    const BoardCell cell = candidates[i].cell;
     const BoardBlock* block = At(cell);
     if (block && block->id == candidates[i].id && !block->isMoving && CheckBlock(cell, now, out)) {
       merged = true;
@@ -299,7 +393,7 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
   BoardCell list[4];
   const int count = MergeNeighbours(cell, list);
   if (count == 0) return false;
-  BoardBlock& absorber = *At(cell);
+  BoardBlock& absorber = *Mutable(cell);
   for (int i = 0; i < count; ++i) {
     const BoardCell& taken = list[i];
     BoardBlock& gone = Lift(taken);
@@ -325,15 +419,16 @@ void BoardModel::CheckAutoMoveAndAllBlock(double now) {
 }
 
 // Each road closes its first gap: every block below it moves one row up, and the trailing
-// entry goes; a gap at the end of a road is dropped without a move.
+// entry (empty once they have moved) goes; a gap at the end of a road is dropped without a move.
 bool BoardModel::CheckAutoMove(double now, BoardHappenings& out) {
   bool shifted = false;
   for (int32_t road = 0; road < kRoadCount; ++road) {
     auto& list = roads_[static_cast<size_t>(road)];
-    const auto gap = std::find_if(list.begin(), list.end(), [](const auto& e) { return !e; });
-    if (gap == list.end()) continue;
-    const auto gapRow = static_cast<int32_t>(gap - list.begin());
     const auto rows = static_cast<int32_t>(list.size());
+    const uint64_t entries = ((uint64_t{1} << rows) - 1) << Bit({road, 0});
+    const uint64_t gaps = entries & ~occupied_;
+    if (gaps == 0) continue;
+    const int32_t gapRow = CellAt(std::countr_zero(gaps)).row;
     for (int32_t row = gapRow + 1; row < rows; ++row) AutoMoveOneItem(road, row, now, out);
     shifted = shifted || gapRow + 1 < rows;
     list.pop_back();
@@ -341,16 +436,14 @@ bool BoardModel::CheckAutoMove(double now, BoardHappenings& out) {
   return shifted;
 }
 
+// The block of `row` (if any) moves into the empty row above it.
 void BoardModel::AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out) {
-  auto& list = roads_[static_cast<size_t>(road)];
-  std::optional<BoardBlock>& from = list[static_cast<size_t>(row)];
-  std::optional<BoardBlock>& to = list[static_cast<size_t>(row - 1)];
-  to = from;
-  from.reset();
-  if (!to) return;
-  Move(*to, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
-  BoardHappening shifted = Happening(BoardHappening::Kind::Shifted, *to);
-  shifted.cell = {road, row - 1};
+  const BoardCell from{road, row}, to{road, row - 1};
+  if (!At(from)) return;
+  Shift(from, to);
+  Move(to, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
+  BoardHappening shifted = Happening(BoardHappening::Kind::Shifted, *At(to));
+  shifted.cell = to;
   out.push_back(shifted);
 }
 
@@ -363,7 +456,7 @@ void BoardModel::Strike(uint32_t id, BoardHappenings& out) {
 
 void BoardModel::DestroyOneBlock(uint32_t id, double now, BoardHappenings& out) {
   if (const auto cell = CellOf(id)) {
-    Entry(*cell).reset();
+    Vacate(*cell);
   } else {
     const auto held = std::find_if(leaving_.begin(), leaving_.end(),
                                    [id](const BoardBlock& b) { return b.id == id; });
@@ -384,25 +477,27 @@ void BoardModel::DestroyOneBlockLater(uint32_t id, double now, float seconds) {
 
 void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out) {
   if (!At(a) || !At(b) || a == b) return;
-  std::optional<BoardBlock>& entryA = Entry(a);
-  std::optional<BoardBlock>& entryB = Entry(b);
-  std::swap(entryA, entryB);
-  Move(*entryB, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
-  Move(*entryA, kMovedPriority, DueKind::SwapEnd, now, mergeMoveTime_);
-  BoardHappening swapped = Happening(BoardHappening::Kind::Swapped, *entryB);
+  std::swap(Entry(a), Entry(b));
+  const uint64_t bitA = Mask(a), bitB = Mask(b);
+  SwapBits(moving_, bitA, bitB);
+  SwapBits(stirred_, bitA, bitB);
+  std::swap(ids_[static_cast<size_t>(Bit(a))], ids_[static_cast<size_t>(Bit(b))]);
+  std::swap(values_[static_cast<size_t>(Bit(a))], values_[static_cast<size_t>(Bit(b))]);
+  Move(b, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
+  Move(a, kMovedPriority, DueKind::SwapEnd, now, mergeMoveTime_);
+  BoardHappening swapped = Happening(BoardHappening::Kind::Swapped, *At(b));
   swapped.cell = b;
-  swapped.other = entryA->id;
+  swapped.other = At(a)->id;
   out.push_back(swapped);
   Count(out);
 }
 
 std::vector<uint32_t> BoardModel::BlocksBelow(float value) const {
   std::vector<uint32_t> below;
-  for (const auto& road : roads_) {
-    for (const auto& entry : road) {
-      if (entry && entry->numberCnt < value) below.push_back(entry->id);
-    }
-  }
+  ForEachBit(occupied_, [&](int bit) {
+    const BoardBlock& block = *At(CellAt(bit));
+    if (block.numberCnt < value) below.push_back(block.id);
+  });
   for (const BoardBlock& block : leaving_) {
     if (block.numberCnt < value) below.push_back(block.id);
   }
@@ -410,13 +505,19 @@ std::vector<uint32_t> BoardModel::BlocksBelow(float value) const {
 }
 
 void BoardModel::Hold(uint32_t id, bool held) {
-  if (BoardBlock* block = Find(id)) block->isMoving = held;
+  if (const Located at = Locate(id); at.block) SetMoving(at, held);
 }
 
 void BoardModel::Clear() {
   roads_ = {};
   leaving_.clear();
   dues_.clear();
+  occupied_ = moving_ = stirred_ = 0;
+  ids_ = {};
+  values_ = {};
+  exactScore_ = 0;
+  inexact_ = 0;
+  highest_ = 2;
 }
 
 void BoardModel::Count(BoardHappenings& out) const {
@@ -460,10 +561,10 @@ void BoardModel::Settle(BoardHappenings& out) {
 }
 
 void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
-  BoardBlock* block = IsMoveEnd(due.kind) ? Find(due.block) : nullptr;
+  const Located at = IsMoveEnd(due.kind) ? Locate(due.block) : Located{};
   if (IsMoveEnd(due.kind)) {
-    if (!block || block->move != due.move) return;  // the block left this move for another
-    block->isMoving = false;
+    if (!at.block || at.block->move != due.move) return;  // the block left this move for another
+    SetMoving(at, false);
   }
   switch (due.kind) {
     case DueKind::Landing:
@@ -478,15 +579,15 @@ void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
       Count(out);
       break;
     case DueKind::Arrival: {
-      out.push_back(Happening(BoardHappening::Kind::Gone, *block));
+      out.push_back(Happening(BoardHappening::Kind::Gone, *at.block));
       std::erase_if(leaving_, [&due](const BoardBlock& b) { return b.id == due.block; });
       break;
     }
     case DueKind::ValueStep:
       Count(out);
       if (const auto cell = CellOf(due.block)) {
-        BoardBlock& grown = *At(*cell);
-        grown.numberCnt *= static_cast<float>(due.rate);
+        BoardBlock& grown = *Mutable(*cell);
+        Revalue(*cell, grown.numberCnt * static_cast<float>(due.rate));
         grown.pendingRate /= static_cast<float>(due.rate);
         out.push_back(Happening(BoardHappening::Kind::ValueStep, grown));
       }

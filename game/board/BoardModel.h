@@ -93,8 +93,9 @@ class BoardModel {
   // The grid: per road the entries from row 0 down; an entry may be empty for a while.
   const RoadCells& Road(int32_t road) const;
   const BoardBlock* At(BoardCell cell) const;
-  BoardBlock* At(BoardCell cell);
   std::optional<BoardCell> CellOf(uint32_t id) const;
+  // Gives the block of `cell` a merge priority, as a move would: a fixture sets up a pass so.
+  void SetPriority(BoardCell cell, int32_t priority);
   // The saved board: values per road (with their pending steps), empty entries left out, an
   // empty road as the single value 0.
   std::vector<std::vector<float>> Snapshot() const;
@@ -105,22 +106,25 @@ class BoardModel {
     float score = 0;
     float highest = 2;
   };
+  // Kept as the grid changes, so that the count at every step costs nothing.
   Tally Totals() const;
   float Score() const { return Totals().score; }
   float Highest() const { return Totals().highest; }
 
   // Whether a block moves (or is held), so that no send is accepted.
-  bool Moving() const;
+  bool Moving() const { return !leaving_.empty() || moving_ != 0; }
   bool IsMoving(uint32_t id) const;
   // From a send until its chain has fully ended: a block moves, or a step is still due.
   bool Settling() const { return !dues_.empty() || Moving(); }
   // Every send would be refused: every road full without gaps, no lowest block equal to
   // `current`, and the board settled.
   bool IsGameOver(float current) const;
-  // Whether a send of `value` up `road` would only land: the board is settled, the road has
-  // room, and the pass at the landing merges nothing (no equal block beside the landing cell,
-  // none beside a block that pass looks at). A player trying sends skips the chain then.
-  bool SendOnlyLands(int32_t road, float value) const;
+  // Whether a send would only land, in two parts. A player skips the chain of such a send.
+  // PassMergesNothing: the board is settled and the pass after a landing, its blocks aged,
+  // finds nothing to merge among those it looks at (the same for every road: ask it once).
+  bool PassMergesNothing() const;
+  // LandsAlone: `road` has room and no equal block rests beside its landing cell for `value`.
+  bool LandsAlone(int32_t road, float value) const;
 
   // The player's send of `value` into `road` at time `now`: a block flies into the first free
   // row and merges when it lands, or a full road's equal lowest block doubles and merges at
@@ -175,18 +179,40 @@ class BoardModel {
   };
   static bool IsMoveEnd(DueKind kind) { return kind <= DueKind::Arrival; }
 
-  BoardBlock* Find(uint32_t id);
+  // Cells as bits of a mask: eight bits a road (row 7 never holds a block), row 0 lowest.
+  static constexpr int Bit(BoardCell cell) { return cell.road * 8 + cell.row; }
+  static constexpr BoardCell CellAt(int bit) { return {bit / 8, bit % 8}; }
+  static constexpr uint64_t Mask(BoardCell cell) { return uint64_t{1} << Bit(cell); }
+
+  // A block by id and its cell (none while it is leaving the grid).
+  struct Located {
+    BoardBlock* block = nullptr;
+    std::optional<BoardCell> cell;
+  };
+  Located Locate(uint32_t id) const;
+  BoardBlock* Mutable(BoardCell cell);
   // The grid entry of a cell inside the road lists.
   std::optional<BoardBlock>& Entry(BoardCell cell);
+
+  // Every change of the grid goes through these, which keep the masks, the tally and the cell
+  // hints true: a block enters an empty cell, leaves one, moves to an empty one, changes value.
+  void Enter(BoardCell cell, const BoardBlock& block);
+  void Vacate(BoardCell cell);
+  void Shift(BoardCell from, BoardCell to);
+  void Revalue(BoardCell cell, float value);
+  void SetMoving(Located at, bool moving);
+  void AddValue(float value, int sign);
+  void RefreshHighest();
+  float WalkedScore() const;
+
   // Takes the block of `cell` off the grid into the leaving blocks, moving; returns it there.
   BoardBlock& Lift(BoardCell cell);
-  const BoardBlock* Find(uint32_t id) const;
   void AgePriorities();
   // A new block of `value` in the next row of `road`, at rest; `flying` as its happening tells.
-  BoardBlock& Place(int32_t road, float value, bool flying, BoardHappenings& out);
+  BoardCell Place(int32_t road, float value, bool flying, BoardHappenings& out);
   void Arrange(DueKind kind, double at, uint32_t block = 0, uint32_t move = 0, int32_t rate = 1);
   // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
-  void Move(BoardBlock& block, int32_t priority, DueKind end, double now, float seconds);
+  void Move(BoardCell cell, int32_t priority, DueKind end, double now, float seconds);
   bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
   // EqualNeighbours into `found`; returns how many.
   int MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const;
@@ -205,6 +231,18 @@ class BoardModel {
   std::vector<Due> dues_;
   uint32_t nextId_ = 1;
   uint64_t nextOrder_ = 0;
+  uint64_t occupied_ = 0;  // cells holding a block
+  uint64_t moving_ = 0;    // cells whose block moves or is held
+  uint64_t stirred_ = 0;   // cells whose block has a merge priority: the candidates of a pass
+  // The score as an exact sum while every value is a whole number that a float sums exactly
+  // (then any order of adding gives the sum of the walk); otherwise the walk adds them.
+  double exactScore_ = 0;
+  int32_t inexact_ = 0;  // blocks whose values the exact sum leaves to the walk
+  float highest_ = 2;
+  // The id and value of each cell's block by its bit (0 where none): the searches of a pass
+  // read these rather than the road lists.
+  std::array<uint32_t, kRoadCount * 8> ids_{};
+  std::array<float, kRoadCount * 8> values_{};
 };
 
 // The lookups of a cell are inline: the rules run them for every cell of every pass.
@@ -218,8 +256,4 @@ inline const BoardBlock* BoardModel::At(BoardCell cell) const {
   if (cell.row >= static_cast<int32_t>(road.size())) return nullptr;
   const auto& entry = road[static_cast<size_t>(cell.row)];
   return entry ? &*entry : nullptr;
-}
-
-inline BoardBlock* BoardModel::At(BoardCell cell) {
-  return const_cast<BoardBlock*>(static_cast<const BoardModel&>(*this).At(cell));
 }

@@ -58,6 +58,28 @@ GameModel::SendPreview GameModel::Preview(int32_t road) const {
 }
 
 GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Reports& reports) const {
+  return Preview(road, CalmNow(), trial, reports);
+}
+
+std::array<GameModel::SendPreview, BoardModel::kRoadCount> GameModel::PreviewRoads(
+    GameModel& trial, Reports& reports) const {
+  const Calm calm = CalmNow();
+  std::array<SendPreview, BoardModel::kRoadCount> previews;
+  for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
+    previews[static_cast<size_t>(road)] = Preview(road, calm, trial, reports);
+  }
+  return previews;
+}
+
+GameModel::Calm GameModel::CalmNow() const {
+  Calm calm;
+  calm.still = !swapAt_ && board_.PassMergesNothing();
+  if (calm.still) calm.now = board_.Totals();
+  return calm;
+}
+
+GameModel::SendPreview GameModel::Preview(int32_t road, const Calm& calm, GameModel& trial,
+                                          Reports& reports) const {
   SendPreview preview;
   if (item_ != Item::None || board_.Moving() || !RoadTakes(road)) return preview;
   const auto length = static_cast<int32_t>(board_.Road(road).size());
@@ -66,7 +88,7 @@ GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Report
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
   preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
-  if (OnlyLands(road, preview)) return preview;
+  if (OnlyLands(road, calm, preview)) return preview;
   trial = *this;
   FixedDeal draw(0);
   reports.clear();
@@ -83,9 +105,9 @@ GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Report
 
 // A send that only lands, raises no tier and leaves a road with room: the board after it is
 // the board now with the block added, and no game over. Most sends a player tries are such.
-bool GameModel::OnlyLands(int32_t road, SendPreview& preview) const {
-  if (swapAt_ || !board_.SendOnlyLands(road, values_.current)) return false;
-  const BoardModel::Tally now = board_.Totals();
+bool GameModel::OnlyLands(int32_t road, const Calm& calm, SendPreview& preview) const {
+  if (!calm.still || !board_.LandsAlone(road, values_.current)) return false;
+  const BoardModel::Tally& now = calm.now;
   const float highest = std::max(now.highest, values_.current);
   constexpr int32_t kCells = BoardModel::kRoadCount * BoardModel::kRowCount;
   if (highest > values_.gameHighest || now.blocks + 1 >= kCells) return false;

@@ -180,6 +180,9 @@ class GameModel {
   // The same, tried on `trial` with its reports in `reports`: a player that keeps both from
   // move to move tries its sends without allocating.
   SendPreview Preview(int32_t road, GameModel& trial, Reports& reports) const;
+  // The same for every road at once: what holds for all roads alike is found once.
+  std::array<SendPreview, BoardModel::kRoadCount> PreviewRoads(GameModel& trial,
+                                                               Reports& reports) const;
   bool IsGameOver() const { return board_.IsGameOver(values_.current); }
   std::optional<double> NextDue() const;
 
@@ -220,8 +223,16 @@ class GameModel {
   void NewGame(DealSource& deal, Reports& out);
 
  private:
+  // Whether a send that lands beside no equal block merges nothing anywhere (the board is
+  // settled, the next pass finds nothing, no swap is coming), and the board's tally now.
+  struct Calm {
+    bool still = false;
+    BoardModel::Tally now;
+  };
+  Calm CalmNow() const;
+  SendPreview Preview(int32_t road, const Calm& calm, GameModel& trial, Reports& reports) const;
   // Fills the rest of `preview` without trying the send when it only lands; false otherwise.
-  bool OnlyLands(int32_t road, SendPreview& preview) const;
+  bool OnlyLands(int32_t road, const Calm& calm, SendPreview& preview) const;
   void PickForHammer(uint32_t block, double now, Reports& out);
   void PickForChange(uint32_t block, double now, Reports& out);
   void Swap(double now, Reports& out);

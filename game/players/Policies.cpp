@@ -12,8 +12,9 @@ namespace {
 int32_t GreedyRoad(const GameModel& game, Scratch& scratch) {
   int32_t best = -1;
   std::tuple<int32_t, int32_t, int32_t> bestRank;
+  const auto previews = game.PreviewRoads(scratch.trial, scratch.reports);
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-    const GameModel::SendPreview preview = game.Preview(road, scratch.trial, scratch.reports);
+    const GameModel::SendPreview& preview = previews[static_cast<size_t>(road)];
     if (!preview.taken) continue;
     // Lower is better in every place: fewer blocks, more touching, a shorter road.
     const auto rank = std::make_tuple(preview.blocksAfter, -preview.touching, preview.roadLength);

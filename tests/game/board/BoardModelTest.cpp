@@ -29,9 +29,9 @@ struct Board {
     }
     return out;
   }
-  BoardBlock& At(int32_t road, int32_t row) { return *model.At({road, row}); }
+  const BoardBlock& At(int32_t road, int32_t row) const { return *model.At({road, row}); }
   // Makes a block a candidate of the next pass, as if it had just moved.
-  void Stir(int32_t road, int32_t row) { At(road, row).mergePriority = 3; }
+  void Stir(int32_t road, int32_t row) { model.SetPriority({road, row}, 3); }
   bool Send(int32_t road, float value) { return model.SendBlock(road, value, now, happened); }
   // Runs the steps due until `seconds` from now have passed (the rules' durations are floats,
   // so a step due "at 0.4" may fall a hair after it).
@@ -125,7 +125,7 @@ TEST(BoardModel, MergeRules) {
   };
   for (const Case& c : cases) {
     Board b(c.board);
-    for (const auto& p : c.priorities) b.At(p[0], p[1]).mergePriority = p[2];
+    for (const auto& p : c.priorities) b.model.SetPriority({p[0], p[1]}, p[2]);
     if (c.sendRoad < 0) {
       b.model.CheckAllBlock(b.now, b.happened);
     } else {
@@ -225,6 +225,35 @@ TEST(BoardModel, HammerAndSwap) {
   EXPECT_TRUE(b.model.Moving());
   b.Advance(5);
   EXPECT_EQ(b.Values(), (Layout{{32}, {2}, {}, {}, {}}));
+}
+
+// The tally is kept as the grid changes; it must read as a walk over the grid would count it.
+TEST(BoardModel, TheTallyCountsAsAWalkOverTheGrid) {
+  struct Case {
+    const char* what;
+    Layout board;
+    int32_t strikeRoad;  // the block of row 0 there is struck first; -1: none
+    BoardModel::Tally expected;
+  };
+  const Case cases[] = {
+      {"whole values", {{2, 4}, {}, {8}}, -1, {3, 14, 8}},
+      {"beyond a float's exact sums, added in walk order",
+       {{16777216, 1, 1}},
+       -1,
+       {3, 16777216, 16777216}},
+      {"values that are not whole", {{0.5f, 2.25f}, {3}}, -1, {3, 5.75f, 3}},
+      {"the highest struck: the next one is the highest", {{8}, {64, 8}, {32}}, 1, {3, 48, 32}},
+      {"one of two highest struck", {{64}, {64}}, 1, {1, 64, 64}},
+      {"an empty board reads highest 2", {{4}}, 0, {0, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    Board b(c.board);
+    if (c.strikeRoad >= 0) b.model.Strike(b.At(c.strikeRoad, 0).id, b.happened);
+    const BoardModel::Tally tally = b.model.Totals();
+    EXPECT_EQ(tally.blocks, c.expected.blocks) << c.what;
+    EXPECT_EQ(tally.score, c.expected.score) << c.what;
+    EXPECT_EQ(tally.highest, c.expected.highest) << c.what;
+  }
 }
 
 // The simulator's use: a copy tries a move to its end, the board itself stays as it was.
