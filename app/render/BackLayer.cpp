@@ -105,6 +105,14 @@ bool AppearsOnTop(const std::vector<bool>& layered, const std::vector<bool>& unc
   return layered.size() - from + before == layered.size();
 }
 
+// Marks, beside those marked, every command but those that change in every frame, and leaves
+// out again what lies over one left out.
+void JoinSettled(std::vector<bool>& layered, const std::vector<bool>& restless,
+                 const std::vector<engine::Rect>& bounds) {
+  for (size_t i = 0; i < layered.size(); ++i) layered[i] = layered[i] || !restless[i];
+  LeaveOutCovering(layered, bounds);
+}
+
 size_t Count(const std::vector<bool>& marks) {
   return static_cast<size_t>(std::count(marks.begin(), marks.end(), true));
 }
@@ -162,7 +170,7 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   if (valid && AppearsOnTop(layered, unchanged, before.size())) {
     // What appears over all the layer shows (a dialog opening over a board that stands still)
     // joins it at once, drawn over it as it stands.
-    layered.assign(now.size(), true);
+    JoinSettled(layered, frame.restless, frame.bounds);
     if (!Compose(frame, layered, compose)) {
       Release();
       return std::vector<bool>(now.size(), false);
@@ -171,7 +179,10 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
     layered = std::move(unchanged);
     // Nothing of the frame before stays under the rest (a screen's first frame, a new view): all
     // of it goes into the layer, as what follows mostly stands still.
-    if (!layered[0] || Count(layered) < kFewest) layered.assign(now.size(), true);
+    if (!layered[0] || Count(layered) < kFewest) {
+      layered.assign(now.size(), false);
+      JoinSettled(layered, frame.restless, frame.bounds);
+    }
     if (!Compose(frame, layered, compose)) {
       Release();
       return std::vector<bool>(now.size(), false);

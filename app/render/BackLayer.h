@@ -30,13 +30,16 @@ namespace upmerge::render {
 // it, in order, clipped to the box. Elsewhere the commands held before and now are the same, in
 // the same order, so the layer shows there what it showed. Commands that join over all it holds
 // (a dialog opened over the board) are drawn over it as it stands. A frame with nothing of the
-// frame before under the rest (a screen's first) goes into the layer whole.
+// frame before under the rest (a screen's first) goes into the layer whole. Either way, what
+// never stands still (a picture that turns in every frame) and what lies over it stay out: the
+// next frame would have to draw the layer again beneath them.
 class BackLayer {
  public:
   // One frame's commands: their signatures and the boxes (output pixels) they draw in.
   struct Frame {
     const std::vector<uint64_t>& signatures;
     const std::vector<engine::Rect>& bounds;
+    const std::vector<bool>& restless;  // commands that change in every frame
     Viewport view;
     engine::Affine toPixels;  // canvas units to the view's pixels
     bool opaqueBack = false;

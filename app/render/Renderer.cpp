@@ -185,17 +185,21 @@ bool Renderer::Prepaint(const SpriteRequest& request, double ms) {
   return true;
 }
 
+// A turning picture painted turned ahead (the rays) is copied, not mapped through triangles.
+std::optional<TurnedAhead> Renderer::TurnedOf(const engine::ui::DrawCommand& command,
+                                              const engine::Affine& toPixel) const {
+  const engine::Image& image = *command.image;
+  if (path_ != Path::Fast || image.fillMethod != engine::FillMethod::None) return std::nullopt;
+  return TurnedPainting(image.sprite, command.rect, toPixel);
+}
+
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
   const engine::Image& image = *command.image;
   if (const std::optional<engine::Color> plain = PlainColour(image.sprite, image.color)) {
     DrawMapped(nullptr, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
     return;
   }
-  // A turning picture painted turned ahead (the rays) is copied, not mapped through triangles.
-  std::optional<TurnedAhead> turned;
-  if (path_ == Path::Fast && image.fillMethod == engine::FillMethod::None) {
-    turned = TurnedPainting(image.sprite, command.rect, toPixel);
-  }
+  const std::optional<TurnedAhead> turned = TurnedOf(command, toPixel);
   const engine::Affine& map = turned ? turned->toPixel : toPixel;
   const std::optional<Sprite> sprite =
       SpriteOf(command, map, turned ? turned->sprite : image.sprite);

@@ -13,6 +13,7 @@
 #include "app/render/Lettering.h"
 #include "app/render/Look.h"
 #include "app/render/PaintAhead.h"
+#include "app/render/Sprites.h"
 #include "app/render/TextureCache.h"
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
@@ -109,6 +110,9 @@ class Renderer {
   // Whether the first command is an opaque picture that covers the whole viewport.
   bool OpaqueBack(const std::vector<engine::ui::DrawCommand>& commands,
                   const engine::Affine& toPixels, const Viewport& viewport);
+  // The painting turned ahead that an image command is copied from, if it has one.
+  std::optional<TurnedAhead> TurnedOf(const engine::ui::DrawCommand& command,
+                                      const engine::Affine& toPixel) const;
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   // Draws the part `fill` shows of the texture mapped onto `rect` (own units) through `toPixel`.

@@ -6,6 +6,7 @@
 #include "app/render/FrameSignature.h"
 #include "app/render/Geometry.h"
 #include "app/render/Renderer.h"
+#include "app/render/Sprites.h"
 
 // The renderer's use of the back layer: what each command covers, and which frames have one.
 namespace upmerge::render {
@@ -16,14 +17,17 @@ std::vector<bool> Renderer::ShowBackLayer(const engine::World& world,
                                           const engine::Affine& toPixels) {
   std::vector<uint64_t> signatures;
   std::vector<engine::Rect> bounds;
+  std::vector<bool> restless;
   signatures.reserve(commands.size());
   bounds.reserve(commands.size());
+  restless.reserve(commands.size());
   for (const engine::ui::DrawCommand& c : commands) {
     signatures.push_back(CommandSignature(c));
     bounds.push_back(Bounds(c, toPixels * c.toCanvas));
+    restless.push_back(c.image && TurnsAlways(c.image->sprite));
   }
-  const BackLayer::Frame frame{signatures, bounds, viewport, toPixels,
-                               OpaqueBack(commands, toPixels, viewport)};
+  const bool opaque = OpaqueBack(commands, toPixels, viewport);
+  const BackLayer::Frame frame{signatures, bounds, restless, viewport, toPixels, opaque};
   const engine::Affine inLayer = CanvasToViewport(world, {0, 0, viewport.width, viewport.height});
   std::vector<bool> layered = back_->Show(frame, [&](const std::vector<bool>& marks) {
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -55,14 +59,18 @@ engine::Rect Renderer::Bounds(const engine::ui::DrawCommand& command,
                           : box;
     }
   }
+  // A picture painted turned ahead is copied unturned: its box keeps its size as it turns.
+  std::optional<TurnedAhead> turned;
+  if (command.image && !command.text) turned = TurnedOf(command, toPixel);
+  const engine::Affine& map = turned ? turned->toPixel : toPixel;
   engine::Rect out{1e9f, 1e9f, -1e9f, -1e9f};
   for (engine::Vec2 uv : {engine::Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-    const engine::Vec2 p = toPixel.Apply(RectPoint(own, uv));
+    const engine::Vec2 p = map.Apply(RectPoint(own, uv));
     out = {std::min(out.xMin, p.x), std::min(out.yMin, p.y), std::max(out.xMax, p.x),
            std::max(out.yMax, p.y)};
   }
   // Unturned pictures land on whole pixels as Copy rounds them; turned ones may touch one more.
-  if (Straight(toPixel)) {
+  if (Straight(map)) {
     return {std::round(out.xMin), std::round(out.yMin), std::round(out.xMax), std::round(out.yMax)};
   }
   return {std::floor(out.xMin) - 1, std::floor(out.yMin) - 1, std::ceil(out.xMax) + 1,

@@ -67,7 +67,7 @@ std::optional<TurnedAhead> TurnedPainting(const std::string& sprite, const engin
                                           const engine::Affine& toPixel) {
   // Only a turn with an even scale: the screen's map flips y, so a turn has a == -d, b == c.
   const float scale = std::hypot(toPixel.a, toPixel.b);
-  if (sprite != sprites::kRays || scale <= 0 || std::abs(toPixel.a + toPixel.d) > scale * 1e-3f ||
+  if (!TurnsAlways(sprite) || scale <= 0 || std::abs(toPixel.a + toPixel.d) > scale * 1e-3f ||
       std::abs(toPixel.b - toPixel.c) > scale * 1e-3f) {
     return std::nullopt;
   }
@@ -81,9 +81,13 @@ std::optional<TurnedAhead> TurnedPainting(const std::string& sprite, const engin
                      {scale, 0, 0, -scale, at.x - scale * middle.x, at.y + scale * middle.y}};
 }
 
+bool TurnsAlways(const std::string& sprite) {
+  return sprite == sprites::kRays;
+}
+
 std::vector<std::string> TurnedPaintings(const std::string& sprite) {
   std::vector<std::string> names;
-  if (sprite != sprites::kRays) return names;
+  if (!TurnsAlways(sprite)) return names;
   for (int k = 0; k < kRaysTurnings; ++k) names.push_back(kRaysTurned + std::to_string(k));
   return names;
 }

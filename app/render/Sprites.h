@@ -30,6 +30,9 @@ struct TurnedAhead {
 // That painting for `sprite` drawn on `rect` through the turned map `toPixel`, if it has one.
 std::optional<TurnedAhead> TurnedPainting(const std::string& sprite, const engine::Rect& rect,
                                           const engine::Affine& toPixel);
+// Whether pictures of `sprite` turn in every frame they are shown (the rays): never still, they
+// are painted turned ahead and kept out of a composed layer.
+bool TurnsAlways(const std::string& sprite);
 // The names of all those paintings of `sprite` (none for most sprites).
 std::vector<std::string> TurnedPaintings(const std::string& sprite);
 // Whether the painters know the name (otherwise it is drawn as the plain panel).

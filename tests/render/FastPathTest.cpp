@@ -183,6 +183,30 @@ TEST_F(FastPathTest, PartlyRedrawnLayersLookExactlyAsFreshlyDrawnFrames) {
   EXPECT_GE(partly, 5);
 }
 
+// A dialog with turning rays opens over a screen that stands still: the rays and what lies over
+// them stay out of the layer, so that the frames after the opening draw nothing of it again.
+TEST_F(FastPathTest, TurningRaysOverAnOpenedDialogLeaveTheLayerAsComposed) {
+  GameObject* back = screen_.under->Parent();
+  GameObject* dialog = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Put(*tw_, dialog, sprites::kPanel, {0, 0, 0}, {150, 150});
+  GameObject* rays = Put(*tw_, dialog, sprites::kRays, {0, 20, 0}, {100, 100});
+  Write(*tw_, Put(*tw_, dialog, sprites::BlockFace(4), {0, 20, 0}, {40, 40}), "32");
+  Write(*tw_, Put(*tw_, dialog, sprites::kButtonGreen, {0, -50, 0}, {90, 30}), "Claim");
+  dialog->SetActive(false);
+  OffscreenRenderer kept(font_.get());
+  for (int i = 0; i < 3; ++i) Frame(kept);  // the screen settled in the layer, its rays too
+  dialog->SetActive(true);
+  for (int i = 0; i < 8; ++i) {
+    rays->localEulerAngles.z = static_cast<float>(i) * 9;
+    const Pixels shown = Frame(kept);
+    if (i > 0) {
+      EXPECT_EQ(kept.renderer()->LayerPixelsDrawn(), 0) << "frame " << i;
+      EXPECT_GT(kept.renderer()->LayeredCommands(), 10u) << "frame " << i;
+    }
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+}
+
 // After the view is resized the frames may draw some pictures from their former size while the
 // new sizes are painted; then they look exactly as freshly drawn ones again, and stay so.
 TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
