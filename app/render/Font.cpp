@@ -11,6 +11,9 @@
 namespace upmerge::render {
 namespace {
 
+// The faces kept open, each set to a style: more than a screen's labels use at once.
+constexpr size_t kMostFaces = 24;
+
 int WrappedAlign(engine::TextAlign align) {
   switch (align) {
     case engine::TextAlign::Left:
@@ -54,7 +57,7 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string& error) {
     TTF_Quit();
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(font));
+  return std::unique_ptr<Font>(new Font(path, font));
 }
 
 std::unique_ptr<Font> Font::OpenDefault(std::string& error) {
@@ -67,20 +70,46 @@ std::unique_ptr<Font> Font::OpenDefault(std::string& error) {
 }
 
 Font::~Font() {
+  for (const Face& face : faces_) TTF_CloseFont(face.font);
   TTF_CloseFont(font_);
   TTF_Quit();
 }
 
-void Font::SetStyle(const TextStyle& style, int outline) {
-  TTF_SetFontSize(font_, std::clamp(style.pixelSize, 1, 1024));
-  TTF_SetFontStyle(font_, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  TTF_SetFontOutline(font_, std::max(outline, 0));
+void Font::SetStyle(TTF_Font* font, const Face& face) {
+  TTF_SetFontSize(font, face.size);
+  TTF_SetFontStyle(font, face.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontOutline(font, face.outline);
+}
+
+TTF_Font* Font::FaceFor(const TextStyle& style, int outline) {
+  Face wanted{std::clamp(style.pixelSize, 1, 1024), style.bold, std::max(outline, 0), nullptr,
+              ++uses_};
+  for (Face& face : faces_) {
+    if (face.size == wanted.size && face.bold == wanted.bold && face.outline == wanted.outline) {
+      face.used = uses_;
+      return face.font;
+    }
+  }
+  wanted.font = TTF_OpenFontIndex(path_.c_str(), wanted.size, 0);
+  if (!wanted.font) {
+    SetStyle(font_, wanted);
+    return font_;
+  }
+  SetStyle(wanted.font, wanted);
+  if (faces_.size() >= kMostFaces) {
+    const auto oldest = std::min_element(
+        faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.used < b.used; });
+    TTF_CloseFont(oldest->font);
+    *oldest = wanted;
+  } else {
+    faces_.push_back(wanted);
+  }
+  return wanted.font;
 }
 
 int Font::Measure(const std::string& text, const TextStyle& style) {
-  SetStyle(style, 0);
   int w = 0, h = 0;
-  return TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0 ? w : 0;
+  return TTF_SizeUTF8(FaceFor(style, 0), text.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
@@ -88,12 +117,12 @@ SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
   // The lines are measured without the outline, so that a text and its outline ring break alike.
   const std::string lines = JoinLines(
       BreakLines(text, style.wrapWidth, [&](const std::string& s) { return Measure(s, style); }));
-  SetStyle(style, style.outline);
-  TTF_SetFontWrappedAlign(font_, WrappedAlign(style.align));
+  TTF_Font* face = FaceFor(style, style.outline);
+  TTF_SetFontWrappedAlign(face, WrappedAlign(style.align));
   const SDL_Color white{255, 255, 255, 255};
   // Already broken: the renderer breaks only at the line breaks, and the surface is as wide as the
   // widest line.
-  return TTF_RenderUTF8_Blended_Wrapped(font_, lines.c_str(), white, 0);
+  return TTF_RenderUTF8_Blended_Wrapped(face, lines.c_str(), white, 0);
 }
 
 TextMask Font::Write(const std::string& text, const TextStyle& style) {

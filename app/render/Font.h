@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/render/Lettering.h"
 
@@ -10,7 +13,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace upmerge::render {
 
-// A TrueType font (SDL2_ttf) that renders UTF-8 text white on transparent, to be tinted.
+// A TrueType font (SDL2_ttf) that renders UTF-8 text white on transparent, to be tinted. Each
+// style (size, weight, outline) is set on a face of its own, kept while it is used: a face set
+// to another style forgets the glyphs it has rasterised, so one face shared by the labels of a
+// screen would rasterise every glyph of every label again.
 class Font : public Lettering {
  public:
   // Opens a font file; null with `error` set when it cannot be opened.
@@ -29,9 +35,21 @@ class Font : public Lettering {
   TextMask Write(const std::string& text, const TextStyle& style) override;
 
  private:
-  explicit Font(TTF_Font* font) : font_(font) {}
-  void SetStyle(const TextStyle& style, int outline);
-  TTF_Font* font_;
+  struct Face {
+    int size = 0;
+    bool bold = false;
+    int outline = 0;
+    TTF_Font* font = nullptr;
+    uint64_t used = 0;  // when it was last asked for
+  };
+  Font(std::string path, TTF_Font* font) : path_(std::move(path)), font_(font) {}
+  // The face set to `style` with an outline of `outline` pixels.
+  TTF_Font* FaceFor(const TextStyle& style, int outline);
+  void SetStyle(TTF_Font* font, const Face& face);
+  std::string path_;
+  TTF_Font* font_;  // the face opened first, set to any style when no other face opens
+  std::vector<Face> faces_;
+  uint64_t uses_ = 0;
 };
 
 }  // namespace upmerge::render

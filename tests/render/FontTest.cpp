@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/render/Font.h"
+
+namespace {
+
+using upmerge::render::Font;
+using upmerge::render::TextStyle;
+
+std::unique_ptr<Font> Open() {
+  std::string error;
+  std::unique_ptr<Font> font = Font::OpenDefault(error);
+  EXPECT_TRUE(font) << error;
+  return font;
+}
+
+// A rendered text as its size and its pixels, row by row.
+std::vector<uint32_t> Pixels(SDL_Surface* surface) {
+  std::vector<uint32_t> out;
+  if (!surface) return out;
+  out.push_back(static_cast<uint32_t>(surface->w));
+  out.push_back(static_cast<uint32_t>(surface->h));
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::vector<uint32_t> line(static_cast<size_t>(surface->w));
+    std::memcpy(line.data(), row, line.size() * sizeof(uint32_t));
+    out.insert(out.end(), line.begin(), line.end());
+  }
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+// Labels of a screen set in turn, in more styles than the font keeps faces for and each style
+// more than once, look exactly as each set alone by a font that set nothing before.
+TEST(FontTest, TextsSetInTurnInManyStylesLookAsEachSetAlone) {
+  std::vector<TextStyle> styles;
+  for (int size = 14; size <= 74; size += 4) {
+    styles.push_back({size, size % 8 == 0, 0, 0, engine::TextAlign::Center});
+    styles.push_back({size, true, 2, 400, engine::TextAlign::Left});
+  }
+  const std::vector<std::string> words{"Claim x2", "No Thanks", "1024", "Great Job!"};
+  const std::unique_ptr<Font> shared = Open();
+  ASSERT_TRUE(shared);
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < styles.size(); ++i) {
+      const std::string& text = words[(i + static_cast<size_t>(round)) % words.size()];
+      const std::unique_ptr<Font> alone = Open();
+      ASSERT_TRUE(alone);
+      const std::vector<uint32_t> expected = Pixels(alone->Render(text, styles[i]));
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(Pixels(shared->Render(text, styles[i])), expected)
+          << text << " at " << styles[i].pixelSize << " outline " << styles[i].outline << " round "
+          << round;
+      EXPECT_EQ(shared->Measure(text, styles[i]), alone->Measure(text, styles[i])) << text;
+      // An outline ring is as much larger than its glyphs all round as it is thick.
+      TextStyle glyphs = styles[i];
+      glyphs.outline = 0;
+      const std::vector<uint32_t> plain = Pixels(shared->Render(text, glyphs));
+      ASSERT_FALSE(plain.empty());
+      const auto grown = static_cast<uint32_t>(2 * styles[i].outline);
+      EXPECT_EQ(expected[0], plain[0] + grown) << text << " at " << styles[i].pixelSize;
+      EXPECT_EQ(expected[1], plain[1] + grown) << text << " at " << styles[i].pixelSize;
+    }
+  }
+}
+
+}  // namespace
