@@ -24,13 +24,15 @@ std::optional<PrefValue> PrefsStore::Find(const std::string& key) const {
 
 // A write that leaves the value as it is changes nothing to commit: the game rewrites every
 // element of a saved list at each save, and most of them are as they were.
-void PrefsStore::Set(const std::string& key, PrefValue value) {
-  auto [it, added] = values_.try_emplace(key, value);
-  if (!added) {
-    if (it->second == value) return;
+void PrefsStore::Set(std::string_view key, PrefValue value) {
+  if (auto it = values_.find(key); it == values_.end()) {
+    values_.emplace(key, std::move(value));
+  } else if (it->second == value) {
+    return;
+  } else {
     it->second = std::move(value);
   }
-  dirty_.insert(key);
+  dirty_.insert(std::string(key));
 }
 
 void PrefsStore::Delete(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -39,7 +40,7 @@ class PrefsStore {
   virtual ~PrefsStore() = default;
 
   virtual std::optional<PrefValue> Find(const std::string& key) const;
-  void Set(const std::string& key, PrefValue value);
+  void Set(std::string_view key, PrefValue value);
   void Delete(const std::string& key);
   // The game's word that its writes so far are to be kept: they are, by the next commit.
   void Flush() { ++flushCount_; }
@@ -63,9 +64,9 @@ class PrefsStore {
   int CommitCount() const { return commitCount_; }
 
   bool HasKey(const std::string& key) const { return Find(key).has_value(); }
-  void SetInt(const std::string& key, int32_t v) { Set(key, PrefValue{v}); }
-  void SetFloat(const std::string& key, float v) { Set(key, PrefValue{v}); }
-  void SetString(const std::string& key, const std::string& v) { Set(key, PrefValue{v}); }
+  void SetInt(std::string_view key, int32_t v) { Set(key, PrefValue{v}); }
+  void SetFloat(std::string_view key, float v) { Set(key, PrefValue{v}); }
+  void SetString(std::string_view key, const std::string& v) { Set(key, PrefValue{v}); }
   int32_t GetInt(const std::string& key, int32_t def = 0) const { return Get<int32_t>(key, def); }
   float GetFloat(const std::string& key, float def = 0) const { return Get<float>(key, def); }
   std::string GetString(const std::string& key, const std::string& def = "") const {
@@ -99,8 +100,13 @@ class PrefsStore {
   }
   void Report(const std::optional<std::string>& failure);
 
-  // Hashed: the game's list keys share long beginnings, which makes ordered lookups slow.
-  std::unordered_map<std::string, PrefValue> values_;
+  // Hashed: the game's list keys share long beginnings, which makes ordered lookups slow. Found
+  // by a view of the key, so that a write under a literal key builds no string.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   std::set<std::string> dirty_;
   std::optional<std::string> commitError_;
   std::optional<std::string> lostAtOpen_;

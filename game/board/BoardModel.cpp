@@ -198,14 +198,20 @@ BoardModel::Located BoardModel::Locate(uint32_t id) const {
 
 std::vector<std::vector<float>> BoardModel::Snapshot() const {
   std::vector<std::vector<float>> snapshot;
-  for (const auto& road : roads_) {
-    std::vector<float>& values = snapshot.emplace_back();
-    for (const auto& entry : road) {
+  Snapshot(snapshot);
+  return snapshot;
+}
+
+void BoardModel::Snapshot(std::vector<std::vector<float>>& into) const {
+  into.resize(roads_.size());
+  for (size_t r = 0; r < roads_.size(); ++r) {
+    std::vector<float>& values = into[r];
+    values.clear();
+    for (const auto& entry : roads_[r]) {
       if (entry) values.push_back(entry->numberCnt * entry->pendingRate);
     }
     if (values.empty()) values.push_back(0);
   }
-  return snapshot;
 }
 
 BoardModel::Tally BoardModel::Totals() const {

@@ -99,6 +99,8 @@ class BoardModel {
   // The saved board: values per road (with their pending steps), empty entries left out, an
   // empty road as the single value 0.
   std::vector<std::vector<float>> Snapshot() const;
+  // The same into `into`, reusing its room: the board is saved after every step of a chain.
+  void Snapshot(std::vector<std::vector<float>>& into) const;
   // The blocks on the grid, their sum (the score) and the highest value (at least 2), in one
   // walk over the grid.
   struct Tally {

@@ -132,7 +132,8 @@ void GameManager::On(const GameModel::Dealt& dealt) {
   user.nextBlockNumber = dealt.next;
   OnRefreshHintBlockInfoEvent.Raise();
   SaveBlockNumber();
-  user.SaveBlockInfo(Model().Snapshot());
+  Model().Snapshot(board_);
+  user.SaveBlockInfo(board_);
 }
 
 void GameManager::On(const GameModel::InterstitialDue&) {

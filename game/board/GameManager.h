@@ -190,4 +190,6 @@ class GameManager : public engine::Component {
   // Bumped by every new game: a game-over clear arranged in an earlier game is dropped.
   uint32_t gameGeneration_ = 0;
   std::optional<UndoSnapshot> undo_;
+  UndoSaver undoSaver_;
+  std::vector<std::vector<float>> board_;  // the board in the saved layout, room reused
 };

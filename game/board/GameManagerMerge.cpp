@@ -52,7 +52,8 @@ void GameManager::CountAllBlockNumber() {
 void GameManager::CountAllBlockNumber(float score, float highest) {
   UserManager& user = engine::Need(UserManager::Ins);
   user.RefreshChangeHighBlock(highest);
-  user.SaveBlockInfo(Model().Snapshot());
+  Model().Snapshot(board_);
+  user.SaveBlockInfo(board_);
   user.ChangeCurScore(score);
   StoreGameValues();
 }

@@ -22,7 +22,7 @@ void GameManager::KeepUndo(std::optional<UndoSnapshot> snapshot) {
   if (!snapshot && !undo_) return;
   undo_ = std::move(snapshot);
   if (undo_) {
-    UndoSnapshot::Save(Store(), *undo_);
+    undoSaver_.Save(Store(), *undo_);
   } else {
     UndoSnapshot::Drop(Store());
   }

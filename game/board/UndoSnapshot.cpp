@@ -52,15 +52,21 @@ std::optional<UndoSnapshot> UndoSnapshot::Load(const engine::PrefsStore& store, 
 }
 
 void UndoSnapshot::Save(engine::PrefsStore& store, const UndoSnapshot& s) {
-  Utils::Set2DFloatList(store, s.board, kBoard);
+  UndoSaver().Save(store, s);
+}
+
+void UndoSnapshot::Drop(engine::PrefsStore& store) {
+  Utils::StoreInt(store, kAvailable, 0);
+}
+
+UndoSaver::UndoSaver() : board_(kBoard) {}
+
+void UndoSaver::Save(engine::PrefsStore& store, const UndoSnapshot& s) {
+  board_.Write(store, s.board);
   Utils::StoreFloat(store, kScore, s.score);
   Utils::StoreFloat(store, kCurrent, s.current);
   Utils::StoreFloat(store, kNext, s.next);
   Utils::StoreFloat(store, kGameHighest, s.gameHighest);
   Utils::StoreInt(store, kBasePow, s.basePow);
   Utils::StoreInt(store, kAvailable, 1);
-}
-
-void UndoSnapshot::Drop(engine::PrefsStore& store) {
-  Utils::StoreInt(store, kAvailable, 0);
 }

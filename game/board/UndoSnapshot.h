@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/profile/UtilsLists.h"
+
 namespace engine {
 class Log;
 class PrefsStore;
@@ -32,4 +34,15 @@ struct UndoSnapshot {
   static void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot);
   // No undo until the next send.
   static void Drop(engine::PrefsStore& store);
+};
+
+// Saves one snapshot after another, as UndoSnapshot::Save does: a road of the board equal to the
+// one this saver wrote last to the same store is not written again.
+class UndoSaver {
+ public:
+  UndoSaver();
+  void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot);
+
+ private:
+  Utils::Stored2DFloatList board_;
 };

@@ -117,10 +117,10 @@ void UserManager::RefreshAddDiamond() {
 
 // The store holds the board the profile loaded or saved last: an equal board is not written again
 // (a chain counts the board after every step, often without a change).
-void UserManager::SaveBlockInfo(std::vector<std::vector<float>> info) {
+void UserManager::SaveBlockInfo(const std::vector<std::vector<float>>& info) {
   if (info == blockInfoList) return;
-  blockInfoList = std::move(info);
-  Utils::Set2DFloatList(Store(), blockInfoList, "blockInfoList");
+  blockInfoList = info;
+  storedBoard_.Write(Store(), blockInfoList);
 }
 
 // A quest id that the stored list does not hold is ignored, like a claimed quest.

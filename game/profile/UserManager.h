@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "game/config/LocalLanguage.h"
 #include "game/profile/GameRecords.h"
+#include "game/profile/UtilsLists.h"
 
 namespace engine {
 class PrefsStore;
@@ -61,7 +62,7 @@ class UserManager : public engine::Component {
   void RefreshAddDiamond();
   void ShowWatchADBox() { OnShowWatchADBoxEvent.Raise(); }
   void FinishLoadLanguageCfg() { OnFinishLoadCfgsEvent.Raise(); }
-  void SaveBlockInfo(std::vector<std::vector<float>> info);
+  void SaveBlockInfo(const std::vector<std::vector<float>>& info);
   static std::string GetSize(float numberCnt);
 
   // Block value progression.
@@ -104,4 +105,5 @@ class UserManager : public engine::Component {
 
   double lastMoveTime_ = 0;  // game time of the last move, for the time played
   int32_t tierOffered_ = 0;
+  Utils::Stored2DFloatList storedBoard_{"blockInfoList"};
 };

@@ -1,5 +1,6 @@
 #include "game/profile/UtilsLists.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/Prefs.h"
@@ -77,16 +78,7 @@ std::vector<float> GetFloatList(const engine::PrefsStore& store, const std::stri
 
 void Set2DFloatList(engine::PrefsStore& store, const std::vector<std::vector<float>>& list,
                     const std::string& key) {
-  const std::string rowKey = key + kRowSuffix;
-  std::string rowListKey = rowKey;  // each row's list key, in one buffer
-  for (size_t i = 0; i < list.size(); ++i) {
-    rowListKey.resize(rowKey.size());
-    rowListKey += std::to_string(i);
-    rowListKey += kFloatSuffix;
-    SetListAt(store, rowListKey, list[i]);
-  }
-  store.SetFloat(rowKey, static_cast<float>(list.size()));
-  store.Flush();
+  Stored2DFloatList(key).Write(store, list);
 }
 
 std::vector<std::vector<float>> Get2DFloatList(const engine::PrefsStore& store,
@@ -99,6 +91,25 @@ std::vector<std::vector<float>> Get2DFloatList(const engine::PrefsStore& store,
     rows.push_back(GetFloatList(store, rowKey + std::to_string(i), {}));
   }
   return rows;
+}
+
+Stored2DFloatList::Stored2DFloatList(const std::string& key) : rowKey_(key + kRowSuffix) {}
+
+void Stored2DFloatList::Write(engine::PrefsStore& store,
+                              const std::vector<std::vector<float>>& list) {
+  const size_t known = store_ == &store ? std::min(written_.size(), list.size()) : 0;
+  store_ = &store;
+  written_.resize(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i < known && written_[i] == list[i]) continue;
+    rowListKey_.assign(rowKey_);
+    rowListKey_ += std::to_string(i);
+    rowListKey_ += kFloatSuffix;
+    SetListAt(store, rowListKey_, list[i]);
+    written_[i] = list[i];
+  }
+  store.SetFloat(rowKey_, static_cast<float>(list.size()));
+  store.Flush();
 }
 
 }  // namespace Utils

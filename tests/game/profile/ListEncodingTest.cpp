@@ -117,6 +117,30 @@ TEST(ListEncodingTest, TwoDimensionalListRoundTripsRowsOfAnyLength) {
   }
 }
 
+// A writer that skips the rows it wrote before must leave the store exactly as a full write of
+// every list would, whatever the rows do from one write to the next; a store it has not written
+// to gets every row.
+TEST(ListEncodingTest, StoredListLeavesTheKeysOfAFullWriteOfEveryList) {
+  const std::vector<Rows> writes = {
+      {{2}, {0}, {4, 8}},       {{2}, {0}, {4, 8}}, {{2, 16}, {0}, {4, 8}},
+      {{2, 16}, {}, {4}, {32}}, {{2, 16}, {64}},    {},
+      {{2, 16}, {64}, {0}},
+  };
+  struct Stores {
+    engine::MemoryPrefs written, full;
+  };
+  Stores stores[2];
+  Utils::Stored2DFloatList writer("x");
+  for (size_t i = 0; i < writes.size(); ++i) {
+    SCOPED_TRACE(i);
+    Stores& s = stores[i < 4 ? 0 : 1];
+    writer.Write(s.written, writes[i]);
+    Utils::Set2DFloatList(s.full, writes[i], "x");
+    EXPECT_EQ(s.written.All(), s.full.All());
+    EXPECT_EQ(Utils::Get2DFloatList(s.written, "x"), writes[i]);
+  }
+}
+
 // A damaged count must cost at most the read of the count itself: no element reads, no
 // allocation sized by it.
 TEST(ListEncodingTest, AbsentOrDamagedCountsReadNoElements) {
