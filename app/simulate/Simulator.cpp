@@ -36,25 +36,35 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// What becomes of each game's record, in seed order: its row in games.csv (written as it
-// comes, with --out) and its figures.
+// What becomes of each game's record, in seed order: its row in games.csv (with --out) and its
+// figures. The rows are formatted by the threads that played the games (Row) and gathered here
+// into blocks of about kBlock bytes, each written at once, so that the threads wait for no
+// formatting and few writes.
 class GameSink {
  public:
+  static constexpr size_t kBlock = size_t{1} << 20;
+
   bool Open(const std::optional<std::string>& dir, std::string& error) {
     if (!dir) return true;
     path_ = fs::path(*dir) / "games.csv";
     table_.open(path_, std::ios::binary | std::ios::trunc);
-    table_ << GamesHeader();
+    rows_ = true;
+    block_.reserve(kBlock + 256);
+    block_ = GamesHeader();
     if (table_) return true;
     error = "cannot write " + path_.string();
     return false;
   }
-  void Take(const GameRecord& game) {
+  // The game's row for Take, or nothing without a table.
+  std::string Row(const GameRecord& game) const { return rows_ ? GameRow(game) : ""; }
+  void Take(const GameRecord& game, const std::string& row) {
     figures_.Add(game);
-    if (table_.is_open()) table_ << GameRow(game);
+    block_ += row;
+    if (block_.size() >= kBlock) WriteBlock();
   }
   bool Close(std::string& error) {
     if (!table_.is_open()) return true;
+    WriteBlock();
     table_.close();
     if (table_) return true;
     error = "cannot write " + path_.string();
@@ -63,8 +73,15 @@ class GameSink {
   const RunFigures& Figures() const { return figures_; }
 
  private:
+  void WriteBlock() {
+    table_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+  }
+
   fs::path path_;
   std::ofstream table_;
+  bool rows_ = false;  // with a table, set before any game runs
+  std::string block_;  // rows not yet written
   RunFigures figures_;
 };
 
@@ -91,7 +108,8 @@ class GamePool {
         Fail("the game of seed " + std::to_string(setup.seed) + ": " + error);
         break;
       }
-      Finish(i, record);
+      record.board.clear();  // the pool keeps the figures only
+      Finish(i, record, sink_.Row(record));
     }
     const double cpu = ThreadCpuSeconds() - cpuStart;
     std::lock_guard<std::mutex> guard(lock_);
@@ -115,6 +133,7 @@ class GamePool {
  private:
   struct Place {
     GameRecord record;
+    std::string row;
     bool finished = false;
   };
 
@@ -127,15 +146,16 @@ class GamePool {
     return !failure_;
   }
 
-  // Game i's record in its place; then every finished game from the oldest on goes to the sink.
-  void Finish(int64_t i, const GameRecord& record) {
+  // Game i's record and row in its place; then every finished game from the oldest on goes to
+  // the sink.
+  void Finish(int64_t i, const GameRecord& record, std::string row) {
     std::lock_guard<std::mutex> guard(lock_);
     Place& place = window_[static_cast<size_t>(i % kWindow)];
     place.record = record;
-    place.record.board.clear();
+    place.row.swap(row);
     place.finished = true;
     for (Place* oldest = &Oldest(); oldest->finished; oldest = &Oldest()) {
-      sink_.Take(oldest->record);
+      sink_.Take(oldest->record, oldest->row);
       oldest->finished = false;
       ++sunk_;
     }
@@ -279,7 +299,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err,
       err << "upmerge: " << error << '\n';
       return 2;
     }
-    sink.Take(game);
+    sink.Take(game, sink.Row(game));
     cpuSeconds = ThreadCpuSeconds() - cpuSeconds;
   } else {
     GamePool pool(first, count, sink);
