@@ -289,6 +289,39 @@ void BM_PlayOpenGame(benchmark::State& state) {
   times.Report(state);
 }
 
+// The loading screen from its first frame to the main menu's, which it hands over to, not
+// included: its frames paint the next screens ahead, in bands, beside their own drawing.
+void BM_PlayLoading(benchmark::State& state) {
+  FrameTimes times;
+  for (auto _ : state) {
+    Play play(static_cast<int>(state.range(0)), kLoadingScene);
+    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
+    play.Frame();  // the first frame opens the font and paints the loading screen itself
+    for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() == kLoadingScene; ++i) {
+      const double start = ThreadMs();
+      play.Frame();
+      if (play.world().SceneName() == kLoadingScene) times.Add(ThreadMs() - start);
+    }
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
+// The game screen opened first, on a busy board, standing still for ten seconds after its first
+// second: its still frames paint its dialogs ahead, a slice of time each.
+void BM_PlayStillPaintingAhead(benchmark::State& state) {
+  FrameTimes times;
+  for (auto _ : state) {
+    Play play(static_cast<int>(state.range(0)), kGameScene);
+    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
+    play.Save(BusyBoard());
+    play.Frames(60);
+    play.Frames(600, &times);
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgName("width")->Arg(750)->Arg(1080)->Unit(benchmark::kMillisecond);
 }
@@ -307,5 +340,7 @@ BENCHMARK(BM_PlayDialog)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayLoading)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayStillPaintingAhead)->Apply(Sizes)->Iterations(3);
 
 }  // namespace

@@ -2,61 +2,78 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 #include "app/render/Sprites.h"
 
 namespace upmerge::render {
 namespace {
 
-// The first band of a sprite, in pixels, small enough for the costliest sprites on a phone; the
-// next bands are as large as the time left allows at the pace the sprite's bands have taken.
+// The first band of a sprite, in pixels, small enough for the costliest sprites on a phone. The
+// next bands take half the time left at the pace of the sprite's last band, and at most twice
+// its rows: a sprite's rows differ in cost (its clear top against the busy middle), and rows
+// dearer than the last band's then carry a band only a little past its time.
 constexpr double kFirstBandPixels = 4096;
+constexpr double kShareOfTimeLeft = 0.5;
+constexpr int kGrowth = 2;
 constexpr int kFewestRows = 4;
 
 }  // namespace
+
+void BandedPaint::KeptTexts::Start(Lettering* lettering) {
+  lettering_ = lettering;
+  kept_.clear();
+}
+
+TextMask BandedPaint::KeptTexts::Write(const std::string& text, const TextStyle& style) {
+  for (const Kept& kept : kept_) {
+    if (kept.text == text && kept.style == style) return kept.mask;
+  }
+  kept_.push_back({text, style, lettering_->Write(text, style)});
+  return kept_.back().mask;
+}
 
 bool BandedPaint::Painting(const SpriteRequest& request, const Look& look) const {
   return painter_ && request == request_ && look == look_;
 }
 
-std::optional<Painter> BandedPaint::Paint(const SpriteRequest& request, const Look& look,
-                                          Lettering* lettering, double ms, const Rows& rows) {
+bool BandedPaint::Paint(const SpriteRequest& request, const Look& look, Lettering* lettering,
+                        double ms, const Rows& rows) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   if (!Painting(request, look)) {
-    painter_.emplace(request.width, request.height, look);
+    painter_.emplace(Painter::InBands(request.width, request.height, look));
     request_ = request;
     look_ = look;
     row_ = 0;
     msPerPixel_ = 0;
+    lastRows_ = 0;
+    texts_.Start(lettering);
   }
   Painter& p = *painter_;
   const auto width = static_cast<double>(p.Width());
   double spent = 0;
   for (bool first = true; row_ < p.Height() && (first || spent < ms); first = false) {
-    const double pixels = msPerPixel_ > 0 ? (ms - spent) / msPerPixel_ : kFirstBandPixels;
-    const int band = std::max(kFewestRows, static_cast<int>(pixels / width));
+    const double pixels =
+        msPerPixel_ > 0 ? (ms - spent) * kShareOfTimeLeft / msPerPixel_ : kFirstBandPixels;
+    int band = std::max(kFewestRows, static_cast<int>(pixels / width));
+    if (lastRows_ > 0) band = std::min(band, std::max(kFewestRows, lastRows_ * kGrowth));
     const int to = std::min(p.Height(), row_ + band);
     const Clock::time_point bandStart = Clock::now();
-    p.SetRows(row_, to);
-    PaintSpriteOn(p, request.sprite, lettering);
-    if (rows) {
-      bytes_.resize(static_cast<size_t>(p.Width()) * static_cast<size_t>(to - row_) * 4);
-      p.RowsToRgba(row_, to, bytes_.data());
-      rows(row_, to, bytes_.data());
-    }
+    p.StartBand(row_, to);
+    PaintSpriteOn(p, request.sprite, lettering ? &texts_ : nullptr);
+    bytes_.resize(static_cast<size_t>(p.Width()) * static_cast<size_t>(to - row_) * 4);
+    p.RowsToRgba(row_, to, bytes_.data());
+    rows(row_, to, bytes_.data());
     const Clock::time_point now = Clock::now();
     const double bandMs = std::chrono::duration<double, std::milli>(now - bandStart).count();
     msPerPixel_ = bandMs / (width * (to - row_));
+    lastRows_ = to - row_;
     row_ = to;
     spent = std::chrono::duration<double, std::milli>(now - start).count();
   }
-  if (row_ < p.Height()) return std::nullopt;
-  p.SetRows(0, p.Height());
-  std::optional<Painter> whole = std::move(painter_);
+  if (row_ < p.Height()) return false;
   painter_.reset();
-  return whole;
+  return true;
 }
 
 }  // namespace upmerge::render

@@ -3,37 +3,58 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/render/Lettering.h"
 #include "app/render/Look.h"
 #include "app/render/PaintAhead.h"
 #include "app/render/Painter.h"
 
 namespace upmerge::render {
 
-class Lettering;
-
 // Paints one sprite at a time in bands of rows, for a given time a call, so that a large
 // sprite's painting spreads over frames instead of stalling one. Each band runs every fill of
-// the sprite limited to its rows, so the bands together give the pixels of one whole painting.
+// the sprite limited to its rows, so the bands together give the pixels of one whole painting;
+// only the band under way is held, so that a large sprite's pixels are never all in memory.
 class BandedPaint {
  public:
   // Takes each band once painted: its rows from `from` up to `to` as bytes (Painter::ToRgba).
   using Rows = std::function<void(int from, int to, const uint8_t* rgba)>;
   // Goes on painting `request` in `look` (anew when it is not the sprite under way) for about
-  // `ms` milliseconds, at least one band, handing each band to `rows` if given; returns the
-  // painting once it is whole.
-  std::optional<Painter> Paint(const SpriteRequest& request, const Look& look, Lettering* lettering,
-                               double ms, const Rows& rows = nullptr);
+  // `ms` milliseconds, at least one band, handing each band to `rows`; whether the sprite is now
+  // painted whole.
+  bool Paint(const SpriteRequest& request, const Look& look, Lettering* lettering, double ms,
+             const Rows& rows);
   // Whether the sprite under way is `request` in `look`.
   bool Painting(const SpriteRequest& request, const Look& look) const;
 
  private:
+  // The texts of the sprite under way as its first band wrote them: its later bands take them
+  // from here instead of writing them again, which costs a band more than its pixels.
+  class KeptTexts : public Lettering {
+   public:
+    // Starts a sprite written by `lettering`.
+    void Start(Lettering* lettering);
+    TextMask Write(const std::string& text, const TextStyle& style) override;
+
+   private:
+    struct Kept {
+      std::string text;
+      TextStyle style;
+      TextMask mask;
+    };
+    Lettering* lettering_ = nullptr;
+    std::vector<Kept> kept_;
+  };
+
   std::optional<Painter> painter_;
+  KeptTexts texts_;
   SpriteRequest request_;
   Look look_;
   int row_ = 0;
-  double msPerPixel_ = 0;       // as the sprite's bands so far took
+  double msPerPixel_ = 0;       // as the sprite's last band took
+  int lastRows_ = 0;            // the rows of its last band
   std::vector<uint8_t> bytes_;  // a band's, for `rows`
 };
 

@@ -14,6 +14,7 @@ struct TextStyle {
   int outline = 0;    // > 0: the outline ring of this many pixels instead of the glyphs
   int wrapWidth = 0;  // break lines longer than this many pixels (outline aside); 0: only at breaks
   engine::TextAlign align = engine::TextAlign::Center;
+  bool operator==(const TextStyle&) const = default;
 };
 
 // A written text as coverage, 0..255 per pixel, row-major, `width` pixels wide.

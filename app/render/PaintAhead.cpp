@@ -16,7 +16,15 @@
 namespace upmerge::render {
 namespace {
 
-constexpr double kIdleBudgetMs = 2;  // a still frame's: it costs little itself
+// A still frame's, at a phone's size (750x1334): it draws in well under a millisecond itself, and
+// with this stays within two. A frame of more pixels costs more, and so do its sprites: the
+// time grows with the view's pixels, up to twice as long.
+constexpr double kIdleBudgetMs = 1.25;
+constexpr double kPhonePixels = 750.0 * 1334.0;
+constexpr double kMostIdleScale = 2;
+// A sprite's first band makes its texture and writes its texts, which may cost more than its
+// pixels: a new sprite starts only in the first half of the time.
+constexpr double kStartShare = 0.5;
 // Sprites painted ahead that a still frame looks at again, in turn, once all are painted.
 constexpr size_t kRecheckedPerFrame = 32;
 
@@ -31,6 +39,11 @@ bool InFamily(const std::string& sprite, const std::string& first) {
 
 bool IsBlockFace(const std::string& sprite) {
   return InFamily(sprite, sprites::BlockFace(0));
+}
+
+double IdleBudgetMs(const Viewport& view) {
+  const double pixels = static_cast<double>(view.width) * static_cast<double>(view.height);
+  return kIdleBudgetMs * std::clamp(pixels / kPhonePixels, 1.0, kMostIdleScale);
 }
 
 void Add(std::vector<SpriteRequest>& out, SpriteRequest request) {
@@ -140,21 +153,22 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
                       const SetText& setText) {
   if (nextScreens_) return;
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
-  if (next_ < pending_.size()) return PaintFor(kIdleBudgetMs, paint);
+  const double budget = IdleBudgetMs(viewport);
+  if (next_ < pending_.size()) return PaintFor(budget, paint);
   if (setText) SetHiddenTexts(world, setText);
-  Repaint(paint);
+  Repaint(budget, paint);
 }
 
 // A sprite painted ahead and then drawn is dropped from the cache once unused for a while (the
 // combo banner's between two chains): a still frame passes a few of the list to `paint` in turn,
 // which keeps them, or paints again one dropped, so that its next showing need not paint it.
-void PaintAhead::Repaint(const Paint& paint) {
+void PaintAhead::Repaint(double ms, const Paint& paint) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   for (size_t k = 0; k < std::min(kRecheckedPerFrame, pending_.size()); ++k) {
     recheck_ %= pending_.size();
     const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (spent >= kIdleBudgetMs || !paint(pending_[recheck_], kIdleBudgetMs - spent)) return;
+    if (spent >= ms * kStartShare || !paint(pending_[recheck_], ms - spent)) return;
     ++recheck_;
   }
 }
@@ -173,8 +187,10 @@ void PaintAhead::PaintFor(double ms, const Paint& paint) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   for (double spent = 0; next_ < pending_.size() && spent < ms;) {
-    if (paint(pending_[next_], ms - spent)) ++next_;
+    const bool whole = paint(pending_[next_], ms - spent);
+    if (whole) ++next_;
     spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (whole && spent >= ms * kStartShare) return;
   }
 }
 

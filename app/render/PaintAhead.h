@@ -68,8 +68,9 @@ class PaintAhead {
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
              const SetText& setText = nullptr);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
-  // screen shown may show, its hidden dialogs included, through `paint`, for an eighth of a frame
-  // (at least one); once they are all painted, sets the hidden texts through `setText`, if given,
+  // screen shown may show, its hidden dialogs included, through `paint`, for a little over a
+  // millisecond at a phone's size, longer in a larger view (at least a band); once they are all
+  // painted, sets the hidden texts through `setText`, if given,
   // and paints again, in turn, those the cache has dropped since.
   void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
             const SetText& setText = nullptr);
@@ -88,7 +89,8 @@ class PaintAhead {
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
   void PaintFor(double ms, const Paint& paint);
-  void Repaint(const Paint& paint);
+  // Passes a few of the list to `paint` for about `ms` milliseconds.
+  void Repaint(double ms, const Paint& paint);
 
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites

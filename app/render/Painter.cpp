@@ -22,16 +22,46 @@ Painter::Painter(int width, int height, Look look)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               engine::Color{0, 0, 0, 0}) {}
 
+Painter Painter::InBands(int width, int height, Look look) {
+  Painter painter(0, 0, look);
+  painter.width_ = std::max(width, 1);
+  painter.height_ = std::max(height, 1);
+  painter.StartBand(0, 0);
+  return painter;
+}
+
+int Painter::HeldTo() const {
+  return firstHeld_ + static_cast<int>(pixels_.size() / static_cast<size_t>(width_));
+}
+
+engine::Color& Painter::Pixel(int x, int y) {
+  return pixels_[static_cast<size_t>(y - firstHeld_) * static_cast<size_t>(width_) +
+                 static_cast<size_t>(x)];
+}
+
+const engine::Color& Painter::Pixel(int x, int y) const {
+  return pixels_[static_cast<size_t>(y - firstHeld_) * static_cast<size_t>(width_) +
+                 static_cast<size_t>(x)];
+}
+
 void Painter::SetRows(int from, int to) {
-  rowFrom_ = std::clamp(from, 0, height_);
-  rowTo_ = std::clamp(to, rowFrom_, height_);
+  rowFrom_ = std::clamp(from, firstHeld_, HeldTo());
+  rowTo_ = std::clamp(to, rowFrom_, HeldTo());
+}
+
+void Painter::StartBand(int from, int to) {
+  firstHeld_ = std::clamp(from, 0, height_);
+  const int rows = std::clamp(to, firstHeld_, height_) - firstHeld_;
+  // The storage of the last band serves again: a band needs no fresh memory of its own.
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(rows),
+                 engine::Color{0, 0, 0, 0});
+  SetRows(from, to);
 }
 
 void Painter::Blend(int x, int y, engine::Color c, float coverage) {
   const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (a <= 0) return;
-  engine::Color& p =
-      pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  engine::Color& p = Pixel(x, y);
   p.r = c.r * a + p.r * (1 - a);
   p.g = c.g * a + p.g * (1 - a);
   p.b = c.b * a + p.b * (1 - a);
@@ -77,21 +107,23 @@ void Painter::FillMask(const std::vector<unsigned char>& mask, int maskWidth, in
 }
 
 engine::Color Painter::At(int x, int y) const {
-  engine::Color p =
-      pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  const engine::Color& p = Pixel(x, y);
   if (p.a <= 0) return {0, 0, 0, 0};
   return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
 std::vector<uint8_t> Painter::ToRgba() const {
   std::vector<uint8_t> bytes(pixels_.size() * 4);
-  RowsToRgba(0, height_, bytes.data());
+  RowsToRgba(firstHeld_, HeldTo(), bytes.data());
   return bytes;
 }
 
 void Painter::RowsToRgba(int from, int to, uint8_t* out) const {
-  const auto row = [this](int y) { return static_cast<size_t>(y) * static_cast<size_t>(width_); };
-  for (size_t i = row(std::max(from, 0)), end = row(std::min(to, height_)); i < end; ++i) {
+  const auto row = [this](int y) {
+    return static_cast<size_t>(y - firstHeld_) * static_cast<size_t>(width_);
+  };
+  for (size_t i = row(std::max(from, firstHeld_)), end = row(std::min(to, HeldTo())); i < end;
+       ++i) {
     const engine::Color& p = pixels_[i];
     if (p.a > 0) {
       out[0] = ToByte(p.r / p.a);

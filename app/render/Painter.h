@@ -24,12 +24,18 @@ class Painter {
  public:
   // `look`: the comfort look the sprite is painted in.
   Painter(int width, int height, Look look = {});
+  // A painter for a sprite painted band by band (StartBand): it holds no pixels until a band
+  // starts, and then only the band's, so that a large sprite needs no memory for all its rows.
+  static Painter InBands(int width, int height, Look look = {});
   int Width() const { return width_; }
   int Height() const { return height_; }
   const Look& look() const { return look_; }
   // Limits every later fill to the rows from `from` up to (not with) `to`: a sprite painted band
   // by band, each band with every fill, ends with the pixels of one painting whole.
   void SetRows(int from, int to);
+  // Holds the rows from `from` up to (not with) `to` only, all clear, and limits every later fill
+  // to them: the next band of a sprite painted in bands.
+  void StartBand(int from, int to);
 
   // Blends `paint` where `shape` covers; `feather` widens the edge (a soft shadow or glow).
   void Fill(const Shape& shape, const Paint& paint, float feather = 1);
@@ -37,22 +43,27 @@ class Painter {
   // Blends a coverage mask (0..255 per pixel, row-major, maskWidth wide) placed at (x, y).
   void FillMask(const std::vector<unsigned char>& mask, int maskWidth, int x, int y,
                 const Paint& paint);
-  // The pixel at (x, y), straight alpha.
+  // The pixel at (x, y), straight alpha; y in the rows it holds (all but in bands).
   engine::Color At(int x, int y) const;
 
-  // The pixels as bytes, four a pixel in the order red, green, blue, alpha (straight alpha),
-  // row-major from the top: what an RGBA32 surface or a browser's image data holds.
+  // The pixels it holds as bytes, four a pixel in the order red, green, blue, alpha (straight
+  // alpha), row-major from the top: what an RGBA32 surface or a browser's image data holds.
   std::vector<uint8_t> ToRgba() const;
-  // The same for the rows from `from` up to (not with) `to`, written to `out`.
+  // The same for the rows from `from` up to (not with) `to` of those it holds, written to `out`.
   void RowsToRgba(int from, int to, uint8_t* out) const;
 
  private:
   void Blend(int x, int y, engine::Color c, float coverage);
+  engine::Color& Pixel(int x, int y);
+  const engine::Color& Pixel(int x, int y) const;
+  int HeldTo() const;  // the row after the last it holds
+
   int width_;
   int height_;
   Look look_;
   int rowFrom_ = 0, rowTo_;            // the rows fills may touch
-  std::vector<engine::Color> pixels_;  // premultiplied alpha
+  int firstHeld_ = 0;                  // the first row it holds
+  std::vector<engine::Color> pixels_;  // the rows it holds, premultiplied alpha
 };
 
 }  // namespace upmerge::render

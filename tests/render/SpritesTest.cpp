@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,8 +77,9 @@ TEST(SpritesTest, EveryCatalogueNameHasItsOwnPainterAndDrawsSomething) {
   }
 }
 
-// Painting ahead spreads a sprite over frames in bands of rows: the bands together, and the bytes
-// handed on band by band, must give exactly the pixels of one painting, written parts included.
+// Painting ahead spreads a sprite over frames in bands of rows, holding one band at a time: the
+// bytes handed on band by band must give exactly the pixels of one painting, written parts
+// included.
 TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
   std::string error;
   auto font = upmerge::render::Font::OpenDefault(error);
@@ -87,7 +87,7 @@ TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
   upmerge::render::BandedPaint banded;
   for (const std::string& name : CatalogueNames()) {
     const upmerge::render::SpriteRequest request{name, 200, 300};
-    std::optional<upmerge::render::Painter> painted;
+    bool painted = false;
     std::vector<uint8_t> handed(200 * 300 * 4, 7);
     const auto rows = [&](int from, int to, const uint8_t* rgba) {
       std::copy(rgba, rgba + (to - from) * 200 * 4, handed.begin() + from * 200 * 4);
@@ -101,9 +101,7 @@ TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
     ASSERT_TRUE(painted) << name;
     EXPECT_GT(calls, 10) << name;
     const upmerge::render::Painter whole = upmerge::render::PaintSprite(name, 200, 300, font.get());
-    const std::vector<uint8_t> bytes = whole.ToRgba();
-    EXPECT_EQ(painted->ToRgba(), bytes) << name;
-    EXPECT_EQ(handed, bytes) << name;
+    EXPECT_EQ(handed, whole.ToRgba()) << name;
   }
 }
 
