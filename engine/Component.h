@@ -85,6 +85,11 @@ class Component : public Object {
   // Background (true) and foreground (false) notifications, sent to every active component.
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+  // On a screen built inert ahead of its first showing, so that what it draws can be painted
+  // before then: puts into its own widgets what its first run would show, from the game's state
+  // as it stands. Subscribes to nothing and changes nothing else.
+  virtual void ShowAhead() {}
+
  protected:
   friend class World;
   friend class GameObject;

@@ -235,19 +235,6 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
     held.push_back(frame.signatures[i]);
     at.push_back(i);
   }
-  if (!layer_.empty() && held.size() > layer_.size() &&
-      std::equal(layer_.begin(), layer_.end(), held.begin())) {
-    // What joins lies over all that the layer holds (a dialog opened over the board): it is
-    // drawn over the layer as it stands.
-    std::vector<bool> joining(layered.size(), false);
-    for (size_t k = layer_.size(); k < held.size(); ++k) {
-      joining[at[k]] = true;
-      const SDL_Rect box = Pixels(inLayer(frame.bounds[at[k]]), width_, height_);
-      drawn_ += static_cast<int64_t>(box.w) * box.h;
-    }
-    compose(joining);
-    return;
-  }
   std::vector<engine::Rect> boxes;
   if (layer_.empty()) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -256,12 +243,27 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
   } else {
     std::vector<bool> stays, stayed;
     MatchInOrder(held, layer_, stays, stayed);
-    for (size_t k = 0; k < held.size(); ++k) {
-      if (!stays[k]) AddJoined(boxes, inLayer(frame.bounds[at[k]]));
-    }
     for (size_t j = 0; j < layer_.size(); ++j) {
       if (!stayed[j]) AddJoined(boxes, layerBounds_[j]);
     }
+    // A joining command is drawn over the layer as it stands (a dialog opened over the board,
+    // blocks put on it), unless a box drawn again takes it in: the layer shows beneath it what
+    // comes before it, and nothing it keeps lies over it, as nothing a layer holds lies over a
+    // command left out before it.
+    std::vector<bool> over(layered.size(), false);
+    for (size_t k = 0; k < held.size(); ++k) {
+      if (stays[k]) continue;
+      const engine::Rect box = inLayer(frame.bounds[at[k]]);
+      if (std::any_of(boxes.begin(), boxes.end(),
+                      [&](const engine::Rect& r) { return Overlap(r, box); })) {
+        AddJoined(boxes, box);
+        continue;
+      }
+      over[at[k]] = true;
+      const SDL_Rect pixels = Pixels(box, width_, height_);
+      drawn_ += static_cast<int64_t>(pixels.w) * pixels.h;
+    }
+    if (std::find(over.begin(), over.end(), true) != over.end()) compose(over);
   }
   for (const engine::Rect& box : boxes) {
     const SDL_Rect clip = Pixels(box, width_, height_);

@@ -28,11 +28,12 @@ namespace upmerge::render {
 // the boxes of the commands that leave it and of those that join it (a moved block's old and new
 // place, a merged cell, a banner's box), each box drawn with every command held that touches
 // it, in order, clipped to the box. Elsewhere the commands held before and now are the same, in
-// the same order, so the layer shows there what it showed. Commands that join over all it holds
-// (a dialog opened over the board) are drawn over it as it stands. A frame with nothing of the
-// frame before under the rest (a screen's first) goes into the layer whole. Either way, what
-// never stands still (a picture that turns in every frame) and what lies over it stay out: the
-// next frame would have to draw the layer again beneath them.
+// the same order, so the layer shows there what it showed. A command that joins with nothing it
+// keeps drawn over it (a dialog opened over the board, blocks put on the board) is drawn over it
+// as it stands. A frame with nothing of the frame before under the rest (a screen's first) goes
+// into the layer whole. Either way, what never stands still (a picture that turns in every
+// frame) and what lies over it stay out: the next frame would have to draw the layer again
+// beneath them.
 class BackLayer {
  public:
   // One frame's commands: their signatures and the boxes (output pixels) they draw in.

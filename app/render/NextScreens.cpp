@@ -17,11 +17,16 @@ namespace {
 // The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
 constexpr int kValuesAhead = 17;
 
+// A screen built inert, its labels showing what its first run would put in them (their words,
+// the counts the game holds).
 std::unique_ptr<engine::World> Inert(const engine::ScreenInfo& screen,
                                      const engine::SceneBuilder& build) {
   auto world = std::make_unique<engine::World>(engine::Services{});
   world->SetScreen(screen);
   world->BuildInert(build);
+  for (engine::GameObject* obj : world->AllObjects()) {
+    for (engine::Component* component : obj->Components()) component->ShowAhead();
+  }
   return world;
 }
 

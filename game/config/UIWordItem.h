@@ -16,6 +16,7 @@ class UIWordItem : public engine::Component {
   int32_t wordId = 0;
 
   void UpdateShow();
+  void ShowAhead() override { UpdateShow(); }
 
  protected:
   void OnEnable() override;

@@ -88,6 +88,12 @@ void GameScene::OnDisable() {
   }
 }
 
+void GameScene::ShowAhead() {
+  if (!UserManager::Ins) return;
+  OnChangeDiamondEvent(0);
+  RefreshScoreInfo();
+}
+
 void GameScene::Start() {
   DelayCall(kStartStepDelay, [this] { StartStep(); });
   OnChangeDiamondEvent(0);  // the count, and no dialog

@@ -34,6 +34,8 @@ class GameScene : public engine::Component {
   void OnNewGameBtn();
   void OnExitBtn();
   void OnAddDiamond();
+  // The diamond count and the scores as the profile holds them.
+  void ShowAhead() override;
 
  protected:
   void OnEnable() override;

@@ -91,17 +91,28 @@ void SkillItem::OnUseItemOverEvent(int32_t itemID) {
   RefreshPrice();
 }
 
+void SkillItem::ShowAhead() {
+  if (UserManager::Ins) ShowPrice(*UserManager::Ins);
+}
+
 void SkillItem::RefreshPrice() {
-  if (itemId == kUndoItem) return RefreshUndo();
-  if (needDiamondText) {
-    needDiamondText->text = std::to_string(engine::Need(UserManager::Ins).NeedDiamondCnt(itemId));
+  ShowPrice(engine::Need(UserManager::Ins));
+  if (itemId == kUndoItem) RefreshUndo();
+}
+
+void SkillItem::ShowPrice(const UserManager& user) {
+  if (!needDiamondText) return;
+  if (itemId != kUndoItem) {
+    needDiamondText->text = std::to_string(user.NeedDiamondCnt(itemId));
+    return;
   }
+  const std::optional<int32_t> price = UndoPrice();
+  needDiamondText->text = price ? std::to_string(*price) : "-";
 }
 
 void SkillItem::RefreshUndo() {
   const std::optional<int32_t> price = UndoPrice();
   const bool ready = price && engine::Need(GameManager::Ins).HasUndo();
-  if (needDiamondText) needDiamondText->text = price ? std::to_string(*price) : "-";
   if (button) button->interactable = ready;
   if (auto* picture = itemImg ? itemImg->GetComponent<engine::Image>() : nullptr) {
     picture->color.a = ready ? 1 : kWaitingAlpha;

@@ -10,6 +10,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class UserManager;
+
 // One item button of the game screen: shows the item's current price, takes the item up or
 // cancels it, or offers free diamonds when the player cannot pay. Its picture pulses while its
 // item is in use. The undo (item 3) acts at once: it takes back the last send, and waits with a
@@ -23,6 +25,8 @@ class SkillItem : public engine::Component {
 
   // The button's tap; the button passes its own item id.
   void OnItemBtn(int32_t itemID);
+  // The item's price as it stands.
+  void ShowAhead() override;
 
  protected:
   void OnEnable() override;
@@ -33,6 +37,7 @@ class SkillItem : public engine::Component {
   void OnUseItemOverEvent(int32_t itemID);
   void RefreshPrice();
   void RefreshUndo();
+  void ShowPrice(const UserManager& user);
   void Undo();
   void Pulse(bool on);
 };

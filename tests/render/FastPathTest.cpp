@@ -149,11 +149,17 @@ TEST_F(FastPathTest, AStillFrameIsCopiedWholeFromTheLayer) {
   EXPECT_GT(kept.renderer()->LayeredCommands(), 0u);
 }
 
-// Frames of play over the screen: a picture flies and lands, a button turns into another
-// picture with other words (a merge), a banner grows over the row and stands at a scale while a
-// picture passes under it, and a dialog opens over everything while something beneath it turns.
+// Frames of play over the screen: a picture flies and lands, pictures are put in the middle of
+// the frame's order (blocks put on a board), one of them beneath a later picture, a button turns
+// into another picture with other words (a merge), a banner grows over the row and stands at a
+// scale while a picture passes under it, and a dialog opens over everything while something
+// beneath it turns.
 TEST_F(FastPathTest, PartlyRedrawnLayersLookExactlyAsFreshlyDrawnFrames) {
   GameObject* back = screen_.under->Parent();
+  GameObject* put[] = {
+      Put(*tw_, back->Children()[2], sprites::BlockFace(6), {0, -150, 0}, {30, 30}),
+      Put(*tw_, back->Children()[1], sprites::BlockFace(7), {20, -45, 0}, {30, 30})};
+  Write(*tw_, put[0], "128");
   GameObject* banner = Put(*tw_, back, sprites::kPanel, {0, 90, 0}, {140, 40});
   Write(*tw_, banner, "Combo 6");
   banner->SetActive(false);
@@ -164,6 +170,7 @@ TEST_F(FastPathTest, PartlyRedrawnLayersLookExactlyAsFreshlyDrawnFrames) {
   int partly = 0;
   for (int i = 0; i < 40; ++i) {
     if (i < 6) screen_.under->localPosition.y -= 10;
+    for (GameObject* block : put) block->SetActive(i >= 7);
     if (i == 10) {
       screen_.over->GetComponent<engine::Image>()->sprite = sprites::BlockFace(5);
       screen_.label->text = "64";

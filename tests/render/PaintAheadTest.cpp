@@ -83,7 +83,10 @@ TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
   tw_->LoadScene(kMainScene);
   EXPECT_EQ(MostPaintedIn(10), 0u);
   tw_->LoadScene(kGameScene);
-  EXPECT_EQ(MostPaintedIn(3), 0u);
+  // Its labels' words, the diamonds and the items' prices were set ahead too.
+  size_t opening = 0;
+  EXPECT_EQ(MostPaintedIn(3, &opening), 0u);
+  EXPECT_EQ(opening, 0u);
   // The frames after the saved board comes back 0.1 s later: its eight values were set ahead
   // (what is set here is the score's).
   size_t texts = 0;
