@@ -269,7 +269,9 @@ void BM_PlayDialog(benchmark::State& state) {
 }
 
 // The game screen's first second after the main menu's play button, in a run that began at the
-// loading screen, which paints ahead as in the window. The run up to the menu is not timed.
+// loading screen, which paints ahead as in the window, and looked at the menu for ten seconds
+// (at 1080x1920 painting ahead goes on for about a second and a half into the menu). The run up
+// to the menu is not timed.
 void BM_PlayOpenGame(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
@@ -280,7 +282,7 @@ void BM_PlayOpenGame(benchmark::State& state) {
     for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() != kMainScene; ++i) {
       play.Frame();
     }
-    play.Frames(60);
+    play.Frames(600);
     state.ResumeTiming();
     play.world().LoadScene(kGameScene);
     play.Frames(60, &times);
