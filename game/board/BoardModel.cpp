@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,9 +59,15 @@ void SwapBits(uint64_t& mask, uint64_t a, uint64_t b) {
   if (((mask & a) != 0) != ((mask & b) != 0)) mask ^= a | b;
 }
 
-BoardHappening Happening(BoardHappening::Kind kind, const BoardBlock& block) {
-  BoardHappening h;
+// A new happening at the end of `out`, built in place: the rules report at every step.
+BoardHappening& Note(BoardHappenings& out, BoardHappening::Kind kind) {
+  BoardHappening& h = out.emplace_back();
   h.kind = kind;
+  return h;
+}
+
+BoardHappening& Note(BoardHappenings& out, BoardHappening::Kind kind, const BoardBlock& block) {
+  BoardHappening& h = Note(out, kind);
   h.block = block.id;
   h.value = block.numberCnt;
   return h;
@@ -188,7 +195,10 @@ std::optional<BoardCell> BoardModel::CellOf(uint32_t id) const {
 }
 
 // A block is on the grid or leaving it, never both: the few leaving blocks are looked at first.
-BoardModel::Located BoardModel::Locate(uint32_t id) const {
+BoardModel::Located BoardModel::Locate(uint32_t id, int32_t seenAt) const {
+  if (seenAt >= 0 && ids_[static_cast<size_t>(seenAt)] == id) {
+    return {const_cast<BoardBlock*>(At(CellAt(seenAt))), CellAt(seenAt)};
+  }
   for (const BoardBlock& block : leaving_) {
     if (block.id == id) return {const_cast<BoardBlock*>(&block), std::nullopt};
   }
@@ -265,8 +275,13 @@ void BoardModel::AgePriorities() {
   for (BoardBlock& block : leaving_) block.mergePriority = Aged(block.mergePriority);
 }
 
-void BoardModel::Arrange(DueKind kind, double at, uint32_t block, uint32_t move, int32_t rate) {
-  dues_.push_back({at, nextOrder_++, kind, block, move, rate});
+BoardModel::Due& BoardModel::Arrange(DueKind kind, double at) {
+  if (dues_.empty() || at < nextAt_) nextAt_ = at;
+  Due& due = dues_.emplace_back();
+  due.at = at;
+  due.order = nextOrder_++;
+  due.kind = kind;
+  return due;
 }
 
 void BoardModel::Move(BoardCell cell, int32_t priority, DueKind end, double now, float seconds) {
@@ -274,7 +289,10 @@ void BoardModel::Move(BoardCell cell, int32_t priority, DueKind end, double now,
   SetMoving({&block, cell}, true);
   SetPriority(cell, priority);
   ++block.move;
-  Arrange(end, now + static_cast<double>(seconds), block.id, block.move);
+  Due& due = Arrange(end, now + static_cast<double>(seconds));
+  due.block = block.id;
+  due.move = block.move;
+  due.seenAt = Bit(cell);
 }
 
 bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappenings& out) {
@@ -289,7 +307,7 @@ bool BoardModel::SendBlock(int32_t road, float value, double now, BoardHappening
   const BoardCell cell{road, kRowCount - 1};
   Revalue(cell, lowest->numberCnt * 2);
   SetPriority(cell, kSentPriority);
-  out.push_back(Happening(BoardHappening::Kind::Doubled, *lowest));
+  Note(out, BoardHappening::Kind::Doubled, *lowest);
   CheckAllBlock(now, out);
   return true;
 }
@@ -308,10 +326,9 @@ BoardCell BoardModel::Place(int32_t road, float value, bool flying, BoardHappeni
   block.numberCnt = value;
   const BoardCell cell{road, static_cast<int32_t>(Road(road).size())};
   Enter(cell, block);
-  BoardHappening placed = Happening(BoardHappening::Kind::Placed, block);
+  BoardHappening& placed = Note(out, BoardHappening::Kind::Placed, block);
   placed.cell = cell;
   placed.flying = flying;
-  out.push_back(placed);
   return cell;
 }
 
@@ -325,13 +342,15 @@ void BoardModel::SettleRestored(double now, BoardHappenings& out) {
 }
 
 std::vector<BoardCell> BoardModel::EqualNeighbours(BoardCell cell) const {
+  if (!At(cell)) return {};
   BoardCell found[4];
   return {found, found + MergeNeighbours(cell, found)};
 }
 
+// `cell` lies on the board; it may be empty.
 int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
-  const BoardBlock* self = At(cell);
-  return self ? NeighboursOf(cell, self->numberCnt, found) : 0;
+  if ((occupied_ & Mask(cell)) == 0) return 0;
+  return NeighboursOf(cell, values_[static_cast<size_t>(Bit(cell))], found);
 }
 
 // The neighbours by their bits: a step off the board, or into row 7 (which holds no block), or
@@ -382,16 +401,12 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   bool merged = false;
   for (int i = 0; i < n; ++i) {
     const BoardCell cell = candidates[i].cell;
-    const BoardBlock* block = At(cell);
-    if (block && block->id == candidates[i].id && !block->isMoving && CheckBlock(cell, now, out)) {
-      merged = true;
-    }
+    const bool resting =
+        ids_[static_cast<size_t>(Bit(cell))] == candidates[i].id && (moving_ & Mask(cell)) == 0;
+    if (resting && CheckBlock(cell, now, out)) merged = true;
   }
   Count(out);
-  BoardHappening ended;
-  ended.kind = BoardHappening::Kind::PassEnded;
-  ended.merged = merged;
-  out.push_back(ended);
+  Note(out, BoardHappening::Kind::PassEnded).merged = merged;
   if (merged) CheckAutoMoveAndAllBlock(now);
 }
 
@@ -404,19 +419,22 @@ bool BoardModel::CheckBlock(BoardCell cell, double now, BoardHappenings& out) {
     const BoardCell& taken = list[i];
     BoardBlock& gone = Lift(taken);
     ++gone.move;
-    Arrange(DueKind::Arrival, now + static_cast<double>(mergeMoveTime_), gone.id, gone.move);
-    BoardHappening absorbed = Happening(BoardHappening::Kind::Absorbed, gone);
+    Due& arrival = Arrange(DueKind::Arrival, now + static_cast<double>(mergeMoveTime_));
+    arrival.block = gone.id;
+    arrival.move = gone.move;
+    BoardHappening& absorbed = Note(out, BoardHappening::Kind::Absorbed, gone);
     absorbed.other = absorber.id;
     absorbed.cell = taken;
-    out.push_back(absorbed);
   }
   const int32_t rate = 1 << count;
   absorber.pendingRate *= static_cast<float>(rate);
-  BoardHappening merged = Happening(BoardHappening::Kind::Merged, absorber);
+  BoardHappening& merged = Note(out, BoardHappening::Kind::Merged, absorber);
   merged.cell = cell;
   merged.rate = rate;
-  out.push_back(merged);
-  Arrange(DueKind::ValueStep, now + static_cast<double>(mergeMoveTime_), absorber.id, 0, rate);
+  Due& step = Arrange(DueKind::ValueStep, now + static_cast<double>(mergeMoveTime_));
+  step.block = absorber.id;
+  step.rate = rate;
+  step.seenAt = Bit(cell);
   return true;
 }
 
@@ -448,9 +466,7 @@ void BoardModel::AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHap
   if (!At(from)) return;
   Shift(from, to);
   Move(to, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
-  BoardHappening shifted = Happening(BoardHappening::Kind::Shifted, *At(to));
-  shifted.cell = to;
-  out.push_back(shifted);
+  Note(out, BoardHappening::Kind::Shifted, *At(to)).cell = to;
 }
 
 void BoardModel::Strike(uint32_t id, BoardHappenings& out) {
@@ -469,16 +485,14 @@ void BoardModel::DestroyOneBlock(uint32_t id, double now, BoardHappenings& out) 
     if (held == leaving_.end()) return;
     leaving_.erase(held);
   }
-  BoardHappening removed;
-  removed.kind = BoardHappening::Kind::Removed;
+  BoardHappening& removed = Note(out, BoardHappening::Kind::Removed);
   removed.block = id;
   removed.highest = Highest();
-  out.push_back(removed);
   CheckAutoMoveAndAllBlock(now);
 }
 
 void BoardModel::DestroyOneBlockLater(uint32_t id, double now, float seconds) {
-  Arrange(DueKind::Removal, now + static_cast<double>(seconds), id);
+  Arrange(DueKind::Removal, now + static_cast<double>(seconds)).block = id;
 }
 
 void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappenings& out) {
@@ -491,10 +505,9 @@ void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappeni
   std::swap(values_[static_cast<size_t>(Bit(a))], values_[static_cast<size_t>(Bit(b))]);
   Move(b, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
   Move(a, kMovedPriority, DueKind::SwapEnd, now, mergeMoveTime_);
-  BoardHappening swapped = Happening(BoardHappening::Kind::Swapped, *At(b));
+  BoardHappening& swapped = Note(out, BoardHappening::Kind::Swapped, *At(b));
   swapped.cell = b;
   swapped.other = At(a)->id;
-  out.push_back(swapped);
   Count(out);
 }
 
@@ -528,19 +541,9 @@ void BoardModel::Clear() {
 
 void BoardModel::Count(BoardHappenings& out) const {
   const Tally tally = Totals();
-  BoardHappening counted;
-  counted.kind = BoardHappening::Kind::Counted;
+  BoardHappening& counted = Note(out, BoardHappening::Kind::Counted);
   counted.value = tally.score;
   counted.highest = tally.highest;
-  out.push_back(counted);
-}
-
-std::optional<double> BoardModel::NextDue() const {
-  std::optional<double> next;
-  for (const Due& due : dues_) {
-    if (!next || due.at < *next) next = due.at;
-  }
-  return next;
 }
 
 bool BoardModel::RunNext(double now, BoardHappenings& out) {
@@ -553,8 +556,14 @@ bool BoardModel::RunNext(double now, BoardHappenings& out) {
     }
   }
   if (pick == dues_.end()) return false;
+  // The list keeps no order of its own (each step carries its order): the last fills the gap.
   const Due due = *pick;
-  dues_.erase(pick);
+  *pick = dues_.back();
+  dues_.pop_back();
+  if (due.at == nextAt_) {
+    nextAt_ = std::numeric_limits<double>::infinity();
+    for (const Due& other : dues_) nextAt_ = std::min(nextAt_, other.at);
+  }
   Run(due, now, out);
   return true;
 }
@@ -567,7 +576,7 @@ void BoardModel::Settle(BoardHappenings& out) {
 }
 
 void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
-  const Located at = IsMoveEnd(due.kind) ? Locate(due.block) : Located{};
+  const Located at = IsMoveEnd(due.kind) ? Locate(due.block, due.seenAt) : Located{};
   if (IsMoveEnd(due.kind)) {
     if (!at.block || at.block->move != due.move) return;  // the block left this move for another
     SetMoving(at, false);
@@ -585,17 +594,17 @@ void BoardModel::Run(const Due& due, double now, BoardHappenings& out) {
       Count(out);
       break;
     case DueKind::Arrival: {
-      out.push_back(Happening(BoardHappening::Kind::Gone, *at.block));
+      Note(out, BoardHappening::Kind::Gone, *at.block);
       std::erase_if(leaving_, [&due](const BoardBlock& b) { return b.id == due.block; });
       break;
     }
     case DueKind::ValueStep:
       Count(out);
-      if (const auto cell = CellOf(due.block)) {
+      if (const auto cell = Locate(due.block, due.seenAt).cell) {
         BoardBlock& grown = *Mutable(*cell);
         Revalue(*cell, grown.numberCnt * static_cast<float>(due.rate));
         grown.pendingRate /= static_cast<float>(due.rate);
-        out.push_back(Happening(BoardHappening::Kind::ValueStep, grown));
+        Note(out, BoardHappening::Kind::ValueStep, grown);
       }
       break;
     case DueKind::GapStep:

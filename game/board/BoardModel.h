@@ -162,7 +162,9 @@ class BoardModel {
   void Clear();
 
   // The time of the next step due, if any.
-  std::optional<double> NextDue() const;
+  std::optional<double> NextDue() const {
+    return dues_.empty() ? std::nullopt : std::optional<double>(nextAt_);
+  }
   // Runs the next step due at `now` (the ends of moves first, in the order they started, then
   // the other steps in the order they were arranged). Returns false when none is due.
   bool RunNext(double now, BoardHappenings& out);
@@ -178,6 +180,7 @@ class BoardModel {
     uint32_t block = 0;
     uint32_t move = 0;
     int32_t rate = 1;
+    int32_t seenAt = -1;  // the bit of the block's cell when the step was arranged
   };
   static bool IsMoveEnd(DueKind kind) { return kind <= DueKind::Arrival; }
 
@@ -191,7 +194,8 @@ class BoardModel {
     BoardBlock* block = nullptr;
     std::optional<BoardCell> cell;
   };
-  Located Locate(uint32_t id) const;
+  // `seenAt`: the bit of a cell to look in first.
+  Located Locate(uint32_t id, int32_t seenAt = -1) const;
   BoardBlock* Mutable(BoardCell cell);
   // The grid entry of a cell inside the road lists.
   std::optional<BoardBlock>& Entry(BoardCell cell);
@@ -212,7 +216,8 @@ class BoardModel {
   void AgePriorities();
   // A new block of `value` in the next row of `road`, at rest; `flying` as its happening tells.
   BoardCell Place(int32_t road, float value, bool flying, BoardHappenings& out);
-  void Arrange(DueKind kind, double at, uint32_t block = 0, uint32_t move = 0, int32_t rate = 1);
+  // A new step due `at`, in the order of arrangement; the caller fills in the rest.
+  Due& Arrange(DueKind kind, double at);
   // Starts a move of `seconds` that ends with `end`; a move still running is left unfinished.
   void Move(BoardCell cell, int32_t priority, DueKind end, double now, float seconds);
   bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
@@ -233,6 +238,7 @@ class BoardModel {
   std::vector<Due> dues_;
   uint32_t nextId_ = 1;
   uint64_t nextOrder_ = 0;
+  double nextAt_ = 0;      // the earliest time in dues_, while there are any
   uint64_t occupied_ = 0;  // cells holding a block
   uint64_t moving_ = 0;    // cells whose block moves or is held
   uint64_t stirred_ = 0;   // cells whose block has a merge priority: the candidates of a pass

@@ -90,6 +90,7 @@ GameModel::SendPreview GameModel::Preview(int32_t road, const Calm& calm, GameMo
   preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
   if (OnlyLands(road, calm, preview)) return preview;
   trial = *this;
+  trial.MakeTrial();
   FixedDeal draw(0);
   reports.clear();
   trial.Send(road, 0, draw, reports);
@@ -202,7 +203,7 @@ void GameModel::Settle(Reports& out) {
 
 void GameModel::Absorb(BoardHappenings& happened, double now, Reports& out) {
   for (const BoardHappening& h : happened) {
-    out.push_back(BoardStep{h});
+    if (!trial_) out.push_back(BoardStep{h});
     switch (h.kind) {
       case Kind::Counted:
         Counted(h.highest, now, out);

@@ -162,6 +162,9 @@ class GameModel {
   explicit GameModel(const Rules& rules = Rules());
 
   const Rules& GetRules() const { return rules_; }
+  // Makes this model a trial of moves: it reports no steps of the board, which nobody plays
+  // back, only what the game makes of them.
+  void MakeTrial() { trial_ = true; }
   const Values& GetValues() const { return values_; }
   void SetValues(const Values& values) { values_ = values; }
   const BoardModel& Board() const { return board_; }
@@ -256,5 +259,6 @@ class GameModel {
   int32_t pickCnt_ = 0;
   std::optional<double> swapAt_;  // when the held second pick swaps
   bool quietCombo_ = false;       // the chain that settles a restored board shows no combo
-  BoardHappenings scratch_;       // what the board reports, kept so that its room is reused
+  bool trial_ = false;
+  BoardHappenings scratch_;  // what the board reports, kept so that its room is reused
 };

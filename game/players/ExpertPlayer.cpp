@@ -44,6 +44,7 @@ Children SendEach(const GameModel& game, float current, GameModel::Reports& repo
     if (!game.RoadTakes(road, current)) continue;
     ++boards;
     GameModel& child = children[static_cast<size_t>(road)].emplace(game);
+    child.MakeTrial();
     child.SetValues(values);
     GameModel::FixedDeal deal(0);
     reports.clear();
