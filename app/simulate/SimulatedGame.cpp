@@ -1,6 +1,7 @@
 #include "app/simulate/SimulatedGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <variant>
 
@@ -13,7 +14,7 @@
 namespace upmerge::app {
 namespace {
 
-constexpr int kMaxFramesToRest = 100000;  // far beyond the longest chain
+constexpr int64_t kMaxFramesToRest = 100000;  // far beyond the longest chain
 // The game screen restores the saved board a tenth of a second after its first frame, and the
 // start-from chooser is up by half a second.
 constexpr double kRestoreAt = 0.1 + engine::SecondsOf(engine::kFrameTicks);
@@ -117,12 +118,31 @@ class Player {
 
   // Frames until the game rests (no step due, nothing moving) or the game-over dialog is up.
   bool Rest(std::string& error) {
-    for (int frames = 0; frames < kMaxFramesToRest; ++frames) {
+    for (int64_t frames = 0; frames < kMaxFramesToRest; ++frames) {
+      const int64_t idle = std::min(IdleFrames(), kMaxFramesToRest - 1 - frames);
+      for (int64_t i = 0; i < idle; ++i) ticks_ += recorder_.NextFrame();
+      frames_ += static_cast<int>(idle);
+      frames += idle;
       Frame();
       if (gameOver_ || (!due_ && !game_.Board().Moving())) return true;
     }
     error = "the board did not come to rest";
     return false;
+  }
+
+  // The frames to come before the one in which the next step falls due: they move only the
+  // clock, so they are counted without running them one by one.
+  int64_t IdleFrames() const {
+    if (!due_) return 0;
+    const auto endOf = [this](int64_t frame) {
+      return engine::SecondsOf(ticks_ + frame * engine::kFrameTicks);
+    };
+    const double ahead = (*due_ - now_) * static_cast<double>(engine::kTicksPerSecond) /
+                         static_cast<double>(engine::kFrameTicks);
+    int64_t due = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(ahead)), 1, kMaxFramesToRest);
+    while (due > 1 && endOf(due - 1) >= *due_) --due;
+    while (due < kMaxFramesToRest && endOf(due) < *due_) ++due;
+    return due - 1;
   }
 
   // One frame of the driver's, at its own time: the steps due by then run.

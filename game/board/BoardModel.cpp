@@ -100,7 +100,7 @@ void BoardModel::Enter(BoardCell cell, const BoardBlock& block) {
   if (block.isMoving) moving_ |= bit;
   if (block.mergePriority != 0) stirred_ |= bit;
   ids_[static_cast<size_t>(Bit(cell))] = block.id;
-  values_[static_cast<size_t>(Bit(cell))] = block.numberCnt;
+  Value(Bit(cell)) = block.numberCnt;
   AddValue(block.numberCnt, 1);
 }
 
@@ -113,7 +113,7 @@ void BoardModel::Vacate(BoardCell cell) {
   moving_ &= ~bit;
   stirred_ &= ~bit;
   ids_[static_cast<size_t>(Bit(cell))] = 0;
-  values_[static_cast<size_t>(Bit(cell))] = 0;
+  Value(Bit(cell)) = 0;
   AddValue(value, -1);
 }
 
@@ -126,14 +126,14 @@ void BoardModel::Shift(BoardCell from, BoardCell to) {
   MoveBit(moving_, a, b);
   MoveBit(stirred_, a, b);
   std::swap(ids_[static_cast<size_t>(Bit(from))], ids_[static_cast<size_t>(Bit(to))]);
-  std::swap(values_[static_cast<size_t>(Bit(from))], values_[static_cast<size_t>(Bit(to))]);
+  std::swap(Value(Bit(from)), Value(Bit(to)));
 }
 
 void BoardModel::Revalue(BoardCell cell, float value) {
   BoardBlock& block = *Entry(cell);
   const float old = block.numberCnt;
   block.numberCnt = value;
-  values_[static_cast<size_t>(Bit(cell))] = value;
+  Value(Bit(cell)) = value;
   AddValue(value, 1);
   AddValue(old, -1);
 }
@@ -169,13 +169,12 @@ void BoardModel::AddValue(float value, int sign) {
 
 void BoardModel::RefreshHighest() {
   highest_ = 2;
-  ForEachBit(occupied_,
-             [this](int bit) { highest_ = std::max(highest_, values_[static_cast<size_t>(bit)]); });
+  ForEachBit(occupied_, [this](int bit) { highest_ = std::max(highest_, Value(bit)); });
 }
 
 float BoardModel::WalkedScore() const {
   float score = 0;
-  ForEachBit(occupied_, [&](int bit) { score += values_[static_cast<size_t>(bit)]; });
+  ForEachBit(occupied_, [&](int bit) { score += Value(bit); });
   return score;
 }
 
@@ -262,8 +261,12 @@ bool BoardModel::PassMergesNothing() const {
 bool BoardModel::LandsAlone(int32_t road, float value) const {
   if (road < 0 || road >= kRoadCount) return false;
   const RoadCells& list = Road(road);
+  return !list.full() && RestingBeside({road, static_cast<int32_t>(list.size())}, value) == 0;
+}
+
+int BoardModel::RestingBeside(BoardCell cell, float value) const {
   BoardCell found[4];
-  return !list.full() && NeighboursOf({road, static_cast<int32_t>(list.size())}, value, found) == 0;
+  return NeighboursOf(cell, value, found);
 }
 
 // Every block already on the board ages; those left at priority 0 are candidates no more.
@@ -350,20 +353,20 @@ std::vector<BoardCell> BoardModel::EqualNeighbours(BoardCell cell) const {
 // `cell` lies on the board; it may be empty.
 int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
   if ((occupied_ & Mask(cell)) == 0) return 0;
-  return NeighboursOf(cell, values_[static_cast<size_t>(Bit(cell))], found);
+  return NeighboursOf(cell, Value(Bit(cell)), found);
 }
 
-// The neighbours by their bits: a step off the board, or into row 7 (which holds no block), or
-// from row 0 into the road before's row 7, finds no resting block.
+// The neighbours by their bits, without a branch: a step off the board, into row 7 (which holds
+// no block), or from row 0 into the road before's row 7 finds no resting block. The masks are
+// read a road further up, so that a step below bit 0 stays inside them.
 int BoardModel::NeighboursOf(BoardCell cell, float value, BoardCell (&found)[4]) const {
-  const uint64_t resting = occupied_ & ~moving_;
+  const uint64_t resting = (occupied_ & ~moving_) << kPad;
   const int bit = Bit(cell);
   int n = 0;
   for (const int step : kNeighbourSteps) {
     const int next = bit + step;
-    if (next >= 0 && (resting >> next & 1) != 0 && values_[static_cast<size_t>(next)] == value) {
-      found[n++] = CellAt(next);
-    }
+    found[n] = CellAt(next);
+    n += static_cast<int>((resting >> (next + kPad)) & 1) & static_cast<int>(Value(next) == value);
   }
   return n;
 }
@@ -502,7 +505,7 @@ void BoardModel::Switch2Block(BoardCell a, BoardCell b, double now, BoardHappeni
   SwapBits(moving_, bitA, bitB);
   SwapBits(stirred_, bitA, bitB);
   std::swap(ids_[static_cast<size_t>(Bit(a))], ids_[static_cast<size_t>(Bit(b))]);
-  std::swap(values_[static_cast<size_t>(Bit(a))], values_[static_cast<size_t>(Bit(b))]);
+  std::swap(Value(Bit(a)), Value(Bit(b)));
   Move(b, kMovedPriority, DueKind::MoveEnd, now, mergeMoveTime_);
   Move(a, kMovedPriority, DueKind::SwapEnd, now, mergeMoveTime_);
   BoardHappening& swapped = Note(out, BoardHappening::Kind::Swapped, *At(b));

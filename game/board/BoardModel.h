@@ -141,6 +141,9 @@ class BoardModel {
   void SettleRestored(double now, BoardHappenings& out);
   // One merge pass now; when it merges, the chain goes on.
   void CheckAllBlock(double now, BoardHappenings& out);
+  // The resting blocks of `value` beside `cell`, a cell of the board that may be empty (where
+  // a sent block would land).
+  int RestingBeside(BoardCell cell, float value) const;
   // The equal, resting neighbours of the block in `cell`, in search order.
   std::vector<BoardCell> EqualNeighbours(BoardCell cell) const;
   // The gap-closing loop: a step after the pause, and more until no road shifts, then a pass.
@@ -250,7 +253,12 @@ class BoardModel {
   // The id and value of each cell's block by its bit (0 where none): the searches of a pass
   // read these rather than the road lists.
   std::array<uint32_t, kRoadCount * 8> ids_{};
-  std::array<float, kRoadCount * 8> values_{};
+  // Values are held a road further up, with an empty road before and after the board: a step
+  // off the board reads 0.
+  static constexpr int kPad = 8;
+  float Value(int bit) const { return values_[static_cast<size_t>(bit + kPad)]; }
+  float& Value(int bit) { return values_[static_cast<size_t>(bit + kPad)]; }
+  std::array<float, kRoadCount * 8 + 2 * kPad> values_{};
 };
 
 // The lookups of a cell are inline: the rules run them for every cell of every pass.

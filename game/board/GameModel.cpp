@@ -6,17 +6,6 @@ namespace {
 
 using Kind = BoardHappening::Kind;
 
-// The equal blocks beside `cell` for a block of `value` landing there.
-int32_t EqualBeside(const BoardModel& board, BoardCell cell, float value) {
-  constexpr BoardCell offsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-  int32_t n = 0;
-  for (const BoardCell& offset : offsets) {
-    const BoardBlock* other = board.At({cell.road + offset.road, cell.row + offset.row});
-    if (other && other->numberCnt == value) ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 GameModel::GameModel(const Rules& rules)
@@ -87,7 +76,7 @@ GameModel::SendPreview GameModel::Preview(int32_t road, const Calm& calm, GameMo
   preview.taken = true;
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
-  preview.touching = EqualBeside(board_, landing, values_.current * (doubles ? 2.0f : 1.0f));
+  preview.touching = board_.RestingBeside(landing, values_.current * (doubles ? 2.0f : 1.0f));
   if (OnlyLands(road, calm, preview)) return preview;
   trial = *this;
   trial.MakeTrial();
