@@ -11,17 +11,21 @@ struct TapNoticeEvent {
   Event<GameObject*> event;
 };
 
+// Whether the object has a graphic that takes taps.
+bool TakesTaps(const GameObject& obj) {
+  for (Component* c : obj.Components()) {
+    auto* graphic = As<Graphic>(c);
+    if (graphic && graphic->raycastTarget && graphic->IsEnabled()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<TapArea> TapAreas(const World& world) {
   std::vector<TapArea> areas;
   ForEachPlaced(world, [&](GameObject* obj, const Placement& placement) {
-    for (Component* c : obj->Components()) {
-      auto* graphic = As<Graphic>(c);
-      if (!graphic || !graphic->raycastTarget || !graphic->IsEnabled()) continue;
-      areas.push_back({obj, placement.toCanvas.Inverse(), placement.rect});
-      break;
-    }
+    if (TakesTaps(*obj)) areas.push_back({obj, placement.toCanvas.Inverse(), placement.rect});
   });
   return areas;
 }
@@ -34,7 +38,10 @@ GameObject* HitAmong(const std::vector<TapArea>& areas, Vec2 canvasPoint) {
 }
 
 GameObject* HitTest(const World& world, Vec2 canvasPoint) {
-  return HitAmong(TapAreas(world), canvasPoint);
+  return FindPlacedTopFirst(world, [&](GameObject* obj, const Placement& placement) {
+    return placement.rect.Contains(placement.toCanvas.Inverse().Apply(canvasPoint)) &&
+           TakesTaps(*obj);
+  });
 }
 
 PointerClickHandler* ClickTarget(GameObject* hit) {

@@ -148,6 +148,19 @@ void Visit(GameObject* obj, const LayoutMemo& memo, const World& world,
   }
 }
 
+GameObject* FindTopFirst(GameObject* obj, const LayoutMemo& memo, const World& world,
+                         const std::function<bool(GameObject*, const Placement&)>& found) {
+  const PtrView<GameObject> children = obj->Children();
+  for (size_t i = children.size(); i-- > 0;) {
+    GameObject* child = children[i];
+    if (!child->ActiveInHierarchy()) continue;
+    if (GameObject* hit = FindTopFirst(child, Refresh(*child, &memo, world), world, found)) {
+      return hit;
+    }
+  }
+  return found(obj, {memo.toCanvas, memo.rect}) ? obj : nullptr;
+}
+
 }  // namespace
 
 CanvasFit FitCanvas(Vec2 reference, float match, float screenWidth, float screenHeight) {
@@ -186,6 +199,19 @@ void ForEachPlaced(const World& world,
   for (GameObject* root : world.Roots()) {
     if (root->ActiveInHierarchy()) Visit(root, Refresh(*root, nullptr, world), world, visit);
   }
+}
+
+GameObject* FindPlacedTopFirst(const World& world,
+                               const std::function<bool(GameObject*, const Placement&)>& found) {
+  const PtrView<GameObject> roots = world.Roots();
+  for (size_t i = roots.size(); i-- > 0;) {
+    GameObject* root = roots[i];
+    if (!root->ActiveInHierarchy()) continue;
+    if (GameObject* hit = FindTopFirst(root, Refresh(*root, nullptr, world), world, found)) {
+      return hit;
+    }
+  }
+  return nullptr;
 }
 
 Placement Place(const GameObject* obj, const World& world) {

@@ -38,6 +38,10 @@ struct Placement {
 // order (a later object is drawn over an earlier one).
 void ForEachPlaced(const World& world,
                    const std::function<void(GameObject*, const Placement&)>& visit);
+// The same objects in reverse (the topmost first, children before their parent) until `found`
+// holds for one: returns it, or null. A search for what lies on top places no object beneath it.
+GameObject* FindPlacedTopFirst(const World& world,
+                               const std::function<bool(GameObject*, const Placement&)>& found);
 // The placement of one object (walks up to its root).
 Placement Place(const GameObject* obj, const World& world);
 

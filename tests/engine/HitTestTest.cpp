@@ -52,6 +52,34 @@ TEST_F(HitTestTest, InactiveAndNonTargetGraphicsAreSkipped) {
   EXPECT_EQ(engine::ui::Tap(*tw, {0, 0}), nullptr);
 }
 
+// The search from the top stops at the first graphic that takes the tap: at every point it finds
+// the one that the whole list of tap areas, in drawing order, has last there.
+TEST_F(HitTestTest, TheTopmostFoundIsTheLastInDrawingOrderAtEveryPoint) {
+  GameObject* over = tw->CreateObject("over", canvas);  // a later sibling, over part of front
+  over->localPosition = {130, 60, 0};
+  over->sizeDelta = {80, 80};
+  over->AddComponent<engine::Image>();
+  GameObject* top = tw->CreateObject("top");  // a later root, over everything
+  top->AddComponent<engine::CanvasScaler>();
+  GameObject* corner = tw->CreateObject("corner", top);
+  corner->localPosition = {-150, -150, 0};
+  corner->sizeDelta = {120, 120};
+  corner->AddComponent<engine::Image>();
+  const std::vector<engine::ui::TapArea> areas = engine::ui::TapAreas(*tw);
+  ASSERT_EQ(areas.size(), 4u);
+  int hits = 0;
+  for (float x = -300; x <= 300; x += 20) {
+    for (float y = -300; y <= 300; y += 20) {
+      GameObject* hit = engine::ui::HitTest(*tw, {x, y});
+      EXPECT_EQ(hit, engine::ui::HitAmong(areas, {x, y})) << x << ", " << y;
+      hits += hit != nullptr;
+    }
+  }
+  EXPECT_GT(hits, 0);
+  EXPECT_EQ(engine::ui::HitTest(*tw, {140, 70}), over);
+  EXPECT_EQ(engine::ui::HitTest(*tw, {-150, -150}), corner);
+}
+
 TEST_F(HitTestTest, ScreenPixelsMapToCanvasUnitsAndScaleMovesTheRectangle) {
   engine::Vec2 p = engine::ui::ScreenToCanvas(*tw, {187.5f, 333.5f});
   EXPECT_NEAR(p.x, 0, 1e-3);
