@@ -70,9 +70,11 @@ void Loom::Push(LoomAction action, std::any param, float time, double now) {
     const auto due = static_cast<float>(now + static_cast<double>(time));
     std::lock_guard<std::mutex> guard(delayedLock);
     listDelayedActions.push_back({std::move(action), std::move(param), due});
+    delayedCount = listDelayedActions.size();
   } else {
     std::lock_guard<std::mutex> guard(noDelayLock);
     listNoDelayActions.push_back({std::move(action), std::move(param)});
+    noDelayCount = listNoDelayActions.size();
   }
 }
 
@@ -90,15 +92,19 @@ void Loom::Update(float /*dt*/) {
 }
 
 void Loom::RunNoDelayed() {
+  if (noDelayCount == 0) return;
   {
     std::lock_guard<std::mutex> guard(noDelayLock);
     currentActions.clear();
     currentActions.swap(listNoDelayActions);
+    noDelayCount = 0;
   }
   for (const NoDelayedQueueItem& item : currentActions) item.action(item.param);
+  currentActions.clear();  // what they hold goes now, not at the next queued work
 }
 
 void Loom::RunDelayed(double now) {
+  if (delayedCount == 0) return;
   {
     std::lock_guard<std::mutex> guard(delayedLock);
     currentDelayed.clear();
@@ -109,8 +115,10 @@ void Loom::RunDelayed(double now) {
     currentDelayed.assign(std::make_move_iterator(due),
                           std::make_move_iterator(listDelayedActions.end()));
     listDelayedActions.erase(due, listDelayedActions.end());
+    delayedCount = listDelayedActions.size();
   }
   for (const DelayedQueueItem& item : currentDelayed) item.action(item.param);
+  currentDelayed.clear();
 }
 
 void Loom::OnDisable() {

@@ -84,4 +84,8 @@ class Loom : public engine::Component {
   std::mutex noDelayLock;           // guards listNoDelayActions
   std::mutex delayedLock;           // guards listDelayedActions
   std::atomic<double> clockNow{0};  // the game clock at the latest frame update, for producers
+  // The lengths of the two lists, set under their locks: a frame with nothing queued takes no
+  // lock. Work queued by another thread meanwhile runs at the next frame update.
+  std::atomic<size_t> noDelayCount{0};
+  std::atomic<size_t> delayedCount{0};
 };

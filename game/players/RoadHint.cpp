@@ -17,8 +17,8 @@ RoadHint::Cells RoadHint::CellsOf(const BoardModel& board) {
   return cells;
 }
 
-int32_t RoadHint::Find(const GameModel& game, const GameModel::Values& values) {
-  Position position{CellsOf(game.Board()), values};
+int32_t RoadHint::Find(const GameModel& game, const GameModel::Values& values, const Cells& cells) {
+  Position position{cells, values};
   if (searched_ == position) return found_;
   GameModel tried = game;
   tried.SetValues(values);

@@ -20,13 +20,14 @@ class RoadHint {
   RoadHint();
   explicit RoadHint(Search search) : search_(std::move(search)) {}
 
-  // The road for `game` played with `values` (the screen keeps the game's values apart from the
-  // board's model and hands them in).
-  int32_t Find(const GameModel& game, const GameModel::Values& values);
-
   // Every cell's value, road by road (0 for an empty cell).
   using Cells = std::array<float, BoardModel::kRoadCount * BoardModel::kRowCount>;
   static Cells CellsOf(const BoardModel& board);
+
+  // The road for `game` played with `values` (the screen keeps the game's values apart from the
+  // board's model and hands them in); `cells` are CellsOf its board, which the caller has read
+  // already to tell whether the board is at rest.
+  int32_t Find(const GameModel& game, const GameModel::Values& values, const Cells& cells);
 
  private:
   struct Position {

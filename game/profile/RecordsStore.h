@@ -17,5 +17,8 @@ GameRecords Load(const engine::PrefsStore& store, engine::Log* log);
 void Save(engine::PrefsStore& store, const GameRecords& records);
 // Only the running counts that a move changes: sends, merges, the longest combo, time played.
 void SaveCounts(engine::PrefsStore& store, const GameRecords& records);
+// Only the one a move changed: a send's count (with the time played), a merge's or a combo's.
+enum class Count { Sends, Merges, LongestCombo };
+void SaveCount(engine::PrefsStore& store, const GameRecords& records, Count count);
 
 }  // namespace RecordsStore

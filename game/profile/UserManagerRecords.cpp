@@ -10,18 +10,18 @@ void UserManager::RecordSend() {
   }
   records.CountSend();
   CountPlayTime();
-  RecordsStore::SaveCounts(Store(), records);
+  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::Sends);
 }
 
 void UserManager::RecordMerge() {
   records.CountMerge();
-  RecordsStore::SaveCounts(Store(), records);
+  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::Merges);
 }
 
 void UserManager::RecordCombo(int32_t cnt) {
   if (cnt <= records.longestCombo) return;
   records.CountCombo(cnt);
-  RecordsStore::SaveCounts(Store(), records);
+  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::LongestCombo);
 }
 
 void UserManager::RecordGameOver() {

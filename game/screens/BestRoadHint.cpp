@@ -12,7 +12,8 @@ void BestRoadHint::Update(float /*dt*/) {
   const GameManager* board = GameManager::Ins;
   if (!light || !board) return;
   const bool shown = Comfort::BestRoadHinted(world()) && Settled(*board);
-  Light(*board, shown ? hint.Find(board->Game(), board->ProfileValues()) : -1);
+  // Settled has read the board's cells just now: the search needs no second read.
+  Light(*board, shown ? hint.Find(board->Game(), board->ProfileValues(), restCells_) : -1);
 }
 
 bool BestRoadHint::AtRest(const GameManager& board) const {
