@@ -11,10 +11,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "GameScreenBench.h"
+#include "app/SyncCounter.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -143,14 +145,25 @@ class WholeFile {
 };
 
 using Clock = std::chrono::steady_clock;
+constexpr std::chrono::microseconds kFrame{16667};
 
 double Micros(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// The store of the game: every frame's changes set, the flushes counted, one commit. False
-// when the store does not open.
-bool ReplayOnSqlite(const PlayedGame& game, std::vector<double>& perSend) {
+// What the SQLite store's commits cost the frames that make them: each commit's wall time, and
+// the syncs made on the frames' thread (the disk's waits).
+struct CommitCosts {
+  std::vector<double> micros;
+  int frameSyncs = 0;
+};
+
+// The store of the game: every frame's changes set, the flushes counted, one commit, and
+// `gap` before the next frame's (the rest of a frame, untimed). False when the store does not
+// open.
+bool ReplayOnSqlite(const PlayedGame& game, std::chrono::microseconds gap,
+                    std::vector<double>& perSend, CommitCosts& costs) {
+  store_test::SyncCounter syncs;
   BenchDir dir;
   engine::Log log;
   std::string error;
@@ -158,9 +171,11 @@ bool ReplayOnSqlite(const PlayedGame& game, std::vector<double>& perSend) {
   if (!store) return false;
   for (const auto& [key, value] : game.before) store->Set(key, value);
   store->Commit();
+  syncs.Reset();  // the opening's
   for (const auto& send : game.sends) {
-    const auto start = Clock::now();
+    double sendMicros = 0;
     for (const Frame& frame : send) {
+      const auto start = Clock::now();
       for (const auto& [key, value] : frame.changes) {
         if (value) {
           store->Set(key, *value);
@@ -169,10 +184,16 @@ bool ReplayOnSqlite(const PlayedGame& game, std::vector<double>& perSend) {
         }
       }
       for (int i = 0; i < frame.flushes; ++i) store->Flush();
+      const auto commitStart = Clock::now();
       store->Commit();
+      const auto end = Clock::now();
+      costs.micros.push_back(Micros(end - commitStart));
+      sendMicros += Micros(end - start);
+      if (gap.count() > 0) std::this_thread::sleep_for(gap);
     }
-    perSend.push_back(Micros(Clock::now() - start));
+    perSend.push_back(sendMicros);
   }
+  costs.frameSyncs += syncs.OnThisThread();
   return true;
 }
 
@@ -196,10 +217,16 @@ void ReplayOnWholeFile(const PlayedGame& game, Rewrite rewrite, std::vector<doub
   }
 }
 
-double Median(std::vector<double> values) {
+// The value that `share` of `values` are at most (0.5: the median).
+double Quantile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
+  const auto at = static_cast<ptrdiff_t>(static_cast<double>(values.size() - 1) * share);
+  std::nth_element(values.begin(), values.begin() + at, values.end());
+  return values[static_cast<size_t>(at)];
+}
+
+double Median(std::vector<double> values) {
+  return Quantile(std::move(values), 0.5);
 }
 
 // The stores replay the same played game, turn about; the counters give the median cost of a
@@ -210,8 +237,11 @@ void BM_StoreCostPerSend(benchmark::State& state) {
   std::vector<double> sqlite;
   std::vector<double> wholeFile;
   std::vector<double> everyFlush;
+  CommitCosts costs;
   for (auto _ : state) {
-    if (!ReplayOnSqlite(game, sqlite)) return state.SkipWithError("no SQLite store");
+    if (!ReplayOnSqlite(game, std::chrono::microseconds{0}, sqlite, costs)) {
+      return state.SkipWithError("no SQLite store");
+    }
     ReplayOnWholeFile(game, Rewrite::PerCommit, wholeFile);
     ReplayOnWholeFile(game, Rewrite::PerFlush, everyFlush);
   }
@@ -239,5 +269,25 @@ void BM_StoreCostPerSend(benchmark::State& state) {
   state.counters["goal_us<=100"] = sqliteMedian <= 100 ? 1 : 0;
 }
 BENCHMARK(BM_StoreCostPerSend)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same game on the SQLite store with its commits a frame apart, as the game makes them: what
+// its commits cost their frames in wall time (the 99th percentile and the slowest, over all
+// iterations), and how many syncs the frames' thread made a send (none: the disk never makes a
+// frame wait).
+void BM_StoreCommitsAFrameApart(benchmark::State& state) {
+  const PlayedGame& game = TheGame();
+  std::vector<double> perSend;
+  CommitCosts costs;
+  for (auto _ : state) {
+    if (!ReplayOnSqlite(game, kFrame, perSend, costs)) {
+      return state.SkipWithError("no SQLite store");
+    }
+  }
+  state.counters["commit_p99_us"] = Quantile(costs.micros, 0.99);
+  state.counters["commit_worst_us"] = Quantile(costs.micros, 1);
+  state.counters["frame_syncs/send"] =
+      static_cast<double>(costs.frameSyncs) / static_cast<double>(perSend.size());
+}
+BENCHMARK(BM_StoreCommitsAFrameApart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

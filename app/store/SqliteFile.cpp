@@ -135,9 +135,10 @@ int ReadValues(sqlite3* db, engine::PrefsStore::Values& values) {
 
 // WAL with synchronous=NORMAL: a commit is in the operating system's hands when it returns, so
 // it survives the death of the process. The journal is folded into the file once it holds 16
-// pages (a few commits of the game's few kilobytes), and cut back to 64 KiB when it restarts,
-// so that it never fills a small disk; the journal a last run left is folded in and emptied at
-// once. The write transaction proves the file and its directory writable.
+// pages (a few commits of the game's few kilobytes; the store's own thread does it while it
+// runs, JournalFolder), and cut back to 64 KiB when it restarts, so that it never fills a small
+// disk; the journal a last run left is folded in and emptied at once. The write transaction
+// proves the file and its directory writable.
 int Configure(sqlite3* db) {
   for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
                           "PRAGMA wal_autocheckpoint = 16", "PRAGMA journal_size_limit = 65536",

@@ -2,22 +2,25 @@
 
 #include <sqlite3.h>
 
+#include "app/store/JournalFolder.h"
 #include "app/store/SqliteFile.h"
 #include "app/store/StoreAside.h"
 #include "engine/Log.h"
 
 namespace upmerge::app {
 
-// The connection and the statements that a commit runs on it.
+// The connection, the statements that a commit runs on it, and the thread that folds its
+// journal.
 struct SqlitePrefs::Writer {
-  explicit Writer(SqliteDb opened)
+  Writer(SqliteDb opened, const std::filesystem::path& file)
       : db(std::move(opened)),
         upsert(db.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"),
         erase(db.get(), "DELETE FROM prefs WHERE key = ?1"),
         begin(db.get(), "BEGIN IMMEDIATE"),
         commit(db.get(), "COMMIT"),
         rollback(db.get(), "ROLLBACK"),
-        checkpoint(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)") {}
+        checkpoint(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)"),
+        folder(file, db.get()) {}
   SqliteDb db;  // closed last, after the statements
   SqliteStatement upsert;
   SqliteStatement erase;
@@ -25,6 +28,7 @@ struct SqlitePrefs::Writer {
   SqliteStatement commit;
   SqliteStatement rollback;
   SqliteStatement checkpoint;
+  JournalFolder folder;  // stopped first
 };
 
 SqlitePrefs::SqlitePrefs(DataDirLock lock, std::filesystem::path file, OpenedFile opened,
@@ -34,7 +38,7 @@ SqlitePrefs::SqlitePrefs(DataDirLock lock, std::filesystem::path file, OpenedFil
       file_(std::move(file)),
       log_(log),
       files_(file_) {
-  if (opened.db) writer_ = std::make_unique<Writer>(std::move(opened.db));
+  if (opened.db) writer_ = std::make_unique<Writer>(std::move(opened.db), file_);
   files_.Note();
   if (opened.state == FileState::Unsaved) StartUnsaved(opened.message);
   if (lost) SetLostAtOpen(*lost);
@@ -73,7 +77,7 @@ std::optional<std::string> SqlitePrefs::WriteWhole(const std::string& what) {
 std::optional<std::string> SqlitePrefs::Reopen() {
   OpenedFile opened = OpenStoreFile(file_);
   if (opened.state != FileState::Ok) return opened.message;
-  writer_ = std::make_unique<Writer>(std::move(opened.db));
+  writer_ = std::make_unique<Writer>(std::move(opened.db), file_);
   files_.Note();
   return std::nullopt;
 }
@@ -83,6 +87,7 @@ std::optional<std::string> SqlitePrefs::WriteKeys(const std::set<std::string>& k
   if (failure && IsOutOfSpace(failure->code)) {
     // The journal may be what fills the disk: folded into the file and cut to nothing, it
     // leaves room for the commit. Tried once a commit, so a disk that was freed saves at once.
+    const std::unique_lock<std::mutex> hold = writer_->folder.Hold();
     writer_->checkpoint.Run();
     failure = WriteRows(keys);
   }

@@ -23,9 +23,10 @@ namespace upmerge::app {
 // and value. Reads come from the values in memory, loaded at open. A commit writes the dirty
 // rows in one transaction: once it returns, it survives the death of the process (WAL with
 // synchronous=NORMAL; only a power cut may lose the last commits, never consistency), and one
-// that fails is rolled back whole. The journal is folded into the file every few commits and
-// kept small, so that a small disk keeps saving; a commit that fails for space folds and
-// empties the journal and tries once more.
+// that fails is rolled back whole. A commit writes without waiting for the disk: a thread of
+// the store folds the journal into the file every few commits, with the syncs, and keeps it
+// small, so that a small disk keeps saving (JournalFolder); a commit that fails for space folds
+// and empties the journal and tries once more.
 //
 // Each commit first checks that the file and its journal are still the ones it wrote; when one
 // was deleted, replaced or cut short under the game, the commit writes a whole new store at the

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/DriverHarness.h"
 #include "app/StoreGame.h"
 #include "app/StoreTempDir.h"
+#include "app/SyncCounter.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
 #include "game/profile/UserManager.h"
@@ -52,6 +56,35 @@ TEST_F(StoreCommitTest, SendsCommitAtMostOnceAFrameAndARestartFindsWhatWasShown)
   ASSERT_NE(reopened, nullptr) << error;
   EXPECT_EQ(reopened->GetFloat("curScore"), curScore);
   EXPECT_EQ(reopened->GetFloat("nextBlockNumber"), nextBlockNumber);
+}
+
+// Commits at a frame's pace write the journal and leave every sync to the store's own thread,
+// which folds the journal into the file and starts it over, so that it stays small; what was
+// committed is there after reopening.
+TEST_F(StoreCommitTest, CommitsLeaveTheDiskToTheStoresThreadAndTheJournalStaysSmall) {
+  store_test::SyncCounter syncs;
+  engine::Log log;
+  std::string error;
+  {
+    auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+    ASSERT_NE(store, nullptr) << error;
+    syncs.Reset();  // the opening's own, before any frame
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int cell = 0; cell < 35; ++cell) {
+        store->SetFloat("cell" + std::to_string(cell), static_cast<float>(frame * 100 + cell));
+      }
+      ASSERT_TRUE(store->Commit()) << store->CommitError().value_or("");
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_EQ(syncs.OnThisThread(), 0);
+    EXPECT_GT(syncs.OnOthers(), 0);
+    EXPECT_LE(std::filesystem::file_size(dir / "prefs.sqlite3-wal"), 128u * 1024);
+  }
+  auto reopened = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+  ASSERT_NE(reopened, nullptr) << error;
+  for (int cell = 0; cell < 35; ++cell) {
+    EXPECT_EQ(reopened->GetFloat("cell" + std::to_string(cell)), 5900.0f + cell) << cell;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
+
+namespace store_test {
+
+// Counts the syncs of every SQLite file opened while it is installed, by the thread that made
+// them: it stands in as the default file system, passing everything on to the one it replaced.
+class SyncCounter {
+ public:
+  SyncCounter() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "sync-counter";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.xOpen = &Open;
+    vfs_.pNext = nullptr;
+    vfs_.pAppData = this;  // only the real one's own open reads its own
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~SyncCounter() {
+    sqlite3_vfs_register(real_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  SyncCounter(const SyncCounter&) = delete;
+  SyncCounter& operator=(const SyncCounter&) = delete;
+
+  // Syncs made by the thread that installed it, and by any other.
+  int OnThisThread() const { return here_; }
+  int OnOthers() const { return elsewhere_; }
+  void Reset() { here_ = elsewhere_ = 0; }
+
+ private:
+  struct File {
+    sqlite3_file base;
+    SyncCounter* counter;
+    sqlite3_file* real;  // right after this, in the same block
+  };
+
+  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* out) {
+    auto* self = static_cast<SyncCounter*>(vfs->pAppData);
+    File* file = reinterpret_cast<File*>(f);
+    file->counter = self;
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    const int result = self->real_->xOpen(self->real_, name, file->real, flags, out);
+    file->base.pMethods = file->real->pMethods ? &Methods() : nullptr;
+    return result;
+  }
+
+  static int Sync(sqlite3_file* f, int flags) {
+    SyncCounter* self = reinterpret_cast<File*>(f)->counter;
+    ++(std::this_thread::get_id() == self->owner_ ? self->here_ : self->elsewhere_);
+    return Real(f)->pMethods->xSync(Real(f), flags);
+  }
+
+  static const sqlite3_io_methods& Methods() {
+    static const sqlite3_io_methods methods = {
+        3,
+        [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+        [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+          return Real(f)->pMethods->xRead(Real(f), p, n, at);
+        },
+        [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+          return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) {
+          return Real(f)->pMethods->xTruncate(Real(f), size);
+        },
+        &Sync,
+        [](sqlite3_file* f, sqlite3_int64* size) {
+          return Real(f)->pMethods->xFileSize(Real(f), size);
+        },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+        [](sqlite3_file* f, int* out) {
+          return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+        },
+        [](sqlite3_file* f, int op, void* arg) {
+          return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+        },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+        [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+          return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+          return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+        [](sqlite3_file* f, int unlink) { return Real(f)->pMethods->xShmUnmap(Real(f), unlink); },
+        [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+          return Real(f)->pMethods->xFetch(Real(f), at, n, out);
+        },
+        [](sqlite3_file* f, sqlite3_int64 at, void* p) {
+          return Real(f)->pMethods->xUnfetch(Real(f), at, p);
+        },
+    };
+    return methods;
+  }
+
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+  std::thread::id owner_ = std::this_thread::get_id();
+  std::atomic<int> here_{0};
+  std::atomic<int> elsewhere_{0};
+};
+
+}  // namespace store_test
