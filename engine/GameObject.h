@@ -25,6 +25,7 @@ struct LayoutMemo {
   uint64_t version = 0;
   Affine toCanvas;
   Rect rect;
+  float fit = 1;
 };
 
 // A scene object: name, active flag, place in the tree, transform, interface rectangle and

@@ -105,8 +105,10 @@ PixelSize SpriteSizeFor(const engine::ui::DrawCommand& command, const engine::Af
   const float height = command.rect.Height() * ScaleY(toPixel);
   if (width < 0.5f || height < 0.5f) return {};
   // A picture scaled by its object or a parent (a pop, a pulse, the banner's growth) is drawn
-  // from its texture at rest: one texture serves every frame of the animation.
-  const float sx = ScaleX(command.toCanvas), sy = ScaleY(command.toCanvas);
+  // from its texture at rest: one texture serves every frame of the animation. The scale that
+  // fits it to the screen is part of its size.
+  const float fit = command.fit > 0 ? command.fit : 1;
+  const float sx = ScaleX(command.toCanvas) / fit, sy = ScaleY(command.toCanvas) / fit;
   return {SpriteTextureSize(width / sx), SpriteTextureSize(height / sy)};
 }
 

@@ -62,8 +62,9 @@ std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
   if (!text || !text->IsEnabled() || text->text.empty()) return std::nullopt;
   const engine::ui::Placement at = engine::ui::Place(obj, world);
   const auto* outline = obj->GetComponent<engine::Outline>();
-  return engine::ui::DrawCommand{at.toCanvas, at.rect, nullptr, text,
-                                 outline && outline->IsEnabled() ? outline : nullptr};
+  return engine::ui::DrawCommand{
+      at.toCanvas, at.rect, nullptr, text, outline && outline->IsEnabled() ? outline : nullptr,
+      at.fit};
 }
 
 std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
@@ -79,7 +80,7 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
     const bool face = IsBlockFace(image->sprite);
     if (!obj->ActiveInHierarchy() && !hiddenToo && !face) continue;
     const engine::ui::Placement at = engine::ui::Place(obj, world);
-    const engine::ui::DrawCommand command{at.toCanvas, at.rect, image};
+    const engine::ui::DrawCommand command{at.toCanvas, at.rect, image, nullptr, nullptr, at.fit};
     const PixelSize size = SpriteSizeFor(command, toPixels * at.toCanvas);
     if (size.width == 0) continue;
     if (InFamily(image->sprite, sprites::ComboDigit(0))) {

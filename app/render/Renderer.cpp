@@ -212,8 +212,10 @@ std::optional<Renderer::SetText> Renderer::StyleOf(const engine::ui::DrawCommand
                                                    const engine::Affine& toPixel) const {
   const engine::Text& text = *command.text;
   // A text scaled by its object or a parent (a pop, the banner's growth) is set at its resting
-  // size and its glyphs scaled: it is set again only when its words, size or style change.
-  const float restX = ScaleX(command.toCanvas), restY = ScaleY(command.toCanvas);
+  // size and its glyphs scaled: it is set again only when its words, size or style change. The
+  // scale that fits it to the screen is part of its size.
+  const float fit = command.fit > 0 ? command.fit : 1;
+  const float restX = ScaleX(command.toCanvas) / fit, restY = ScaleY(command.toCanvas) / fit;
   if (!font_ || text.text.empty() || restX <= 0 || restY <= 0) return std::nullopt;
   SetText set;
   set.unitsX = ScaleX(toPixel) / restX;

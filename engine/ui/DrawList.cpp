@@ -12,11 +12,12 @@ std::vector<DrawCommand> BuildDrawList(const World& world) {
     for (Component* c : obj->Components()) {
       if (!c->IsEnabled()) continue;
       if (auto* image = As<Image>(c)) {
-        list.push_back({placement.toCanvas, placement.rect, image, nullptr, nullptr});
+        list.push_back(
+            {placement.toCanvas, placement.rect, image, nullptr, nullptr, placement.fit});
       } else if (auto* text = As<Text>(c)) {
         auto* outline = obj->GetComponent<Outline>();
         if (outline && !outline->IsEnabled()) outline = nullptr;
-        list.push_back({placement.toCanvas, placement.rect, nullptr, text, outline});
+        list.push_back({placement.toCanvas, placement.rect, nullptr, text, outline, placement.fit});
       }
     }
   });

@@ -21,6 +21,7 @@ struct DrawCommand {
   const Image* image = nullptr;
   const Text* text = nullptr;
   const Outline* outline = nullptr;  // with text only
+  float fit = 1;                     // the scale that fits it to the screen (Placement::fit)
 };
 
 // Everything the current frame shows, back to front.

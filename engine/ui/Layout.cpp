@@ -72,9 +72,10 @@ Placement PlaceChild(const GameObject& obj, const Placement& parent) {
   const Affine own = parent.toCanvas * OwnTransform(obj, pivotPos);
   if (auto* shrink = obj.GetComponent<ShrinkToFit>()) {
     const float s = ShrinkFactor(shrink->minSize, size);
-    return {own * Affine::Scale(s, s), LocalRect({size.x / s, size.y / s}, obj.pivot)};
+    return {own * Affine::Scale(s, s), LocalRect({size.x / s, size.y / s}, obj.pivot),
+            parent.fit * s};
   }
-  return {own, LocalRect(size, obj.pivot)};
+  return {own, LocalRect(size, obj.pivot), parent.fit};
 }
 
 // Everything the placement of an object depends on besides its parent's placement.
@@ -125,14 +126,15 @@ const LayoutMemo& Refresh(const GameObject& obj, const LayoutMemo* parent, const
   const decltype(LayoutMemo::inputs) inputs = LayoutInputs(obj, world);
   const uint64_t parentVersion = parent ? parent->version : 0;
   if (memo.placed && memo.inputs == inputs && memo.parentVersion == parentVersion) return memo;
-  const Placement p =
-      parent ? PlaceChild(obj, {parent->toCanvas, parent->rect}) : PlaceRoot(obj, world);
+  const Placement p = parent ? PlaceChild(obj, {parent->toCanvas, parent->rect, parent->fit})
+                             : PlaceRoot(obj, world);
   if (!memo.placed || !SamePlace(memo, p)) ++memo.version;
   memo.placed = true;
   memo.inputs = inputs;
   memo.parentVersion = parentVersion;
   memo.toCanvas = p.toCanvas;
   memo.rect = p.rect;
+  memo.fit = p.fit;
   return memo;
 }
 
@@ -142,7 +144,7 @@ const LayoutMemo& RefreshUp(const GameObject& obj, const World& world) {
 
 void Visit(GameObject* obj, const LayoutMemo& memo, const World& world,
            const std::function<void(GameObject*, const Placement&)>& visit) {
-  visit(obj, {memo.toCanvas, memo.rect});
+  visit(obj, {memo.toCanvas, memo.rect, memo.fit});
   for (GameObject* child : obj->Children()) {
     if (child->ActiveInHierarchy()) Visit(child, Refresh(*child, &memo, world), world, visit);
   }
@@ -216,7 +218,7 @@ GameObject* FindPlacedTopFirst(const World& world,
 
 Placement Place(const GameObject* obj, const World& world) {
   const LayoutMemo& memo = RefreshUp(*obj, world);
-  return {memo.toCanvas, memo.rect};
+  return {memo.toCanvas, memo.rect, memo.fit};
 }
 
 }  // namespace engine::ui

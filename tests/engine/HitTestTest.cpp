@@ -228,6 +228,13 @@ TEST(ShrinkToFitTest, ScalesDownWhereTheRectangleIsTooSmallAndFillsItElse) {
     const engine::Vec2 topEdge = t.toCanvas.Apply({0, t.rect.yMax});
     EXPECT_NEAR(topEdge.y, canvasSize.y / 2, 1e-2) << c.name;
     EXPECT_NEAR(t.rect.Width() * t.toCanvas.a, 700 * c.scale, 1e-2) << c.name;
+    // The shrink is the fit of the frame and of all within it; a scale of their own is not.
+    GameObject* half = tw->CreateObject("half", top);
+    half->localScale = {0.5f, 0.5f, 1};
+    EXPECT_NEAR(f.fit, c.scale, 1e-5) << c.name;
+    EXPECT_NEAR(t.fit, c.scale, 1e-5) << c.name;
+    EXPECT_NEAR(engine::ui::Place(half, *tw).fit, c.scale, 1e-5) << c.name;
+    EXPECT_EQ(engine::ui::Place(canvas, *tw).fit, 1) << c.name;
   }
 }
 

@@ -103,4 +103,20 @@ TEST(SpriteSizeForTest, AScaleAnimationDrawsFromTheTextureAtRest) {
   EXPECT_EQ(upmerge::render::SpriteSizeFor(speck, toPixels * speck.toCanvas).width, 0);
 }
 
+// A dialog shrunk to fit a small screen is painted at the size it is drawn, so that it is copied
+// unscaled; a scale of its own within it (a smaller piece) still draws from the size at rest.
+TEST(SpriteSizeForTest, TheScaleThatFitsTheScreenIsPartOfTheSize) {
+  const engine::Affine toPixels{2, 0, 0, -2, 100, 100};
+  const engine::Rect rect{-60, -20, 60, 20};
+  const engine::ui::DrawCommand fitted{
+      engine::Affine{0.75f, 0, 0, 0.75f, 0, 0}, rect, nullptr, nullptr, nullptr, 0.75f};
+  const upmerge::render::PixelSize size =
+      upmerge::render::SpriteSizeFor(fitted, toPixels * fitted.toCanvas);
+  EXPECT_EQ(size.width, 180);
+  EXPECT_EQ(size.height, 60);
+  const engine::ui::DrawCommand smaller{
+      engine::Affine{0.375f, 0, 0, 0.375f, 0, 0}, rect, nullptr, nullptr, nullptr, 0.75f};
+  EXPECT_EQ(upmerge::render::SpriteSizeFor(smaller, toPixels * smaller.toCanvas).width, 180);
+}
+
 }  // namespace
