@@ -1,7 +1,6 @@
 #include "app/simulate/SimulatedGame.h"
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <variant>
 
@@ -137,9 +136,12 @@ class Player {
     const auto endOf = [this](int64_t frame) {
       return engine::SecondsOf(ticks_ + frame * engine::kFrameTicks);
     };
-    const double ahead = (*due_ - now_) * static_cast<double>(engine::kTicksPerSecond) /
-                         static_cast<double>(engine::kFrameTicks);
-    int64_t due = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(ahead)), 1, kMaxFramesToRest);
+    const double ahead =
+        (*due_ - now_) * static_cast<double>(engine::kTicksPerSecond / engine::kFrameTicks);
+    // A first guess (the frames ahead, rounded up), then the exact frame by the clock's own sums.
+    int64_t due = ahead < static_cast<double>(kMaxFramesToRest)
+                      ? std::max<int64_t>(static_cast<int64_t>(ahead) + 1, 1)
+                      : kMaxFramesToRest;
     while (due > 1 && endOf(due - 1) >= *due_) --due;
     while (due < kMaxFramesToRest && endOf(due) < *due_) ++due;
     return due - 1;

@@ -392,7 +392,7 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   BoardCell ignored[4];
   ForEachBit(stirred_, [&](int bit) {
     const BoardCell cell = CellAt(bit);
-    BoardBlock& block = *Mutable(cell);
+    BoardBlock& block = *Entry(cell);
     const int rank = CandidateRank(block.mergePriority);
     if (rank < 0) return;
     block.canMegreCnt = MergeNeighbours(cell, ignored);

@@ -47,15 +47,17 @@ GameModel::SendPreview GameModel::Preview(int32_t road) const {
 }
 
 GameModel::SendPreview GameModel::Preview(int32_t road, GameModel& trial, Reports& reports) const {
-  return Preview(road, CalmNow(), trial, reports);
+  SendPreview preview;
+  Preview(road, CalmNow(), trial, reports, preview);
+  return preview;
 }
 
 std::array<GameModel::SendPreview, BoardModel::kRoadCount> GameModel::PreviewRoads(
     GameModel& trial, Reports& reports) const {
   const Calm calm = CalmNow();
-  std::array<SendPreview, BoardModel::kRoadCount> previews;
+  std::array<SendPreview, BoardModel::kRoadCount> previews{};
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-    previews[static_cast<size_t>(road)] = Preview(road, calm, trial, reports);
+    Preview(road, calm, trial, reports, previews[static_cast<size_t>(road)]);
   }
   return previews;
 }
@@ -67,17 +69,17 @@ GameModel::Calm GameModel::CalmNow() const {
   return calm;
 }
 
-GameModel::SendPreview GameModel::Preview(int32_t road, const Calm& calm, GameModel& trial,
-                                          Reports& reports) const {
-  SendPreview preview;
-  if (item_ != Item::None || board_.Moving() || !RoadTakes(road)) return preview;
+// Fills in a preview as made (all fields at their defaults: not taken).
+void GameModel::Preview(int32_t road, const Calm& calm, GameModel& trial, Reports& reports,
+                        SendPreview& preview) const {
+  if (item_ != Item::None || board_.Moving() || !RoadTakes(road)) return;
   const auto length = static_cast<int32_t>(board_.Road(road).size());
   const BoardCell landing{road, std::min(length, BoardModel::kRowCount - 1)};
   preview.taken = true;
   preview.roadLength = length;
   const bool doubles = length == BoardModel::kRowCount;
   preview.touching = board_.RestingBeside(landing, values_.current * (doubles ? 2.0f : 1.0f));
-  if (OnlyLands(road, calm, preview)) return preview;
+  if (OnlyLands(road, calm, preview)) return;
   trial = *this;
   trial.MakeTrial();
   FixedDeal draw(0);
@@ -90,7 +92,6 @@ GameModel::SendPreview GameModel::Preview(int32_t road, const Calm& calm, GameMo
   preview.scoreAfter = after.score;
   preview.highestAfter = after.highest;
   preview.gameOverAfter = trial.IsGameOver();
-  return preview;
 }
 
 // A send that only lands, raises no tier and leaves a road with room: the board after it is
@@ -192,7 +193,7 @@ void GameModel::Settle(Reports& out) {
 
 void GameModel::Absorb(BoardHappenings& happened, double now, Reports& out) {
   for (const BoardHappening& h : happened) {
-    if (!trial_) out.push_back(BoardStep{h});
+    if (!trial_) out.emplace_back(std::in_place_type<BoardStep>, h);
     switch (h.kind) {
       case Kind::Counted:
         Counted(h.highest, now, out);

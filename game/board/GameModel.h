@@ -233,7 +233,8 @@ class GameModel {
     BoardModel::Tally now;
   };
   Calm CalmNow() const;
-  SendPreview Preview(int32_t road, const Calm& calm, GameModel& trial, Reports& reports) const;
+  void Preview(int32_t road, const Calm& calm, GameModel& trial, Reports& reports,
+               SendPreview& preview) const;
   // Fills the rest of `preview` without trying the send when it only lands; false otherwise.
   bool OnlyLands(int32_t road, const Calm& calm, SendPreview& preview) const;
   void PickForHammer(uint32_t block, double now, Reports& out);
