@@ -250,10 +250,9 @@ bool BoardModel::IsGameOver(float current) const {
 bool BoardModel::PassMergesNothing() const {
   if (Settling()) return false;
   bool merges = false;
-  BoardCell found[4];
   ForEachBit(stirred_, [&](int bit) {
     const BoardCell cell = CellAt(bit);
-    merges = merges || (At(cell)->mergePriority >= 2 && MergeNeighbours(cell, found) > 0);
+    merges = merges || (At(cell)->mergePriority >= 2 && MergeSteps(cell) != 0);
   });
   return !merges;
 }
@@ -265,8 +264,7 @@ bool BoardModel::LandsAlone(int32_t road, float value) const {
 }
 
 int BoardModel::RestingBeside(BoardCell cell, float value) const {
-  BoardCell found[4];
-  return NeighboursOf(cell, value, found);
+  return std::popcount(EqualSteps(cell, value));
 }
 
 // Every block already on the board ages; those left at priority 0 are candidates no more.
@@ -336,10 +334,9 @@ BoardCell BoardModel::Place(int32_t road, float value, bool flying, BoardHappeni
 }
 
 void BoardModel::SettleRestored(double now, BoardHappenings& out) {
-  BoardCell found[4];
-  ForEachBit(occupied_, [&](int bit) {
+  ForEachBit(occupied_, [this](int bit) {
     const BoardCell cell = CellAt(bit);
-    if (MergeNeighbours(cell, found) > 0) SetPriority(cell, kMovedPriority);
+    if (MergeSteps(cell) != 0) SetPriority(cell, kMovedPriority);
   });
   CheckAllBlock(now, out);
 }
@@ -351,24 +348,33 @@ std::vector<BoardCell> BoardModel::EqualNeighbours(BoardCell cell) const {
 }
 
 // `cell` lies on the board; it may be empty.
+unsigned BoardModel::MergeSteps(BoardCell cell) const {
+  return (occupied_ & Mask(cell)) == 0 ? 0 : EqualSteps(cell, Value(Bit(cell)));
+}
+
 int BoardModel::MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const {
-  if ((occupied_ & Mask(cell)) == 0) return 0;
-  return NeighboursOf(cell, Value(Bit(cell)), found);
+  const unsigned steps = MergeSteps(cell);
+  int n = 0;
+  for (size_t k = 0; k < std::size(kNeighbourSteps); ++k) {
+    if ((steps >> k & 1) != 0) found[n++] = CellAt(Bit(cell) + kNeighbourSteps[k]);
+  }
+  return n;
 }
 
 // The neighbours by their bits, without a branch: a step off the board, into row 7 (which holds
 // no block), or from row 0 into the road before's row 7 finds no resting block. The masks are
 // read a road further up, so that a step below bit 0 stays inside them.
-int BoardModel::NeighboursOf(BoardCell cell, float value, BoardCell (&found)[4]) const {
+unsigned BoardModel::EqualSteps(BoardCell cell, float value) const {
   const uint64_t resting = (occupied_ & ~moving_) << kPad;
   const int bit = Bit(cell);
-  int n = 0;
-  for (const int step : kNeighbourSteps) {
-    const int next = bit + step;
-    found[n] = CellAt(next);
-    n += static_cast<int>((resting >> (next + kPad)) & 1) & static_cast<int>(Value(next) == value);
+  unsigned steps = 0;
+  for (size_t k = 0; k < std::size(kNeighbourSteps); ++k) {
+    const int next = bit + kNeighbourSteps[k];
+    const auto equal = static_cast<unsigned>((resting >> (next + kPad)) & 1) &
+                       static_cast<unsigned>(Value(next) == value);
+    steps |= equal << k;
   }
-  return n;
+  return steps;
 }
 
 // Every block of priority 10 heads the candidates, in walk order (besides a sent block there is
@@ -389,13 +395,12 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
   };
   Candidate candidates[kRoadCount * kRowCount];
   int n = 0;
-  BoardCell ignored[4];
   ForEachBit(stirred_, [&](int bit) {
     const BoardCell cell = CellAt(bit);
     BoardBlock& block = *Entry(cell);
     const int rank = CandidateRank(block.mergePriority);
     if (rank < 0) return;
-    block.canMegreCnt = MergeNeighbours(cell, ignored);
+    block.canMegreCnt = std::popcount(MergeSteps(cell));
     const Candidate c{cell, block.id, rank, block.canMegreCnt};
     int at = n++;
     for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];

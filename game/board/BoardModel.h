@@ -226,9 +226,11 @@ class BoardModel {
   bool CheckBlock(BoardCell cell, double now, BoardHappenings& out);
   // EqualNeighbours into `found`; returns how many.
   int MergeNeighbours(BoardCell cell, BoardCell (&found)[4]) const;
-  // The resting neighbours of `cell` holding `value`, into `found`; returns how many. The cell
-  // itself may be empty (where a sent block would land).
-  int NeighboursOf(BoardCell cell, float value, BoardCell (&found)[4]) const;
+  // The same as bits in search order (bit k: the neighbour k steps into the search).
+  unsigned MergeSteps(BoardCell cell) const;
+  // The resting neighbours of `cell` holding `value`, as such bits. The cell itself may be
+  // empty (where a sent block would land).
+  unsigned EqualSteps(BoardCell cell, float value) const;
   bool CheckAutoMove(double now, BoardHappenings& out);
   void AutoMoveOneItem(int32_t road, int32_t row, double now, BoardHappenings& out);
   void Count(BoardHappenings& out) const;
