@@ -193,7 +193,7 @@ void GameModel::Settle(Reports& out) {
 
 void GameModel::Absorb(BoardHappenings& happened, double now, Reports& out) {
   for (const BoardHappening& h : happened) {
-    if (!trial_) out.emplace_back(std::in_place_type<BoardStep>, h);
+    if (!trial_) out.push_back(BoardStep{h});
     switch (h.kind) {
       case Kind::Counted:
         Counted(h.highest, now, out);
