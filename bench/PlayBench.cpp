@@ -107,10 +107,15 @@ class Play {
   const std::string& Error() const { return error_; }
   engine::World& world() { return host_.world(); }
 
-  // Stores a game in play on `board`, to be opened by the game screen.
+  // Stores a game in play on `board`, to be opened by the game screen, with its score as a
+  // game stores it, the sum of its blocks (not 0: no start-from chooser).
   void Save(const Board& board) {
     Utils::Set2DFloatList(host_.prefs(), board, "blockInfoList");
-    host_.prefs().SetFloat("curScore", 100);  // a game in play: no start-from chooser
+    float score = 0;
+    for (const std::vector<float>& road : board) {
+      for (float value : road) score += value;
+    }
+    host_.prefs().SetFloat("curScore", score);
   }
   void SetHint(bool on) { host_.prefs().SetInt("bestRoadHint", on ? 1 : 0); }
   // One frame ticked and drawn; its time goes to `times` when given.

@@ -159,7 +159,10 @@ void GameWindow::PaintAhead(const engine::World& world) {
   const auto setText = [&](const engine::ui::DrawCommand& text) {
     return renderer_->PrepaintText(world, text, View());
   };
-  ahead_.Frame(world, View(), paint, setText);
+  const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
+    return renderer_->ComposeAhead(screen, scene, View(), ms);
+  };
+  ahead_.Frame(world, View(), paint, setText, compose);
   if (still_) ahead_.Idle(world, View(), paint, setText);
 }
 

@@ -117,6 +117,12 @@ size_t Count(const std::vector<bool>& marks) {
   return static_cast<size_t>(std::count(marks.begin(), marks.end(), true));
 }
 
+// A box in output pixels as a box in the layer's, whose origin is the view's corner.
+engine::Rect InLayer(const engine::Rect& b, const Viewport& view) {
+  const auto x = static_cast<float>(view.x), y = static_cast<float>(view.y);
+  return {b.xMin - x, b.yMin - y, b.xMax - x, b.yMax - y};
+}
+
 // A box of the layer as whole pixels within it; empty when it lies outside.
 SDL_Rect Pixels(const engine::Rect& box, int width, int height) {
   const int x0 = std::clamp(static_cast<int>(std::floor(box.xMin)), 0, width);
@@ -193,41 +199,83 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   return layered;
 }
 
+bool BackLayer::Target(const Viewport& view) {
+  if (texture_ && width_ == view.width && height_ == view.height) return true;
+  Release();
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               view.width, view.height);
+  if (!texture_) return false;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  width_ = view.width;
+  height_ = view.height;
+  return true;
+}
+
 bool BackLayer::Compose(const Frame& frame, const std::vector<bool>& layered,
                         const std::function<void(const std::vector<bool>&)>& compose) {
-  const Viewport& view = frame.view;
-  if (!texture_ || width_ != view.width || height_ != view.height) {
-    Release();
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 view.width, view.height);
-    if (!texture_) return false;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    width_ = view.width;
-    height_ = view.height;
-  }
+  if (!Target(frame.view)) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
   Redraw(frame, layered, compose);
   SDL_SetRenderTarget(renderer_, previous);
+  Hold(frame, layered);
+  return true;
+}
+
+void BackLayer::Hold(const Frame& frame, const std::vector<bool>& layered) {
   layer_.clear();
   layerBounds_.clear();
-  const engine::Vec2 origin{static_cast<float>(view.x), static_cast<float>(view.y)};
   for (size_t i = 0; i < layered.size(); ++i) {
     if (!layered[i]) continue;
     layer_.push_back(frame.signatures[i]);
-    const engine::Rect& b = frame.bounds[i];
-    layerBounds_.push_back(
-        {b.xMin - origin.x, b.yMin - origin.y, b.xMax - origin.x, b.yMax - origin.y});
+    layerBounds_.push_back(InLayer(frame.bounds[i], frame.view));
   }
+}
+
+bool BackLayer::ComposeAhead(const Frame& frame,
+                             const std::function<void(const std::vector<bool>&)>& compose,
+                             const std::function<bool()>& goOn) {
+  const bool sameView = frame.view == lastView_ && SameMap(frame.toPixels, lastMap_);
+  if (aheadNext_ > 0 && !sameView) aheadNext_ = 0;
+  if (aheadNext_ == 0) {
+    layer_.clear();
+    layerBounds_.clear();
+    last_.clear();
+    lastView_ = frame.view;
+    lastMap_ = frame.toPixels;
+  }
+  // A frame that would get no layer gets none ahead either.
+  const size_t count = frame.signatures.size();
+  if (!frame.opaqueBack || count < kFewest || !Target(frame.view)) return true;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, texture_) != 0) return true;
+  if (aheadNext_ == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  std::vector<bool> layered(count, false);
+  JoinSettled(layered, frame.restless, frame.bounds);
+  // The commands are drawn whole and in order, a few at a time: what a screen's first frame
+  // would compose at once.
+  std::vector<bool> next(count, false);
+  do {
+    while (aheadNext_ < count && !layered[aheadNext_]) ++aheadNext_;
+    if (aheadNext_ == count) break;
+    next[aheadNext_] = true;
+    compose(next);
+    next[aheadNext_++] = false;
+  } while (goOn());
+  SDL_SetRenderTarget(renderer_, previous);
+  if (aheadNext_ < count) return false;
+  aheadNext_ = 0;
+  Hold(frame, layered);
+  last_ = frame.signatures;
   return true;
 }
 
 void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
                        const std::function<void(const std::vector<bool>&)>& compose) {
-  const engine::Vec2 origin{static_cast<float>(frame.view.x), static_cast<float>(frame.view.y)};
-  const auto inLayer = [&](const engine::Rect& b) {
-    return engine::Rect{b.xMin - origin.x, b.yMin - origin.y, b.xMax - origin.x, b.yMax - origin.y};
-  };
+  const auto inLayer = [&](const engine::Rect& b) { return InLayer(b, frame.view); };
   std::vector<uint64_t> held;  // what the layer is to hold, in order
   std::vector<size_t> at;      // where each of those is in the frame
   for (size_t i = 0; i < layered.size(); ++i) {

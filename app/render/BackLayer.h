@@ -59,12 +59,23 @@ class BackLayer {
                          const std::function<void(const std::vector<bool>& layered)>& compose);
   // How many of the layer's pixels the last Show drew (0: the layer was copied as it stood).
   int64_t PixelsDrawn() const { return drawn_; }
+  // Composes the layer that `frame` would get as a screen's first, ahead of its showing, a
+  // command at a time while `goOn()` says so (at least one); whether it is whole. It then stands
+  // as if `frame` had been shown last: the screen's real first frame draws it again only where
+  // they differ.
+  bool ComposeAhead(const Frame& frame,
+                    const std::function<void(const std::vector<bool>&)>& compose,
+                    const std::function<bool()>& goOn);
 
  private:
   // Whether the layer still shows its commands in `frame`, and which ones those are.
   bool StillValid(const Frame& frame, std::vector<bool>& layered) const;
   bool Compose(const Frame& frame, const std::vector<bool>& layered,
                const std::function<void(const std::vector<bool>&)>& compose);
+  // Makes the texture of the view's size unless it has it; whether it has it.
+  bool Target(const Viewport& view);
+  // Notes the commands marked in `layered` as those the layer holds.
+  void Hold(const Frame& frame, const std::vector<bool>& layered);
   // Draws into the layer, as the current target, the boxes where `layered` differs from what
   // it holds, or all of it when it holds nothing.
   void Redraw(const Frame& frame, const std::vector<bool>& layered,
@@ -81,6 +92,7 @@ class BackLayer {
   Viewport lastView_;
   engine::Affine lastMap_;
   std::vector<uint64_t> last_;  // the previous frame's signatures
+  size_t aheadNext_ = 0;        // the next command that ComposeAhead draws
 };
 
 }  // namespace upmerge::render

@@ -17,19 +17,6 @@ namespace {
 // The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
 constexpr int kValuesAhead = 17;
 
-// A screen built inert, its labels showing what its first run would put in them (their words,
-// the counts the game holds).
-std::unique_ptr<engine::World> Inert(const engine::ScreenInfo& screen,
-                                     const engine::SceneBuilder& build) {
-  auto world = std::make_unique<engine::World>(engine::Services{});
-  world->SetScreen(screen);
-  world->BuildInert(build);
-  for (engine::GameObject* obj : world->AllObjects()) {
-    for (engine::Component* component : obj->Components()) component->ShowAhead();
-  }
-  return world;
-}
-
 void AddTexts(const engine::World& world, std::vector<engine::ui::DrawCommand>& out) {
   for (engine::GameObject* obj : world.AllObjects()) {
     if (std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj)) {
@@ -40,15 +27,26 @@ void AddTexts(const engine::World& world, std::vector<engine::ui::DrawCommand>& 
 
 }  // namespace
 
+std::unique_ptr<engine::World> BuildAhead(const engine::ScreenInfo& screen,
+                                          const engine::SceneBuilder& build) {
+  auto world = std::make_unique<engine::World>(engine::Services{});
+  world->SetScreen(screen);
+  world->BuildInert(build);
+  for (engine::GameObject* obj : world->AllObjects()) {
+    for (engine::Component* component : obj->Components()) component->ShowAhead();
+  }
+  return world;
+}
+
 NextScreens::NextScreens(const engine::World& like) : screen_(like.Screen()) {}
 
 bool NextScreens::Build() {
   if (!menu_) {
-    menu_ = Inert(screen_, scenes::BuildMainScene);
+    menu_ = BuildAhead(screen_, scenes::BuildMainScene);
     return false;
   }
   if (!game_) {
-    game_ = Inert(screen_, scenes::BuildGameScene);
+    game_ = BuildAhead(screen_, scenes::BuildGameScene);
     return false;
   }
   if (blocks_) return true;

@@ -17,6 +17,11 @@ namespace upmerge::render {
 // a world of its own shaped like a given world's screen: the main menu and the game screen with
 // their dialogs, and on the game screen's board a block for each value of a usual game. What
 // they draw can so be painted and set before they first show.
+// A screen built inert in a world of its own shaped like `screen`, its labels showing what its
+// first run would put in them (their words, the counts the game holds).
+std::unique_ptr<engine::World> BuildAhead(const engine::ScreenInfo& screen,
+                                          const engine::SceneBuilder& build);
+
 class NextScreens {
  public:
   explicit NextScreens(const engine::World& like);

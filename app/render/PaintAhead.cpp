@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SpriteNames.h"
 
@@ -120,7 +121,7 @@ PaintAhead::PaintAhead(double frameMs) : frameMs_(frameMs) {}
 PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
-                       const SetText& setText) {
+                       const SetText& setText, const Compose& compose) {
   if (world.SceneName() == kLoadingScene && !Listed(world, viewport)) {
     if (!nextScreens_) nextScreens_ = std::make_unique<NextScreens>(world);
     if (!nextScreens_->Build()) return;  // a part a frame
@@ -133,7 +134,10 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   // The next screens are painted on after the loading screen until they are all painted,
   // unless the view has changed their sizes.
   if (nextScreens_ && !(viewport == view_)) EndNextScreens();
-  if (!nextScreens_) return;
+  if (!nextScreens_) {
+    if (compose) ComposeNext(world, viewport, compose);
+    return;
+  }
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   if (next_ < pending_.size()) return PaintFor(frameMs_, paint);
@@ -158,6 +162,26 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
   if (next_ < pending_.size()) return PaintFor(budget, paint);
   if (setText) SetHiddenTexts(world, setText);
   Repaint(budget, paint);
+}
+
+// The menu opens the game screen: its first frame is composed ahead in each visit of the menu,
+// built inert in one frame and composed in the next ones, a little in each, as the menu's own
+// frames cost little but need not stand still.
+void PaintAhead::ComposeNext(const engine::World& world, const Viewport& viewport,
+                             const Compose& compose) {
+  if (world.SceneName() != composeScene_ || !(viewport == composeView_)) {
+    composeScene_ = world.SceneName();
+    composeView_ = viewport;
+    composing_.reset();
+    composed_ = false;
+  }
+  if (composed_ || composeScene_ != kMainScene) return;
+  if (!composing_) {
+    composing_ = BuildAhead(world.Screen(), scenes::BuildGameScene);
+    return;
+  }
+  composed_ = compose(*composing_, kGameScene, IdleBudgetMs(viewport));
+  if (composed_) composing_.reset();
 }
 
 // A sprite painted ahead and then drawn is dropped from the cache once unused for a while (the

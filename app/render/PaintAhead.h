@@ -61,12 +61,18 @@ class PaintAhead {
   using Paint = std::function<bool(const SpriteRequest&, double ms)>;
   // Sets a text ahead of its first use; whether it had anything to set.
   using SetText = std::function<bool(const engine::ui::DrawCommand&)>;
+  // Composes for about `ms` milliseconds the first frame of the screen named `scene`, drawn as
+  // `screen` (built inert) draws it; whether it is composed.
+  using Compose =
+      std::function<bool(const engine::World& screen, const std::string& scene, double ms)>;
   // Call once a frame, after drawing it: while `world` shows the loading screen, and after it
   // until they are all painted, paints the next screens' sprites through `paint` for about a
   // quarter of a 60 Hz frame.
   // Then, through `setText` if given, their texts (the block values too).
+  // Once they are, while the menu shows, it composes the game screen's first frame through
+  // `compose`, if given, for a little over a millisecond a frame.
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
-             const SetText& setText = nullptr);
+             const SetText& setText = nullptr, const Compose& compose = nullptr);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
   // screen shown may show, its hidden dialogs included, through `paint`, for a little over a
   // millisecond at a phone's size, longer in a larger view (at least a band); once they are all
@@ -86,6 +92,8 @@ class PaintAhead {
             const std::function<std::vector<SpriteRequest>()>& list);
   bool Listed(const engine::World& world, const Viewport& viewport) const;
   void EndNextScreens();
+  // Composes ahead a part of the first frame of the screen that the one shown opens.
+  void ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose);
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
   void PaintFor(double ms, const Paint& paint);
@@ -100,6 +108,10 @@ class PaintAhead {
   size_t next_ = 0;
   size_t recheck_ = 0;  // the next of the list that a still frame looks at again
   bool listed_ = false;
+  std::unique_ptr<engine::World> composing_;  // the screen being composed ahead
+  bool composed_ = false;                     // in this visit of the screen shown
+  std::string composeScene_;                  // the screen shown, and its view, when composing
+  Viewport composeView_;
   std::string scene_;
   Viewport view_;
 };

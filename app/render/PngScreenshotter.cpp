@@ -29,7 +29,10 @@ bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std:
   const auto setText = [&](const engine::ui::DrawCommand& text) {
     return renderer->PrepaintText(world, text, window.view);
   };
-  ahead_.Frame(world, window.view, paint, setText);
+  const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
+    return renderer->ComposeAhead(screen, scene, window.view, ms);
+  };
+  ahead_.Frame(world, window.view, paint, setText, compose);
   if (renderer->StoodStill()) ahead_.Idle(world, window.view, paint, setText);
   return true;
 }

@@ -71,6 +71,7 @@ void Renderer::Draw(const engine::World& world,
     look_ = look;
     lastSize_.clear();
     if (back_) back_ = std::make_unique<BackLayer>(renderer_);  // composed in the old look
+    layerAhead_ = {};
   }
   paintedMs_ = 0;
   standIns_ = false;
@@ -79,6 +80,7 @@ void Renderer::Draw(const engine::World& world,
   drawn_ = true;
   lastView_ = viewport;
   std::vector<bool> layered(commands.size(), false);
+  TakeLayerAhead(world);
   if (back_) layered = ShowBackLayer(world, commands, viewport, toPixels);
   for (size_t i = 0; i < commands.size(); ++i) {
     if (!layered[i]) DrawCommand(commands[i], toPixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,13 @@ class Renderer {
   // `viewport`; kept until a frame draws them. Whether it had to set any.
   bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
                     const Viewport& viewport);
+  // Composes ahead, for about `ms` milliseconds, the back layer of the first frame of the
+  // screen `scene` as `screen` (that screen built inert, of the same size) draws it in
+  // `viewport`, painting first what it lacks; kept until that screen next shows, whose first
+  // frame then draws the layer again only where it differs. Whether it is composed (at once
+  // when there is no back layer).
+  bool ComposeAhead(const engine::World& screen, const std::string& scene, const Viewport& viewport,
+                    double ms);
   // How many commands of the last frame were shown through the composed back layer.
   size_t LayeredCommands() const { return layered_; }
   // Whether the last frame was copied whole from the back layer as it stood.
@@ -89,6 +97,33 @@ class Renderer {
     engine::Rect box;
     float unitsX = 0, unitsY = 0;  // the glyphs' pixels per own unit
   };
+  // The textures of the commands in a back layer, by their signatures.
+  using Keys = std::vector<std::pair<TextureCache*, std::string>>;
+  using LayerKeys = std::unordered_map<uint64_t, Keys>;
+  // A frame's commands as the back layer sees them.
+  struct LayerInput {
+    std::vector<uint64_t> signatures;
+    std::vector<engine::Rect> bounds;
+    std::vector<bool> restless;
+    bool opaque = false;
+  };
+  // A back layer composed ahead for the first frame of a screen.
+  struct LayerAhead {
+    std::unique_ptr<BackLayer> layer;
+    std::string scene;
+    Viewport view;
+    Look look;
+    LayerKeys keys;
+    bool done = false;
+  };
+  LayerInput LayerInputOf(const std::vector<engine::ui::DrawCommand>& commands,
+                          const Viewport& viewport, const engine::Affine& toPixels);
+  // Draws the commands marked into the layer being composed, noting in `keys` the textures
+  // each uses.
+  std::function<void(const std::vector<bool>&)> Composer(
+      const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+      const std::vector<uint64_t>& signatures, const Viewport& viewport, LayerKeys& keys);
+  void TakeLayerAhead(const engine::World& world);
   std::vector<bool> ShowBackLayer(const engine::World& world,
                                   const std::vector<engine::ui::DrawCommand>& commands,
                                   const Viewport& viewport, const engine::Affine& toPixels);
@@ -148,11 +183,11 @@ class Renderer {
   bool drawn_ = false;
   Viewport lastView_;
   std::unordered_map<std::string, std::string> lastSize_;  // sprite: key of its last painting
-  // The textures of the commands in the back layer, by their signatures; while one is drawn
-  // into the layer, its list.
-  using Keys = std::vector<std::pair<TextureCache*, std::string>>;
-  std::unordered_map<uint64_t, Keys> layerKeys_;
+  // The textures of the commands in the back layer; while one is drawn into a layer, its list.
+  LayerKeys layerKeys_;
   Keys* composing_ = nullptr;
+  LayerAhead layerAhead_;
+  std::string lastScene_;  // the screen of the last frame drawn
 };
 
 }  // namespace upmerge::render

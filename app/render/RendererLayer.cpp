@@ -1,45 +1,104 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/render/FrameSignature.h"
 #include "app/render/Geometry.h"
 #include "app/render/Renderer.h"
 #include "app/render/Sprites.h"
+#include "engine/World.h"
 
 // The renderer's use of the back layer: what each command covers, and which frames have one.
 namespace upmerge::render {
+
+Renderer::LayerInput Renderer::LayerInputOf(const std::vector<engine::ui::DrawCommand>& commands,
+                                            const Viewport& viewport,
+                                            const engine::Affine& toPixels) {
+  LayerInput in;
+  in.signatures.reserve(commands.size());
+  in.bounds.reserve(commands.size());
+  in.restless.reserve(commands.size());
+  for (const engine::ui::DrawCommand& c : commands) {
+    in.signatures.push_back(CommandSignature(c));
+    in.bounds.push_back(Bounds(c, toPixels * c.toCanvas));
+    in.restless.push_back(c.image && TurnsAlways(c.image->sprite));
+  }
+  in.opaque = OpaqueBack(commands, toPixels, viewport);
+  return in;
+}
+
+std::function<void(const std::vector<bool>&)> Renderer::Composer(
+    const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+    const std::vector<uint64_t>& signatures, const Viewport& viewport, LayerKeys& keys) {
+  const engine::Affine inLayer = CanvasToViewport(world, {0, 0, viewport.width, viewport.height});
+  return [this, &commands, &signatures, &keys, inLayer](const std::vector<bool>& marks) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (!marks[i]) continue;
+      composing_ = &keys[signatures[i]];
+      composing_->clear();
+      DrawCommand(commands[i], inLayer);
+    }
+    composing_ = nullptr;
+  };
+}
 
 std::vector<bool> Renderer::ShowBackLayer(const engine::World& world,
                                           const std::vector<engine::ui::DrawCommand>& commands,
                                           const Viewport& viewport,
                                           const engine::Affine& toPixels) {
-  std::vector<uint64_t> signatures;
-  std::vector<engine::Rect> bounds;
-  std::vector<bool> restless;
-  signatures.reserve(commands.size());
-  bounds.reserve(commands.size());
-  restless.reserve(commands.size());
-  for (const engine::ui::DrawCommand& c : commands) {
-    signatures.push_back(CommandSignature(c));
-    bounds.push_back(Bounds(c, toPixels * c.toCanvas));
-    restless.push_back(c.image && TurnsAlways(c.image->sprite));
+  const LayerInput in = LayerInputOf(commands, viewport, toPixels);
+  const BackLayer::Frame frame{in.signatures, in.bounds, in.restless,
+                               viewport,      toPixels,  in.opaque};
+  std::vector<bool> layered =
+      back_->Show(frame, Composer(world, commands, in.signatures, viewport, layerKeys_));
+  KeepLayerKeys(in.signatures, layered);
+  for (const auto& [signature, keys] : layerAhead_.keys) {
+    for (const auto& [cache, key] : keys) cache->Touch(key);
   }
-  const bool opaque = OpaqueBack(commands, toPixels, viewport);
-  const BackLayer::Frame frame{signatures, bounds, restless, viewport, toPixels, opaque};
-  const engine::Affine inLayer = CanvasToViewport(world, {0, 0, viewport.width, viewport.height});
-  std::vector<bool> layered = back_->Show(frame, [&](const std::vector<bool>& marks) {
-    for (size_t i = 0; i < commands.size(); ++i) {
-      if (!marks[i]) continue;
-      composing_ = &layerKeys_[signatures[i]];
-      composing_->clear();
-      DrawCommand(commands[i], inLayer);
-    }
-    composing_ = nullptr;
-  });
-  KeepLayerKeys(signatures, layered);
   return layered;
+}
+
+bool Renderer::ComposeAhead(const engine::World& screen, const std::string& scene,
+                            const Viewport& viewport, double ms) {
+  if (!back_ || resizing_) return !back_;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const auto left = [&] {
+    return ms - std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  if (layerAhead_.scene != scene || !(layerAhead_.view == viewport) || layerAhead_.look != look_) {
+    layerAhead_ = {std::make_unique<BackLayer>(renderer_), scene, viewport, look_, {}, false};
+  }
+  if (layerAhead_.done) return true;
+  // What it draws is painted first, a little at a time, as painting ahead does.
+  for (const SpriteRequest& request : SpritesOf(screen, viewport, screen.AllObjects(), false)) {
+    if (left() <= 0 || !Prepaint(request, left())) return false;
+  }
+  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(screen);
+  for (const engine::ui::DrawCommand& c : commands) {
+    if (left() <= 0) return false;
+    if (c.text) PrepaintText(screen, c, viewport);
+  }
+  const engine::Affine toPixels = CanvasToViewport(screen, viewport);
+  const LayerInput in = LayerInputOf(commands, viewport, toPixels);
+  const BackLayer::Frame frame{in.signatures, in.bounds, in.restless,
+                               viewport,      toPixels,  in.opaque};
+  const auto compose = Composer(screen, commands, in.signatures, viewport, layerAhead_.keys);
+  layerAhead_.done = layerAhead_.layer->ComposeAhead(frame, compose, [&] { return left() > 0; });
+  return layerAhead_.done;
+}
+
+// The first frame of a screen composed ahead finds its layer ready.
+void Renderer::TakeLayerAhead(const engine::World& world) {
+  const std::string& scene = world.SceneName();
+  if (back_ && layerAhead_.done && scene != lastScene_ && scene == layerAhead_.scene) {
+    back_ = std::move(layerAhead_.layer);
+    layerKeys_ = std::move(layerAhead_.keys);
+    layerAhead_ = {};
+  }
+  lastScene_ = scene;
 }
 
 engine::Rect Renderer::Bounds(const engine::ui::DrawCommand& command,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/render/Font.h"
 #include "app/render/Offscreen.h"
@@ -37,7 +40,8 @@ class PaintAheadTest : public ::testing::Test {
   size_t Frame(size_t* texts = nullptr) {
     tw_->Tick(1.0f / 60);
     std::string error;
-    EXPECT_TRUE(offscreen_->Render(*tw_, error)) << error;
+    shown_ = offscreen_->Render(*tw_, error);
+    EXPECT_TRUE(shown_) << error;
     const auto paint = [this](const upmerge::render::SpriteRequest& r, double ms) {
       return offscreen_->renderer()->Prepaint(r, ms);
     };
@@ -45,7 +49,10 @@ class PaintAheadTest : public ::testing::Test {
     const auto setText = [&](const engine::ui::DrawCommand& text) {
       return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534});
     };
-    ahead_.Frame(*tw_, {0, 0, 300, 534}, paint, setText);
+    const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
+      return renderer->ComposeAhead(screen, scene, {0, 0, 300, 534}, ms);
+    };
+    ahead_.Frame(*tw_, {0, 0, 300, 534}, paint, setText, compose);
     if (renderer->StoodStill()) ahead_.Idle(*tw_, {0, 0, 300, 534}, paint, setText);
     if (texts) *texts += renderer->TextsSetLastFrame();
     return renderer->SpritesPaintedLastFrame();
@@ -65,10 +72,27 @@ class PaintAheadTest : public ::testing::Test {
     return most;
   }
 
+  // The pixels of the frame shown last, and those of the same frame drawn by a new renderer.
+  static std::vector<uint32_t> Pixels(const SDL_Surface* surface) {
+    std::vector<uint32_t> out;
+    for (int y = 0; surface && y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      out.insert(out.end(), row, row + surface->w);
+    }
+    return out;
+  }
+  std::vector<uint32_t> Fresh() {
+    OffscreenRenderer fresh(font_.get());
+    std::string error;
+    return Pixels(fresh.Render(*tw_, error));
+  }
+
   testing_support::TestWorld tw_;
   std::unique_ptr<upmerge::render::Font> font_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   PaintAhead ahead_;
+  SDL_Surface* shown_ = nullptr;
 };
 
 TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
@@ -96,6 +120,29 @@ TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
   // A dialog opens with its sprites painted too.
   tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox->SetActive(true);
   EXPECT_EQ(MostPaintedIn(30), 0u);
+}
+
+// The menu composes the game screen's first frame ahead: the screen opens drawing little of it
+// again (its scores, which show only once the board is back), and its frames, that one and
+// those that bring the board back, look exactly as freshly drawn ones. So does a second opening.
+TEST_F(PaintAheadTest, TheGameScreenComposedAheadOpensAsFreshlyDrawn) {
+  Utils::Set2DFloatList(tw_.prefs, {{2, 8, 64}, {4, 1024}, {}, {16, 32768}, {128}},
+                        "blockInfoList");
+  tw_.prefs.SetFloat("curScore", 34014);
+  LoadUntilPaintedAhead();
+  for (int visit = 0; visit < 2; ++visit) {
+    tw_->LoadScene(kMainScene);
+    MostPaintedIn(30);
+    tw_->LoadScene(kGameScene);
+    for (int i = 0; i < 20; ++i) {
+      Frame();
+      if (i == 0) {
+        EXPECT_GT(offscreen_->renderer()->LayerPixelsDrawn(), 0);
+        EXPECT_LT(offscreen_->renderer()->LayerPixelsDrawn(), 300 * 534 / 8);
+      }
+      ASSERT_EQ(Pixels(shown_), Fresh()) << "visit " << visit << ", frame " << i;
+    }
+  }
 }
 
 // Opened straight away, the game screen paints its own dialogs' sprites while it stands still.
