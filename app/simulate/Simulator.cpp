@@ -17,6 +17,7 @@
 #include "app/common/Environment.h"
 #include "app/common/FileTextResources.h"
 #include "app/simulate/Charts.h"
+#include "app/simulate/GameSink.h"
 #include "app/simulate/Summary.h"
 #include "game/players/Policies.h"
 #include "game/profile/StartOffers.h"
@@ -35,55 +36,6 @@ double ThreadCpuSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// What becomes of each game's record, in seed order: its row in games.csv (with --out) and its
-// figures. The rows are formatted by the threads that played the games (Row) and gathered here
-// into blocks of about kBlock bytes, each written at once, so that the threads wait for no
-// formatting and few writes.
-class GameSink {
- public:
-  static constexpr size_t kBlock = size_t{1} << 20;
-
-  bool Open(const std::optional<std::string>& dir, std::string& error) {
-    if (!dir) return true;
-    path_ = fs::path(*dir) / "games.csv";
-    table_.open(path_, std::ios::binary | std::ios::trunc);
-    rows_ = true;
-    block_.reserve(kBlock + 256);
-    block_ = GamesHeader();
-    if (table_) return true;
-    error = "cannot write " + path_.string();
-    return false;
-  }
-  // The game's row for Take, or nothing without a table.
-  std::string Row(const GameRecord& game) const { return rows_ ? GameRow(game) : ""; }
-  void Take(const GameRecord& game, const std::string& row) {
-    figures_.Add(game);
-    block_ += row;
-    if (block_.size() >= kBlock) WriteBlock();
-  }
-  bool Close(std::string& error) {
-    if (!table_.is_open()) return true;
-    WriteBlock();
-    table_.close();
-    if (table_) return true;
-    error = "cannot write " + path_.string();
-    return false;
-  }
-  const RunFigures& Figures() const { return figures_; }
-
- private:
-  void WriteBlock() {
-    table_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    block_.clear();
-  }
-
-  fs::path path_;
-  std::ofstream table_;
-  bool rows_ = false;  // with a table, set before any game runs
-  std::string block_;  // rows not yet written
-  RunFigures figures_;
-};
 
 // Games played side by side: each thread takes the next game no thread has taken, and game i
 // always gets seed first + i, so the records do not depend on the number of threads. Finished
