@@ -49,13 +49,18 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 std::optional<std::string> SqlitePrefs::Persist(const std::set<std::string>& keys) {
-  if (const std::optional<std::string> changed = files_.Changed()) return WriteWhole(*changed);
+  if (const std::optional<std::string> changed = FilesChanged()) return WriteWhole(*changed);
   if (!writer_) {
     if (auto failure = Reopen()) return failure;
   }
   std::optional<std::string> failure = WriteKeys(keys);
   if (!failure) files_.Note();
   return failure;
+}
+
+std::optional<std::string> SqlitePrefs::FilesChanged() const {
+  if (!writer_) return files_.Changed();
+  return files_.Changed([this] { return writer_->folder.Hold(); });
 }
 
 std::optional<std::string> SqlitePrefs::WriteWhole(const std::string& what) {

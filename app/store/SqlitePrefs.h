@@ -42,7 +42,7 @@ class SqlitePrefs : public engine::PrefsStore {
 
  protected:
   std::optional<std::string> Persist(const std::set<std::string>& keys) override;
-  bool Holds() const override { return !files_.Changed(); }
+  bool Holds() const override { return !FilesChanged(); }
 
  private:
   struct Writer;
@@ -51,6 +51,9 @@ class SqlitePrefs : public engine::PrefsStore {
     std::string reason;
   };
 
+  // What happened to the file and its journal since the last commit (StoreFiles), read while
+  // the store's thread leaves them alone.
+  std::optional<std::string> FilesChanged() const;
   // A whole new store at the file's name, and a connection on it.
   std::optional<std::string> WriteWhole(const std::string& what);
   // The connection opened again on the file, which is as it was read.

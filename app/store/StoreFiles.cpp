@@ -17,7 +17,7 @@ void StoreFiles::Note() {
   journal_ = Look(file_.string() + "-wal");
 }
 
-std::optional<std::string> StoreFiles::Changed() const {
+std::optional<std::string> StoreFiles::Changed(const Hold& hold) const {
   const auto same = [](const std::optional<Seen>& now, const std::optional<Seen>& then) {
     return now && then && now->device == then->device && now->inode == then->inode;
   };
@@ -25,7 +25,13 @@ std::optional<std::string> StoreFiles::Changed() const {
   if (!store) return "the file was deleted";
   if (!same(store, store_)) return "another file took its place";
   if (!journal_) return std::nullopt;  // no journal open: nothing waits in one
-  const std::optional<Seen> journal = Look(file_.string() + "-wal");
+  const std::string wal = file_.string() + "-wal";
+  std::optional<Seen> journal = Look(wal);
+  std::unique_lock<std::mutex> held;
+  if (journal && journal->size < journal_->size && hold) {
+    held = hold();
+    journal = Look(wal);
+  }
   if (!journal) return "its journal was deleted";
   if (!same(journal, journal_)) return "another file took the place of its journal";
   if (journal->size < journal_->size) {

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -18,8 +20,13 @@ class StoreFiles {
 
   // Takes the files as they are now, the journal's length included.
   void Note();
-  // What happened to them since the last Note; none when they are as they were.
-  std::optional<std::string> Changed() const;
+  // Keeps whoever else writes the journal and its index (the store's own thread) from writing
+  // them while it is held.
+  using Hold = std::function<std::unique_lock<std::mutex>()>;
+  // What happened to them since the last Note; none when they are as they were. A journal found
+  // shorter is looked at again under `hold`, if given, with its index: a journal started over
+  // meanwhile would otherwise show a half-written index and pass for one cut short.
+  std::optional<std::string> Changed(const Hold& hold = nullptr) const;
 
  private:
   struct Seen {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/DriverHarness.h"
 #include "app/StoreGame.h"
@@ -85,6 +86,27 @@ TEST_F(StoreCommitTest, CommitsLeaveTheDiskToTheStoresThreadAndTheJournalStaysSm
   for (int cell = 0; cell < 35; ++cell) {
     EXPECT_EQ(reopened->GetFloat("cell" + std::to_string(cell)), 5900.0f + cell) << cell;
   }
+}
+
+// The store's thread starts the journal over while commits go on: a commit that finds the
+// journal shorter than it left it reads the journal's index only once that thread is done
+// writing it, so a half-written index never passes for a journal cut short.
+TEST_F(StoreCommitTest, AJournalStartedOverByTheStoresThreadIsNeverTakenForOneCutShort) {
+  store_test::SyncCounter paused;
+  paused.PauseOthersAfterCutting(std::chrono::milliseconds(10));
+  engine::Log log;
+  engine::LogRecorder lines{log};
+  std::string error;
+  auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+  ASSERT_NE(store, nullptr) << error;
+  for (int commit = 0; commit < 300; ++commit) {
+    for (int cell = 0; cell < 35; ++cell) {
+      store->SetFloat("cell" + std::to_string(cell), static_cast<float>(commit * 100 + cell));
+    }
+    ASSERT_TRUE(store->Commit()) << store->CommitError().value_or("");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(lines.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

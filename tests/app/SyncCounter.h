@@ -3,12 +3,16 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace store_test {
 
 // Counts the syncs of every SQLite file opened while it is installed, by the thread that made
 // them: it stands in as the default file system, passing everything on to the one it replaced.
+// It can also hold another thread that has just cut a journal shorter (started over) for a
+// while at each of its next memory barriers of the journal's index, which come in the middle of
+// writing the index, to show what a reader of the index sees meanwhile.
 class SyncCounter {
  public:
   SyncCounter() {
@@ -32,12 +36,14 @@ class SyncCounter {
   int OnThisThread() const { return here_; }
   int OnOthers() const { return elsewhere_; }
   void Reset() { here_ = elsewhere_ = 0; }
+  void PauseOthersAfterCutting(std::chrono::milliseconds pause) { pause_ = pause; }
 
  private:
   struct File {
     sqlite3_file base;
     SyncCounter* counter;
     sqlite3_file* real;  // right after this, in the same block
+    bool journal;
   };
 
   static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -47,6 +53,7 @@ class SyncCounter {
     File* file = reinterpret_cast<File*>(f);
     file->counter = self;
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->journal = (flags & SQLITE_OPEN_WAL) != 0;
     const int result = self->real_->xOpen(self->real_, name, file->real, flags, out);
     file->base.pMethods = file->real->pMethods ? &Methods() : nullptr;
     return result;
@@ -56,6 +63,24 @@ class SyncCounter {
     SyncCounter* self = reinterpret_cast<File*>(f)->counter;
     ++(std::this_thread::get_id() == self->owner_ ? self->here_ : self->elsewhere_);
     return Real(f)->pMethods->xSync(Real(f), flags);
+  }
+
+  static void ShmBarrier(sqlite3_file* f) {
+    SyncCounter* self = reinterpret_cast<File*>(f)->counter;
+    Real(f)->pMethods->xShmBarrier(Real(f));
+    if (std::this_thread::get_id() == self->owner_) return;
+    int left = self->cut_.load();
+    while (left > 0 && !self->cut_.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left > 0) std::this_thread::sleep_for(self->pause_.load());
+  }
+
+  static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    SyncCounter* self = reinterpret_cast<File*>(f)->counter;
+    if (reinterpret_cast<File*>(f)->journal && std::this_thread::get_id() != self->owner_) {
+      self->cut_ = kPausedBarriers;
+    }
+    return Real(f)->pMethods->xTruncate(Real(f), size);
   }
 
   static const sqlite3_io_methods& Methods() {
@@ -68,9 +93,7 @@ class SyncCounter {
         [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
           return Real(f)->pMethods->xWrite(Real(f), p, n, at);
         },
-        [](sqlite3_file* f, sqlite3_int64 size) {
-          return Real(f)->pMethods->xTruncate(Real(f), size);
-        },
+        &Truncate,
         &Sync,
         [](sqlite3_file* f, sqlite3_int64* size) {
           return Real(f)->pMethods->xFileSize(Real(f), size);
@@ -91,7 +114,7 @@ class SyncCounter {
         [](sqlite3_file* f, int offset, int n, int flags) {
           return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
         },
-        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+        &ShmBarrier,
         [](sqlite3_file* f, int unlink) { return Real(f)->pMethods->xShmUnmap(Real(f), unlink); },
         [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
           return Real(f)->pMethods->xFetch(Real(f), at, n, out);
@@ -103,11 +126,16 @@ class SyncCounter {
     return methods;
   }
 
+  // The barriers of the restart's index writes after the cut, up to the commit's header.
+  static constexpr int kPausedBarriers = 2;
+
   sqlite3_vfs* real_ = nullptr;
   sqlite3_vfs vfs_{};
   std::thread::id owner_ = std::this_thread::get_id();
   std::atomic<int> here_{0};
   std::atomic<int> elsewhere_{0};
+  std::atomic<std::chrono::milliseconds> pause_{};
+  std::atomic<int> cut_{0};  // barriers still to pause at
 };
 
 }  // namespace store_test
