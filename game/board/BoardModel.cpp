@@ -51,6 +51,13 @@ void ForEachBit(uint64_t mask, F f) {
   }
 }
 
+// The neighbours among four search steps' bits. A table: without a popcount instruction in the
+// build's target, std::popcount is a library call.
+int StepCount(unsigned steps) {
+  constexpr int kCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  return kCounts[steps & 15];
+}
+
 void MoveBit(uint64_t& mask, uint64_t from, uint64_t to) {
   if ((mask & from) != 0) mask = (mask & ~from) | to;
 }
@@ -97,6 +104,7 @@ void BoardModel::Enter(BoardCell cell, const BoardBlock& block) {
   }
   const uint64_t bit = Mask(cell);
   occupied_ |= bit;
+  ++blocks_;
   if (block.isMoving) moving_ |= bit;
   if (block.mergePriority != 0) stirred_ |= bit;
   ids_[static_cast<size_t>(Bit(cell))] = block.id;
@@ -110,6 +118,7 @@ void BoardModel::Vacate(BoardCell cell) {
   entry.reset();
   const uint64_t bit = Mask(cell);
   occupied_ &= ~bit;
+  --blocks_;
   moving_ &= ~bit;
   stirred_ &= ~bit;
   ids_[static_cast<size_t>(Bit(cell))] = 0;
@@ -225,7 +234,7 @@ void BoardModel::Snapshot(std::vector<std::vector<float>>& into) const {
 
 BoardModel::Tally BoardModel::Totals() const {
   Tally tally;
-  tally.blocks = std::popcount(occupied_);
+  tally.blocks = blocks_;
   tally.score =
       inexact_ == 0 && exactScore_ <= kExactSum ? static_cast<float>(exactScore_) : WalkedScore();
   tally.highest = highest_;
@@ -264,7 +273,7 @@ bool BoardModel::LandsAlone(int32_t road, float value) const {
 }
 
 int BoardModel::RestingBeside(BoardCell cell, float value) const {
-  return std::popcount(EqualSteps(cell, value));
+  return StepCount(EqualSteps(cell, value));
 }
 
 // Every block already on the board ages; those left at priority 0 are candidates no more.
@@ -400,7 +409,7 @@ void BoardModel::CheckAllBlock(double now, BoardHappenings& out) {
     BoardBlock& block = *Entry(cell);
     const int rank = CandidateRank(block.mergePriority);
     if (rank < 0) return;
-    block.canMegreCnt = std::popcount(MergeSteps(cell));
+    block.canMegreCnt = StepCount(MergeSteps(cell));
     const Candidate c{cell, block.id, rank, block.canMegreCnt};
     int at = n++;
     for (; at > 0 && c.Before(candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
@@ -540,6 +549,7 @@ void BoardModel::Clear() {
   leaving_.clear();
   dues_.clear();
   occupied_ = moving_ = stirred_ = 0;
+  blocks_ = 0;
   ids_ = {};
   values_ = {};
   exactScore_ = 0;

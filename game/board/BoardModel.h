@@ -247,6 +247,7 @@ class BoardModel {
   uint64_t occupied_ = 0;  // cells holding a block
   uint64_t moving_ = 0;    // cells whose block moves or is held
   uint64_t stirred_ = 0;   // cells whose block has a merge priority: the candidates of a pass
+  int32_t blocks_ = 0;     // the cells occupied
   // The score as an exact sum while every value is a whole number that a float sums exactly
   // (then any order of adding gives the sum of the walk); otherwise the walk adds them.
   double exactScore_ = 0;
