@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "app/render/Cover.h"
 #include "app/render/Font.h"
 #include "app/render/Geometry.h"
 #include "app/render/SpriteSurface.h"
@@ -82,9 +84,9 @@ void Renderer::Draw(const engine::World& world,
   std::vector<bool> layered(commands.size(), false);
   TakeLayerAhead(world);
   if (back_) layered = ShowBackLayer(world, commands, viewport, toPixels);
-  for (size_t i = 0; i < commands.size(); ++i) {
-    if (!layered[i]) DrawCommand(commands[i], toPixels);
-  }
+  std::vector<bool> over(layered.size());
+  for (size_t i = 0; i < layered.size(); ++i) over[i] = !layered[i];
+  DrawPass(commands, over, toPixels);
   layered_ = static_cast<size_t>(std::count(layered.begin(), layered.end(), true));
   still_ = layered_ > 0 && layered_ == commands.size() && LayerPixelsDrawn() == 0;
   // A layer composed with stand-ins would keep them: the next frame composes it anew.
@@ -294,15 +296,19 @@ void Renderer::DrawMapped(const CachedTexture* texture, const engine::Rect& rect
   Triangles(texture, rect, toPixel, colour, FillTriangles(fill, amount));
 }
 
-void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
-                    const engine::Affine& toPixel, engine::Color colour, const engine::Rect& box) {
+SDL_Rect Renderer::CopyTarget(const engine::Rect& rect, const engine::Affine& toPixel,
+                              const engine::Rect& box) {
   // The corners land on whole pixels, as the triangles' do, so pictures drawn at their own size
   // stay sharp.
   const engine::Vec2 p0 = toPixel.Apply(RectPoint(rect, {box.xMin, box.yMin}));
   const engine::Vec2 p1 = toPixel.Apply(RectPoint(rect, {box.xMax, box.yMax}));
-  const SDL_Rect dst{Pixel(p0.x), Pixel(p0.y), Pixel(p1.x) - Pixel(p0.x),
-                     Pixel(p1.y) - Pixel(p0.y)};
-  if (dst.w <= 0 || dst.h <= 0) return;
+  return {Pixel(p0.x), Pixel(p0.y), Pixel(p1.x) - Pixel(p0.x), Pixel(p1.y) - Pixel(p0.y)};
+}
+
+void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
+                    const engine::Affine& toPixel, engine::Color colour, const engine::Rect& box) {
+  SDL_Rect dst = CopyTarget(rect, toPixel, box);
+  if (dst.w <= 0 || dst.h <= 0 || covered_) return;
   const Uint8 r = Channel(colour.r), g = Channel(colour.g), b = Channel(colour.b);
   const Uint8 a = Channel(colour.a);
   if (!texture && a < 255 && back_) return FillSeeThrough(dst, {r, g, b, a});
@@ -312,15 +318,47 @@ void Renderer::Copy(const CachedTexture* texture, const engine::Rect& rect,
     return;
   }
   const auto tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
-  const SDL_Rect src{Pixel(box.xMin * tw), Pixel(box.yMin * th),
-                     Pixel(box.xMax * tw) - Pixel(box.xMin * tw),
-                     Pixel(box.yMax * th) - Pixel(box.yMin * th)};
+  SDL_Rect src{Pixel(box.xMin * tw), Pixel(box.yMin * th),
+               Pixel(box.xMax * tw) - Pixel(box.xMin * tw),
+               Pixel(box.yMax * th) - Pixel(box.yMin * th)};
   if (src.w <= 0 || src.h <= 0) return;
   SDL_SetTextureColorMod(texture->texture, r, g, b);
   SDL_SetTextureAlphaMod(texture->texture, a);
-  SDL_SetTextureBlendMode(texture->texture,
-                          texture->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+  const SDL_BlendMode blend =
+      texture->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (!Unscaled(src, dst)) {
+    SDL_SetTextureBlendMode(texture->texture, blend);
+    SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+    return;
+  }
+  // Unscaled, each pixel shows the one at the same place in `src`: what a later picture covers is
+  // left out, and an untinted opaque middle is copied without blending.
+  const bool untinted = r == 255 && g == 255 && b == 255 && a == 255;
+  SDL_Rect core = untinted ? Intersection(texture->core, src) : SDL_Rect{};
+  core.x += dst.x - src.x;
+  core.y += dst.y - src.y;
+  for (const SDL_Rect& piece : hole_ ? Around(dst, *hole_) : std::vector<SDL_Rect>{dst}) {
+    const SDL_Rect inner = Intersection(piece, core);
+    if (!IsEmpty(inner)) CopyPiece(*texture, SDL_BLENDMODE_NONE, inner, src, dst);
+    for (const SDL_Rect& rest : Around(piece, inner)) CopyPiece(*texture, blend, rest, src, dst);
+  }
+}
+
+bool Renderer::Unscaled(SDL_Rect& src, SDL_Rect& dst) {
+  // A picture painted at its size may land a pixel wider or narrower than it was painted, as its
+  // corners are rounded apart: it is copied unscaled, a row or column of its edge left out,
+  // rather than stretched by a pixel at many times the cost.
+  if (std::abs(src.w - dst.w) > 1 || std::abs(src.h - dst.h) > 1) return false;
+  src.w = dst.w = std::min(src.w, dst.w);
+  src.h = dst.h = std::min(src.h, dst.h);
+  return true;
+}
+
+void Renderer::CopyPiece(const CachedTexture& texture, SDL_BlendMode blend, const SDL_Rect& piece,
+                         const SDL_Rect& src, const SDL_Rect& dst) {
+  const SDL_Rect from{src.x + piece.x - dst.x, src.y + piece.y - dst.y, piece.w, piece.h};
+  SDL_SetTextureBlendMode(texture.texture, blend);
+  SDL_RenderCopy(renderer_, texture.texture, &from, &piece);
 }
 
 // A software renderer blends a copied picture about twice as fast as it fills a see-through
@@ -341,18 +379,21 @@ void Renderer::FillSeeThrough(const SDL_Rect& dst, SDL_Color colour) {
   SDL_SetTextureColorMod(band.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(band.texture, 255);
   SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
-  for (int y = 0; y < dst.h; y += kFillBand) {
-    const int h = std::min(kFillBand, dst.h - y);
-    const SDL_Rect src{0, 0, dst.w, h};
-    const SDL_Rect to{dst.x, dst.y + y, dst.w, h};
-    SDL_RenderCopy(renderer_, band.texture, &src, &to);
+  // What a later picture covers is left out.
+  for (const SDL_Rect& piece : hole_ ? Around(dst, *hole_) : std::vector<SDL_Rect>{dst}) {
+    for (int y = 0; y < piece.h; y += kFillBand) {
+      const int h = std::min(kFillBand, piece.h - y);
+      const SDL_Rect src{0, 0, piece.w, h};
+      const SDL_Rect to{piece.x, piece.y + y, piece.w, h};
+      SDL_RenderCopy(renderer_, band.texture, &src, &to);
+    }
   }
 }
 
 void Renderer::Triangles(const CachedTexture* texture, const engine::Rect& rect,
                          const engine::Affine& toPixel, engine::Color colour,
                          const std::vector<engine::Vec2>& uvTriangles) {
-  if (uvTriangles.empty()) return;
+  if (uvTriangles.empty() || covered_) return;
   // Unturned maps land on whole pixels, so text and sprites drawn at their own size stay sharp.
   const bool axisAligned = toPixel.b == 0 && toPixel.c == 0;
   const SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};

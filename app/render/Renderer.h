@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +24,6 @@
 #include "engine/ui/Widgets.h"
 
 struct SDL_Color;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -127,6 +129,16 @@ class Renderer {
   std::vector<bool> ShowBackLayer(const engine::World& world,
                                   const std::vector<engine::ui::DrawCommand>& commands,
                                   const Viewport& viewport, const engine::Affine& toPixels);
+  // Draws the commands marked in `marks`, in order, through `toPixels`, noting in `keys` the
+  // textures each uses under its signature when they are given (a layer's composing). What the
+  // opaque middle of a picture drawn later in the pass covers is not drawn (Cover.h).
+  void DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
+                const std::vector<bool>& marks, const engine::Affine& toPixels,
+                const std::vector<uint64_t>* signatures = nullptr, LayerKeys* keys = nullptr);
+  // The output pixels that an image command covers fully, when it has an opaque middle copied
+  // unscaled.
+  std::optional<SDL_Rect> CoverOf(const engine::ui::DrawCommand& command,
+                                  const engine::Affine& toPixel);
   void DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels);
   void DrawNotch(const Viewport& view);
   // The box (output pixels) that a command draws in, a little wider.
@@ -157,6 +169,14 @@ class Renderer {
   // The same as one copied rectangle: `box` is the part of the texture shown.
   void Copy(const CachedTexture* texture, const engine::Rect& rect, const engine::Affine& toPixel,
             engine::Color colour, const engine::Rect& box);
+  // Where Copy puts the part `box` of a picture mapped onto `rect`, in whole pixels.
+  static SDL_Rect CopyTarget(const engine::Rect& rect, const engine::Affine& toPixel,
+                             const engine::Rect& box);
+  // Whether a copy of `src` onto `dst` may go unscaled; if so they are made the same size.
+  static bool Unscaled(SDL_Rect& src, SDL_Rect& dst);
+  // Copies the part of `dst` that `piece` is from the same place in `src`.
+  void CopyPiece(const CachedTexture& texture, SDL_BlendMode blend, const SDL_Rect& piece,
+                 const SDL_Rect& src, const SDL_Rect& dst);
   void FillSeeThrough(const SDL_Rect& dst, SDL_Color colour);
   void Triangles(const CachedTexture* texture, const engine::Rect& rect,
                  const engine::Affine& toPixel, engine::Color colour,
@@ -181,6 +201,10 @@ class Renderer {
   bool standIns_ = false;  // the frame drew a sprite from another size
   bool resizing_ = false;  // since the view resized, until a frame needs no stand-in
   bool drawn_ = false;
+  // While a pass draws a command: the cover of a later one over much of it, left out of it, or
+  // whether one covers all of it (its textures are then kept as if drawn).
+  std::optional<SDL_Rect> hole_;
+  bool covered_ = false;
   Viewport lastView_;
   std::unordered_map<std::string, std::string> lastSize_;  // sprite: key of its last painting
   // The textures of the commands in the back layer; while one is drawn into a layer, its list.

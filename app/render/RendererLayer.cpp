@@ -34,13 +34,7 @@ std::function<void(const std::vector<bool>&)> Renderer::Composer(
     const std::vector<uint64_t>& signatures, const Viewport& viewport, LayerKeys& keys) {
   const engine::Affine inLayer = CanvasToViewport(world, {0, 0, viewport.width, viewport.height});
   return [this, &commands, &signatures, &keys, inLayer](const std::vector<bool>& marks) {
-    for (size_t i = 0; i < commands.size(); ++i) {
-      if (!marks[i]) continue;
-      composing_ = &keys[signatures[i]];
-      composing_->clear();
-      DrawCommand(commands[i], inLayer);
-    }
-    composing_ = nullptr;
+    DrawPass(commands, marks, inLayer, &signatures, &keys);
   };
 }
 

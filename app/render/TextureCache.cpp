@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/render/Cover.h"
+
 namespace upmerge::render {
 namespace {
 
@@ -38,6 +40,7 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   }
   CachedTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h,
                      Opaque(surface)};
+  made.core = made.opaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueCoreOf(surface);
   SDL_FreeSurface(surface);
   if (made.texture) Settle(made.texture);
   return made;
@@ -82,6 +85,7 @@ void TextureBands::Drop() {
 void TextureBands::Start(int width, int height) {
   Drop();
   made_ = {nullptr, std::max(width, 1), std::max(height, 1), true};  // as the painter's
+  core_ = OpaqueCore(made_.width, made_.height);
   started_ = false;
 }
 
@@ -96,6 +100,7 @@ void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
   const int pitch = made_.width * 4;
   const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(to - from);
   for (size_t i = 3; made_.opaque && i < bytes; i += 4) made_.opaque = rgba[i] == 255;
+  for (int y = from; y < to; ++y) core_.Row(y, rgba + static_cast<size_t>(y - from) * pitch, 3);
   band_.resize(bytes);
   const SDL_Rect rows{0, from, made_.width, to - from};
   if (SDL_ConvertPixels(made_.width, to - from, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kFormat,
@@ -107,6 +112,7 @@ void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
 
 CachedTexture TextureBands::Take() {
   CachedTexture made = made_;
+  made.core = made.opaque ? SDL_Rect{0, 0, made.width, made.height} : core_.Core();
   made_ = {};
   started_ = false;
   return made;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
+#include "app/render/Cover.h"
 #include "app/render/IdleCache.h"
 
 struct SDL_Renderer;
@@ -18,6 +21,7 @@ struct CachedTexture {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel fully covered: it may be copied without blending
+  SDL_Rect core{};      // a rectangle of its pixels that are all fully covered (Cover.h)
 };
 
 // Textures made on first use and kept while frames use them; an entry that no frame has used
@@ -79,6 +83,7 @@ class TextureBands {
 
   SDL_Renderer* renderer_;
   CachedTexture made_;
+  OpaqueCore core_{0, 0};
   bool started_ = false;
   std::vector<uint8_t> band_;  // a band in the texture's format
 };

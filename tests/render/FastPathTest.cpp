@@ -89,6 +89,23 @@ void Step(Screen& s, int i) {
   s.cover->SetActive(i >= 18 && i < 21);
 }
 
+// How many pixels of two frames differ by more than a little in a colour.
+int FarPixels(const Pixels& one, const Pixels& other) {
+  EXPECT_EQ(one.size(), other.size());
+  int far = 0;
+  for (size_t p = 0; p < one.size() && p < other.size(); ++p) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>((one[p] >> shift) & 0xff);
+      const int b = static_cast<int>((other[p] >> shift) & 0xff);
+      if (std::abs(a - b) > 40) {
+        ++far;
+        break;
+      }
+    }
+  }
+  return far;
+}
+
 class FastPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -214,6 +231,26 @@ TEST_F(FastPathTest, TurningRaysOverAnOpenedDialogLeaveTheLayerAsComposed) {
   }
 }
 
+// A dialog whose opaque panel hides most of the dim and of the screen beneath it, which are
+// left out there: the frames look as the plain path draws them (which leaves nothing out), and
+// as freshly drawn ones while pictures move beneath the panel, across its edge and over it.
+TEST_F(FastPathTest, WhatAnOpaquePanelHidesIsLeftOutUnseen) {
+  GameObject* back = screen_.under->Parent();
+  GameObject* dialog = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Put(*tw_, dialog, sprites::kPanel, {0, 10, 0}, {180, 240});
+  GameObject* over = Put(*tw_, dialog, sprites::kButtonGreen, {0, -60, 0}, {100, 40});
+  Write(*tw_, over, "Claim");
+  OffscreenRenderer kept(font_.get());
+  for (int i = 0; i < 12; ++i) {
+    screen_.under->localPosition = {-90.0f + 15 * static_cast<float>(i), 60, 0};
+    over->localPosition.y = -60.0f + 4 * static_cast<float>(i % 3);
+    const Pixels shown = Frame(kept);
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+  const Pixels fast = Fresh(Renderer::Path::Fast);
+  EXPECT_LT(FarPixels(fast, Fresh(Renderer::Path::Triangles)), static_cast<int>(fast.size() / 100));
+}
+
 // After the view is resized the frames may draw some pictures from their former size while the
 // new sizes are painted; then they look exactly as freshly drawn ones again, and stay so.
 TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
@@ -239,20 +276,7 @@ TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
 TEST_F(FastPathTest, CopiesShowWhatTrianglesShow) {
   for (int i = 0; i < 12; ++i) Step(screen_, i);
   const Pixels fast = Fresh(Renderer::Path::Fast);
-  const Pixels plain = Fresh(Renderer::Path::Triangles);
-  ASSERT_EQ(fast.size(), plain.size());
-  int far = 0;
-  for (size_t p = 0; p < fast.size(); ++p) {
-    for (int shift = 0; shift < 24; shift += 8) {
-      const int a = static_cast<int>((fast[p] >> shift) & 0xff);
-      const int b = static_cast<int>((plain[p] >> shift) & 0xff);
-      if (std::abs(a - b) > 40) {
-        ++far;
-        break;
-      }
-    }
-  }
-  EXPECT_LT(far, static_cast<int>(fast.size() / 100));
+  EXPECT_LT(FarPixels(fast, Fresh(Renderer::Path::Triangles)), static_cast<int>(fast.size() / 100));
 }
 
 }  // namespace
