@@ -10,6 +10,8 @@
 #include "engine/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "game/config/CommonFuncWords.h"
+#include "game/config/UIWordItem.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SpriteNames.h"
@@ -47,6 +49,15 @@ double IdleBudgetMs(const Viewport& view) {
   return kIdleBudgetMs * std::clamp(pixels / kPhonePixels, 1.0, kMostIdleScale);
 }
 
+// The command that draws `text` as the text of `obj`, where it stands.
+engine::ui::DrawCommand TextCommand(const engine::World& world, engine::GameObject* obj,
+                                    const engine::Text* text) {
+  const engine::ui::Placement at = engine::ui::Place(obj, world);
+  const auto* outline = obj->GetComponent<engine::Outline>();
+  return {at.toCanvas, at.rect, nullptr, text, outline && outline->IsEnabled() ? outline : nullptr,
+          at.fit};
+}
+
 void Add(std::vector<SpriteRequest>& out, SpriteRequest request) {
   if (std::find(out.begin(), out.end(), request) == out.end()) out.push_back(std::move(request));
 }
@@ -61,11 +72,7 @@ std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
                                                      engine::GameObject* obj) {
   const auto* text = obj->GetComponent<engine::Text>();
   if (!text || !text->IsEnabled() || text->text.empty()) return std::nullopt;
-  const engine::ui::Placement at = engine::ui::Place(obj, world);
-  const auto* outline = obj->GetComponent<engine::Outline>();
-  return engine::ui::DrawCommand{
-      at.toCanvas, at.rect, nullptr, text, outline && outline->IsEnabled() ? outline : nullptr,
-      at.fit};
+  return TextCommand(world, obj, text);
 }
 
 std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
@@ -199,13 +206,29 @@ void PaintAhead::Repaint(double ms, const Paint& paint) {
 }
 
 // The texts of hidden objects (the dialogs' titles and buttons) as they stand, one set a frame:
-// they are looked for anew each time, as a screen changes its words.
+// they are looked for anew each time, as a screen changes its words. A label that has no words
+// before it first shows, as its word item writes them then, is set with those words.
 void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText) {
   for (engine::GameObject* obj : world.AllObjects()) {
     if (obj->ActiveInHierarchy()) continue;
-    const std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj);
+    std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj);
+    if (!text) text = WordsToCome(world, obj);
     if (text && setText(*text)) return;
   }
+}
+
+std::optional<engine::ui::DrawCommand> PaintAhead::WordsToCome(const engine::World& world,
+                                                               engine::GameObject* obj) {
+  const auto* text = obj->GetComponent<engine::Text>();
+  const auto* item = obj->GetComponent<UIWordItem>();
+  if (!text || !item || !text->IsEnabled() || !text->text.empty()) return std::nullopt;
+  words_.text = CommonFunc::UIWordAsStored(item->wordId);
+  if (words_.text.empty()) return std::nullopt;
+  words_.fontSize = text->fontSize;
+  words_.alignment = text->alignment;
+  words_.bold = text->bold;
+  words_.color = text->color;
+  return TextCommand(world, obj, &words_);
 }
 
 void PaintAhead::PaintFor(double ms, const Paint& paint) {

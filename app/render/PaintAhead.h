@@ -9,6 +9,7 @@
 #include "app/render/Letterbox.h"
 #include "app/render/Look.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
 class GameObject;
@@ -95,6 +96,9 @@ class PaintAhead {
   // Composes ahead a part of the first frame of the screen that the one shown opens.
   void ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose);
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
+  // The text of a hidden label without words yet, with those its word item writes when it shows.
+  std::optional<engine::ui::DrawCommand> WordsToCome(const engine::World& world,
+                                                     engine::GameObject* obj);
   // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
   void PaintFor(double ms, const Paint& paint);
   // Passes a few of the list to `paint` for about `ms` milliseconds.
@@ -102,6 +106,7 @@ class PaintAhead {
 
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
+  engine::Text words_;                          // a label's words to come, while it is set
   size_t nextText_ = 0;
   double frameMs_;
   std::vector<SpriteRequest> pending_;

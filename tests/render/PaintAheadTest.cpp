@@ -10,6 +10,8 @@
 #include "app/render/Offscreen.h"
 #include "app/render/PaintAhead.h"
 #include "engine/GameObject.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/WordIds.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
 #include "game/screens/GameScene.h"
@@ -143,6 +145,28 @@ TEST_F(PaintAheadTest, TheGameScreenComposedAheadOpensAsFreshlyDrawn) {
       ASSERT_EQ(Pixels(shown_), Fresh()) << "visit " << visit << ", frame " << i;
     }
   }
+}
+
+// A dialog shown for the first time finds its words set: still frames set those its labels are
+// to show, though they have none until their word items write them as they show.
+TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
+  std::string table = "[";
+  for (int id : {WordIds::NewGame, WordIds::RestartQuestion, WordIds::Yes, WordIds::No}) {
+    table += (table.size() > 1 ? "," : "") + std::string("{\"ID\":\"") + std::to_string(id) +
+             "\",\"Word\":\"Word " + std::to_string(id) + "\"}";
+  }
+  tw_.text.files[std::string("Cfg/Language/English/") + CfgMgr::UIWordCfgName] = table + "]";
+  tw_.prefs.SetFloat("curScore", 12);
+  Utils::Set2DFloatList(tw_.prefs, {{4, 8}, {}, {}, {}, {}}, "blockInfoList");
+  tw_->LoadScene(kGameScene);
+  MostPaintedIn(600);
+  engine::GameObject* dialog = tw_->Find(kGameScene)->GetComponent<GameScene>()->restartBox;
+  dialog->SetActive(true);
+  size_t texts = 0;
+  MostPaintedIn(1, &texts);
+  EXPECT_EQ(texts, 0u);
+  EXPECT_EQ(dialog->GetComponentInChildren<engine::Text>()->text,
+            "Word " + std::to_string(WordIds::NewGame));
 }
 
 // Opened straight away, the game screen paints its own dialogs' sprites while it stands still.
