@@ -273,6 +273,16 @@ void BM_PlayDialog(benchmark::State& state) {
   times.Report(state);
 }
 
+// A run from the loading screen, its game saved on a busy board, up to the main menu looked at
+// for ten seconds.
+void ToTheMenu(Play& play) {
+  play.Save(BusyBoard());
+  for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() != kMainScene; ++i) {
+    play.Frame();
+  }
+  play.Frames(600);
+}
+
 // The game screen's first second after the main menu's play button, in a run that began at the
 // loading screen, which paints ahead as in the window, and looked at the menu for ten seconds
 // (at 1080x1920 painting ahead goes on for about a second and a half into the menu). The run up
@@ -283,13 +293,30 @@ void BM_PlayOpenGame(benchmark::State& state) {
     state.PauseTiming();
     Play play(static_cast<int>(state.range(0)), kLoadingScene);
     if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
-    play.Save(BusyBoard());
-    for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() != kMainScene; ++i) {
-      play.Frame();
-    }
-    play.Frames(600);
+    ToTheMenu(play);
     state.ResumeTiming();
     play.world().LoadScene(kGameScene);
+    play.Frames(60, &times);
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
+// The tier reward dialog's first second the first time it shows, over the game screen opened from
+// the menu and looked at for ten seconds: the texts it sets then are those not set ahead. The run
+// up to it is not timed.
+void BM_PlayDialogFirstShown(benchmark::State& state) {
+  FrameTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Play play(static_cast<int>(state.range(0)), kLoadingScene);
+    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
+    ToTheMenu(play);
+    play.world().LoadScene(kGameScene);
+    play.Frames(600);
+    if (!play.Screen()) return state.SkipWithError("no game screen");
+    state.ResumeTiming();
+    play.Screen()->ChangeBlockAreaBox->SetActive(true);
     play.Frames(60, &times);
     times.EndRun();
   }
@@ -347,6 +374,7 @@ BENCHMARK(BM_PlayDialog)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayDialogFirstShown)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayLoading)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayStillPaintingAhead)->Apply(Sizes)->Iterations(3);
 
