@@ -274,13 +274,19 @@ void BM_PlayDialog(benchmark::State& state) {
 }
 
 // A run from the loading screen, its game saved on a busy board, up to the main menu looked at
-// for ten seconds.
-void ToTheMenu(Play& play) {
-  play.Save(BusyBoard());
-  for (int i = 0; i < kMostFrames * 2 && play.world().SceneName() != kMainScene; ++i) {
-    play.Frame();
+// for ten seconds; null when the run cannot start.
+std::unique_ptr<Play> ToTheMenu(benchmark::State& state) {
+  auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kLoadingScene);
+  if (!play->Ready()) {
+    state.SkipWithError(play->Error().c_str());
+    return nullptr;
   }
-  play.Frames(600);
+  play->Save(BusyBoard());
+  for (int i = 0; i < kMostFrames * 2 && play->world().SceneName() != kMainScene; ++i) {
+    play->Frame();
+  }
+  play->Frames(600);
+  return play;
 }
 
 // The game screen's first second after the main menu's play button, in a run that began at the
@@ -291,12 +297,11 @@ void BM_PlayOpenGame(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
-    Play play(static_cast<int>(state.range(0)), kLoadingScene);
-    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
-    ToTheMenu(play);
+    std::unique_ptr<Play> play = ToTheMenu(state);
+    if (!play) return;
     state.ResumeTiming();
-    play.world().LoadScene(kGameScene);
-    play.Frames(60, &times);
+    play->world().LoadScene(kGameScene);
+    play->Frames(60, &times);
     times.EndRun();
   }
   times.Report(state);
@@ -309,15 +314,14 @@ void BM_PlayDialogFirstShown(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
-    Play play(static_cast<int>(state.range(0)), kLoadingScene);
-    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
-    ToTheMenu(play);
-    play.world().LoadScene(kGameScene);
-    play.Frames(600);
-    if (!play.Screen()) return state.SkipWithError("no game screen");
+    std::unique_ptr<Play> play = ToTheMenu(state);
+    if (!play) return;
+    play->world().LoadScene(kGameScene);
+    play->Frames(600);
+    if (!play->Screen()) return state.SkipWithError("no game screen");
     state.ResumeTiming();
-    play.Screen()->ChangeBlockAreaBox->SetActive(true);
-    play.Frames(60, &times);
+    play->Screen()->ChangeBlockAreaBox->SetActive(true);
+    play->Frames(60, &times);
     times.EndRun();
   }
   times.Report(state);
