@@ -15,24 +15,13 @@
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/BaseAudioMgr.h"
 #include "game/profile/BlockTiers.h"
+#include "game/profile/TierReward.h"
 #include "game/profile/UserManager.h"
 #include "game/screens/ShowHide.h"
 
 namespace {
 
 constexpr int kShowSound = 7;
-constexpr int32_t kDiamondsPerRate = 44;
-
-// The multiplier of a pointer at distance `a` from the middle of the scale; 0 beyond the scale,
-// where the multiplier stays as it was.
-int32_t RateAt(float a) {
-  if (a <= 60) return 5;
-  if (a <= 120) return 4;
-  if (a <= 180) return 3;
-  if (a <= 240) return 2;
-  if (a <= 299) return 1;
-  return 0;
-}
 
 // Piece `i` of a panel shows `value`; a list shorter than the panel's three pieces is tolerated.
 void ShowPiece(const std::vector<engine::GameObject*>& pieces, size_t i, float value) {
@@ -96,7 +85,7 @@ void ChangeBlockAreaBox::Update(float /*dt*/) {
 
 void ChangeBlockAreaBox::RefreshRate() {
   if (!arrow) return;
-  if (const int32_t rate = RateAt(std::fabs(arrow->localPosition.x))) rateTime = rate;
+  if (const int32_t rate = tier_reward::RateAt(std::fabs(arrow->localPosition.x))) rateTime = rate;
   if (claimRateText) {
     claimRateText->text =
         CommonFunc::UIWordAsStored(WordIds::ClaimRate) + "x" + std::to_string(rateTime);
@@ -106,7 +95,7 @@ void ChangeBlockAreaBox::RefreshRate() {
 // The pointer stays where it stopped, so the multiplier paid is the one shown.
 void ChangeBlockAreaBox::OnClaimBtn() {
   if (arrow) world().tweens().Kill(arrow);
-  const int32_t diamonds = rateTime * kDiamondsPerRate;
+  const int32_t diamonds = tier_reward::DiamondsFor(rateTime);
   engine::Ref<ChangeBlockAreaBox> self(this);
   AllSdkManager& sdk = engine::Need(AllSdkManager::Ins);
   sdk.ShowRewardAD(
