@@ -24,12 +24,26 @@ void BandedPaint::KeptTexts::Start(Lettering* lettering) {
   kept_.clear();
 }
 
-TextMask BandedPaint::KeptTexts::Write(const std::string& text, const TextStyle& style) {
-  for (const Kept& kept : kept_) {
-    if (kept.text == text && kept.style == style) return kept.mask;
+BandedPaint::KeptTexts::Kept& BandedPaint::KeptTexts::Find(const std::string& text,
+                                                           const TextStyle& style) {
+  for (Kept& kept : kept_) {
+    if (kept.text == text && kept.style == style) return kept;
   }
-  kept_.push_back({text, style, lettering_->Write(text, style)});
-  return kept_.back().mask;
+  kept_.push_back({text, style, std::nullopt, -1});
+  return kept_.back();
+}
+
+TextMask BandedPaint::KeptTexts::Write(const std::string& text, const TextStyle& style) {
+  Kept& kept = Find(text, style);
+  if (!kept.mask) kept.mask = lettering_->Write(text, style);
+  return *kept.mask;
+}
+
+int BandedPaint::KeptTexts::Width(const std::string& text, const TextStyle& style) {
+  Kept& kept = Find(text, style);
+  if (kept.mask) return kept.mask->width;
+  if (kept.width < 0) kept.width = lettering_->Width(text, style);
+  return kept.width;
 }
 
 bool BandedPaint::Painting(const SpriteRequest& request, const Look& look) const {

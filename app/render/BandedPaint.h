@@ -37,13 +37,17 @@ class BandedPaint {
     // Starts a sprite written by `lettering`.
     void Start(Lettering* lettering);
     TextMask Write(const std::string& text, const TextStyle& style) override;
+    int Width(const std::string& text, const TextStyle& style) override;
 
    private:
+    // A text written (`mask`) or only measured (`width`).
     struct Kept {
       std::string text;
       TextStyle style;
-      TextMask mask;
+      std::optional<TextMask> mask;
+      int width = -1;  // not measured yet
     };
+    Kept& Find(const std::string& text, const TextStyle& style);
     Lettering* lettering_ = nullptr;
     std::vector<Kept> kept_;
   };

@@ -133,4 +133,10 @@ TextMask Font::Write(const std::string& text, const TextStyle& style) {
   return mask;
 }
 
+int Font::Width(const std::string& text, const TextStyle& style) {
+  const bool oneLine = style.wrapWidth <= 0 && text.find('\n') == std::string::npos;
+  if (style.outline > 0 || !oneLine) return Lettering::Width(text, style);
+  return style.pixelSize > 0 ? Measure(text, style) : 0;
+}
+
 }  // namespace upmerge::render

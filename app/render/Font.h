@@ -33,6 +33,8 @@ class Font : public Lettering {
   int Measure(const std::string& text, const TextStyle& style);
   // The same as coverage, for painting on a Painter.
   TextMask Write(const std::string& text, const TextStyle& style) override;
+  // Measured, for a text of one line without an outline; written otherwise.
+  int Width(const std::string& text, const TextStyle& style) override;
 
  private:
   struct Face {

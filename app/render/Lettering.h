@@ -31,6 +31,11 @@ class Lettering {
   virtual ~Lettering() = default;
   // The text as coverage; empty (0 x 0) for an empty text or when it cannot be written.
   virtual TextMask Write(const std::string& text, const TextStyle& style) = 0;
+  // The width of the text's coverage as Write gives it, which a lettering that can measure
+  // without writing gives for less.
+  virtual int Width(const std::string& text, const TextStyle& style) {
+    return Write(text, style).width;
+  }
 };
 
 }  // namespace upmerge::render

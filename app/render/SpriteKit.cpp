@@ -114,13 +114,11 @@ void PaintLabel(Painter& p, Lettering* lettering, const std::string& text, const
   if (!lettering || text.empty() || box.Height() < 2) return;
   // The glyphs of the font fill about 0.8 of the pixel size; start there and shrink to fit.
   int size = static_cast<int>(box.Height() * 1.15f);
-  TextMask glyphs = lettering->Write(text, {size, true, 0, 0, engine::TextAlign::Center});
-  if (glyphs.width <= 0) return;
-  const float fit = box.Width() / (static_cast<float>(glyphs.width) * (1 + 2 * outlineFraction));
-  if (fit < 1) {
-    size = std::max(1, static_cast<int>(static_cast<float>(size) * fit));
-    glyphs = lettering->Write(text, {size, true, 0, 0, engine::TextAlign::Center});
-  }
+  const int width = lettering->Width(text, {size, true, 0, 0, engine::TextAlign::Center});
+  if (width <= 0) return;
+  const float fit = box.Width() / (static_cast<float>(width) * (1 + 2 * outlineFraction));
+  if (fit < 1) size = std::max(1, static_cast<int>(static_cast<float>(size) * fit));
+  const TextMask glyphs = lettering->Write(text, {size, true, 0, 0, engine::TextAlign::Center});
   const int ring = std::max(1, static_cast<int>(static_cast<float>(size) * outlineFraction));
   const Vec2 centre = At(box, 0.5f, 0.5f);
   BlendText(p, lettering->Write(text, {size, true, ring, 0, engine::TextAlign::Center}), centre,

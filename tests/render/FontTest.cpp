@@ -71,4 +71,24 @@ TEST(FontTest, TextsSetInTurnInManyStylesLookAsEachSetAlone) {
   }
 }
 
+// A text's width, measured or written, is the width of what Write gives, in every style: labels
+// fit their texts by it and then write them only once.
+TEST(FontTest, AWidthIsTheWidthOfTheWrittenText) {
+  const std::unique_ptr<Font> font = Open();
+  ASSERT_TRUE(font);
+  const std::vector<std::string> texts{"x1.5", "COMBO", "1024", "Claim x2", "No Thanks\nOK", "W"};
+  const std::vector<TextStyle> styles{
+      {1, true, 0, 0, engine::TextAlign::Center},  {13, false, 0, 0, engine::TextAlign::Center},
+      {57, true, 0, 0, engine::TextAlign::Center}, {180, true, 0, 0, engine::TextAlign::Center},
+      {40, true, 3, 0, engine::TextAlign::Center}, {30, false, 0, 90, engine::TextAlign::Left}};
+  for (const TextStyle& style : styles) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(font->Width(text, style), font->Write(text, style).width)
+          << text << " at " << style.pixelSize << " outline " << style.outline << " wrap "
+          << style.wrapWidth;
+    }
+  }
+  EXPECT_EQ(font->Width("", styles[1]), 0);
+}
+
 }  // namespace
