@@ -327,6 +327,25 @@ void BM_PlayDialogFirstShown(benchmark::State& state) {
   times.Report(state);
 }
 
+// The main menu's first second after the loading screen, which paints ahead as in the window,
+// from the frame that hands over to it; the loading screen's own frames are not counted.
+void BM_PlayOpenMenu(benchmark::State& state) {
+  FrameTimes times;
+  for (auto _ : state) {
+    Play play(static_cast<int>(state.range(0)), kLoadingScene);
+    if (!play.Ready()) return state.SkipWithError(play.Error().c_str());
+    for (int i = 0, menu = 0; i < kMostFrames * 2 && menu < 60; ++i) {
+      const double start = ThreadMs();
+      play.Frame();
+      if (play.world().SceneName() != kMainScene) continue;
+      times.Add(ThreadMs() - start);
+      ++menu;
+    }
+    times.EndRun();
+  }
+  times.Report(state);
+}
+
 // The loading screen from its first frame to the main menu's, which it hands over to, not
 // included: its frames paint the next screens ahead, in bands, beside their own drawing.
 void BM_PlayLoading(benchmark::State& state) {
@@ -379,6 +398,7 @@ BENCHMARK(BM_PlayDialog)
     ->Iterations(5);
 BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayDialogFirstShown)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayOpenMenu)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayLoading)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayStillPaintingAhead)->Apply(Sizes)->Iterations(3);
 

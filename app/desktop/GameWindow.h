@@ -61,7 +61,8 @@ class GameWindow {
   SDL_Renderer* sdl_;
   bool notch_;
   std::unique_ptr<render::Renderer> renderer_;
-  render::PaintAhead ahead_{render::PaintAhead::kWindowFrameMs};
+  render::PaintAhead ahead_{render::PaintAhead::kWindowFrameMs,
+                            render::PaintAhead::kWindowOpeningMs};
   uint64_t shown_ = 0;  // signature of the frame on screen
   bool still_ = false;  // the last frame looked as the one before
   WindowPlace normal_;  // the place when last neither maximised nor minimised

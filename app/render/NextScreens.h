@@ -36,6 +36,8 @@ class NextScreens {
   std::vector<SpriteRequest> Sprites(const Viewport& viewport) const;
   // Their texts as they are drawn, shown and hidden ones alike (the block values among them).
   std::vector<engine::ui::DrawCommand> Texts() const;
+  // The menu built inert, once Build has built it.
+  const engine::World& Menu() const { return *menu_; }
 
  private:
   engine::ScreenInfo screen_;

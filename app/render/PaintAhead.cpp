@@ -124,7 +124,8 @@ void PaintAhead::List(const engine::World& world, const Viewport& viewport,
   view_ = viewport;
 }
 
-PaintAhead::PaintAhead(double frameMs) : frameMs_(frameMs) {}
+PaintAhead::PaintAhead(double frameMs, double openingMs)
+    : frameMs_(frameMs), openingMs_(openingMs) {}
 PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
@@ -145,11 +146,19 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
     if (compose) ComposeNext(world, viewport, compose);
     return;
   }
+  // The menu surely shows next: its first frame is composed first, its sprites painted and its
+  // texts set on the way, so that its opening draws it again only where it differs.
+  if (compose && !menuComposed_ && world.SceneName() == kLoadingScene) {
+    menuComposed_ = compose(nextScreens_->Menu(), kMainScene, frameMs_);
+    return;
+  }
+  // Past the loading screen, the menu's frames are those of a screen opening.
+  const double ms = world.SceneName() == kLoadingScene ? frameMs_ : openingMs_;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (next_ < pending_.size()) return PaintFor(frameMs_, paint);
+  if (next_ < pending_.size()) return PaintFor(ms, paint);
   while (nextText_ < texts_.size() &&
-         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < frameMs_) {
+         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < ms) {
     setText(texts_[nextText_++]);
   }
   if (nextText_ == texts_.size()) EndNextScreens();
@@ -157,6 +166,7 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
 
 void PaintAhead::EndNextScreens() {
   nextScreens_.reset();
+  menuComposed_ = false;
   texts_.clear();
   nextText_ = 0;
 }

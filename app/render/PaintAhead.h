@@ -52,8 +52,12 @@ class PaintAhead {
   // Half a frame: a window's own frames on the loading screen and the menu cost a few
   // milliseconds, and the next screens are then painted before the loading screen ends.
   static constexpr double kWindowFrameMs = 8;
-  // `frameMs`: how long a frame paints the next screens, from the loading screen on.
-  explicit PaintAhead(double frameMs = kFrameMs);
+  // The menu's first frames cost more than the loading screen's: with this beside them, they
+  // stay within half a frame at a phone's size.
+  static constexpr double kWindowOpeningMs = 3;
+  // `frameMs`: how long a frame of the loading screen paints the next screens; `openingMs`: how
+  // long a frame after it does.
+  explicit PaintAhead(double frameMs = kFrameMs, double openingMs = kFrameMs);
   ~PaintAhead();
   PaintAhead(const PaintAhead&) = delete;
   PaintAhead& operator=(const PaintAhead&) = delete;
@@ -70,8 +74,9 @@ class PaintAhead {
   // until they are all painted, paints the next screens' sprites through `paint` for about a
   // quarter of a 60 Hz frame.
   // Then, through `setText` if given, their texts (the block values too).
-  // Once they are, while the menu shows, it composes the game screen's first frame through
-  // `compose`, if given, for a little over a millisecond a frame.
+  // Through `compose`, if given, the loading screen's frames first compose the menu's first
+  // frame; once all are painted and set, while the menu shows, it composes the game screen's
+  // first frame, for a little over a millisecond a frame.
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
              const SetText& setText = nullptr, const Compose& compose = nullptr);
   // Call after a frame that stood still (nothing in it changed): paints sprites of what the
@@ -105,10 +110,12 @@ class PaintAhead {
   void Repaint(double ms, const Paint& paint);
 
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
+  bool menuComposed_ = false;                   // the menu's first frame, from the loading screen
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
   engine::Text words_;                          // a label's words to come, while it is set
   size_t nextText_ = 0;
   double frameMs_;
+  double openingMs_;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
   size_t recheck_ = 0;  // the next of the list that a still frame looks at again

@@ -23,7 +23,8 @@ class PngScreenshotter : public app::Screenshotter {
   SDL_Surface* Frame(engine::World& world, const WindowView& window, std::string& error);
   std::unique_ptr<Font> font_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
-  PaintAhead ahead_{PaintAhead::kWindowFrameMs};  // as the window paints
+  PaintAhead ahead_{PaintAhead::kWindowFrameMs,
+                    PaintAhead::kWindowOpeningMs};  // as the window paints
 };
 
 }  // namespace upmerge::render

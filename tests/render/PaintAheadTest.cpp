@@ -169,6 +169,20 @@ TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
             "Word " + std::to_string(WordIds::NewGame));
 }
 
+// The loading screen composes the menu's first frame ahead: the menu opens drawing little of it
+// again, and its frames look exactly as freshly drawn ones.
+TEST_F(PaintAheadTest, TheMenuComposedAheadByTheLoadingScreenOpensAsFreshlyDrawn) {
+  LoadUntilPaintedAhead();
+  tw_->LoadScene(kMainScene);
+  for (int i = 0; i < 20; ++i) {
+    Frame();
+    if (i == 0) {
+      EXPECT_LT(offscreen_->renderer()->LayerPixelsDrawn(), 300 * 534 / 8);
+    }
+    ASSERT_EQ(Pixels(shown_), Fresh()) << "frame " << i;
+  }
+}
+
 // Opened straight away, the game screen paints its own dialogs' sprites while it stands still.
 TEST_F(PaintAheadTest, StillFramesPaintTheDialogsOfTheScreenShown) {
   tw_.prefs.SetFloat("curScore", 12);
