@@ -20,7 +20,7 @@ class World;
 // so that a child can tell whether its parent moved since the child was placed.
 struct LayoutMemo {
   bool placed = false;
-  std::array<float, 18> inputs{};
+  std::array<float, 19> inputs{};
   uint64_t parentVersion = 0;
   uint64_t version = 0;
   Affine toCanvas;

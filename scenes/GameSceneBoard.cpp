@@ -52,6 +52,7 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* par
   engine::GameObject* obj = world.CreateObject("chessBorad", parent);
   obj->localPosition = {0, kBoardY, 0};
   obj->localScale = {kBoardScale, kBoardScale, 1};
+  obj->AddComponent<engine::ScaleIsSize>();
   obj->sizeDelta = {GameManager::kRoadCount * kRoadPitch + 15, kRoadHeight + 20};
   auto* backing = obj->AddComponent<engine::Image>();
   backing->sprite = sprites::kBoard;
@@ -78,6 +79,7 @@ BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent
   engine::GameObject* holder = world.CreateObject("bestRoadHint", parent);
   holder->localPosition = board->localPosition;
   holder->localScale = board->localScale;
+  holder->AddComponent<engine::ScaleIsSize>();
   holder->sizeDelta = board->sizeDelta;
   engine::GameObject* light = world.CreateObject("light", holder);
   for (const float x : {-kRailX, kRailX}) {

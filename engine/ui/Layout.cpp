@@ -70,12 +70,12 @@ Placement PlaceChild(const GameObject& obj, const Placement& parent) {
   Vec2 pivotPos{Lerp(amin.x, amax.x, obj.pivot.x) + obj.localPosition.x,
                 Lerp(amin.y, amax.y, obj.pivot.y) + obj.localPosition.y};
   const Affine own = parent.toCanvas * OwnTransform(obj, pivotPos);
+  const float fit = obj.GetComponent<ScaleIsSize>() ? parent.fit * obj.localScale.x : parent.fit;
   if (auto* shrink = obj.GetComponent<ShrinkToFit>()) {
     const float s = ShrinkFactor(shrink->minSize, size);
-    return {own * Affine::Scale(s, s), LocalRect({size.x / s, size.y / s}, obj.pivot),
-            parent.fit * s};
+    return {own * Affine::Scale(s, s), LocalRect({size.x / s, size.y / s}, obj.pivot), fit * s};
   }
-  return {own, LocalRect(size, obj.pivot), parent.fit};
+  return {own, LocalRect(size, obj.pivot), fit};
 }
 
 // Everything the placement of an object depends on besides its parent's placement.
@@ -107,6 +107,7 @@ decltype(LayoutMemo::inputs) LayoutInputs(const GameObject& obj, const World& wo
     in[16] = shrink->minSize.x;
     in[17] = shrink->minSize.y;
   }
+  in[18] = obj.GetComponent<ScaleIsSize>() ? 1 : 0;
   return in;
 }
 

@@ -32,8 +32,8 @@ Vec2 CanvasToScreen(const World& world, Vec2 canvasPoint);
 struct Placement {
   Affine toCanvas;
   Rect rect;
-  // The part of the map's scale that fits the object to the screen (ShrinkToFit, its own and
-  // its parents'): it stands as long as the screen's size, a size rather than a movement.
+  // The part of the map's scale that fits the object to the screen (ShrinkToFit and ScaleIsSize,
+  // its own and its parents'): it stands as long as the screen's size, a size, not a movement.
   float fit = 1;
 };
 

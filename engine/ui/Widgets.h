@@ -101,4 +101,8 @@ class ShrinkToFit : public Component {
   Vec2 minSize{750, 1334};
 };
 
+// Marks its object's own uniform scale as a size that stands (a board laid out large and drawn
+// smaller), not a movement: what it and its children show is painted at the size it is drawn.
+class ScaleIsSize : public Component {};
+
 }  // namespace engine

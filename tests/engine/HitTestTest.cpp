@@ -235,6 +235,14 @@ TEST(ShrinkToFitTest, ScalesDownWhereTheRectangleIsTooSmallAndFillsItElse) {
     EXPECT_NEAR(t.fit, c.scale, 1e-5) << c.name;
     EXPECT_NEAR(engine::ui::Place(half, *tw).fit, c.scale, 1e-5) << c.name;
     EXPECT_EQ(engine::ui::Place(canvas, *tw).fit, 1) << c.name;
+    // A scale marked as a size (a board laid out large) joins the fit for it and its children.
+    GameObject* board = tw->CreateObject("board", top);
+    board->localScale = {0.6f, 0.6f, 1};
+    board->AddComponent<engine::ScaleIsSize>();
+    GameObject* piece = tw->CreateObject("piece", board);
+    piece->localScale = {0.5f, 0.5f, 1};
+    EXPECT_NEAR(engine::ui::Place(board, *tw).fit, c.scale * 0.6f, 1e-5) << c.name;
+    EXPECT_NEAR(engine::ui::Place(piece, *tw).fit, c.scale * 0.6f, 1e-5) << c.name;
   }
 }
 
