@@ -159,7 +159,7 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   if (next_ < pending_.size()) return PaintFor(ms, paint);
   while (nextText_ < texts_.size() &&
          std::chrono::duration<double, std::milli>(Clock::now() - start).count() < ms) {
-    setText(texts_[nextText_++]);
+    if (!setText(texts_[nextText_])) ++nextText_;  // a text's glyphs, then its outline
   }
   if (nextText_ == texts_.size()) EndNextScreens();
 }

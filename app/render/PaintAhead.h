@@ -64,7 +64,8 @@ class PaintAhead {
   // Paints a sprite for about `ms` milliseconds (a large one in bands over several calls);
   // whether it is painted whole.
   using Paint = std::function<bool(const SpriteRequest&, double ms)>;
-  // Sets a text ahead of its first use; whether it had anything to set.
+  // Sets a part of a text ahead of its first use (its glyphs, then its outline); whether it set
+  // one: a text is set again until it sets none.
   using SetText = std::function<bool(const engine::ui::DrawCommand&)>;
   // Composes for about `ms` milliseconds the first frame of the screen named `scene`, drawn as
   // `screen` (built inert) draws it; whether it is composed.

@@ -251,6 +251,8 @@ bool Renderer::PrepaintText(const engine::World& world, const engine::ui::DrawCo
   const std::string& words = command.text->text;
   const size_t before = texts_.Size();
   texts_.Keep(set->key, [&] { return font_->Render(words, set->style); });
+  // The outline's ring is set by the next call: each of the two may take a few milliseconds.
+  if (texts_.Size() > before) return true;
   if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
     set->style.outline = OutlinePixels(*outline, set->unitsY);
     texts_.Keep(TextKey(words, set->style), [&] { return font_->Render(words, set->style); });

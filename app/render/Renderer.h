@@ -64,8 +64,9 @@ class Renderer {
   // in bands over several calls; kept until a frame draws it, and one painted before is kept as
   // if drawn. Whether it is painted.
   bool Prepaint(const SpriteRequest& request, double ms);
-  // Sets a text command's glyphs (and its outline's) ahead of its first use in `world` shown in
-  // `viewport`; kept until a frame draws them. Whether it had to set any.
+  // Sets a text command's glyphs, or once they are set its outline's, ahead of their first use in
+  // `world` shown in `viewport`; kept until a frame draws them. Whether it had to set one: call
+  // again until it sets none.
   bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
                     const Viewport& viewport);
   // Composes ahead, for about `ms` milliseconds, the back layer of the first frame of the

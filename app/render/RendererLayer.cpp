@@ -73,7 +73,8 @@ bool Renderer::ComposeAhead(const engine::World& screen, const std::string& scen
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(screen);
   for (const engine::ui::DrawCommand& c : commands) {
     if (left() <= 0) return false;
-    if (c.text) PrepaintText(screen, c, viewport);
+    while (c.text && PrepaintText(screen, c, viewport)) {
+    }
   }
   const engine::Affine toPixels = CanvasToViewport(screen, viewport);
   const LayerInput in = LayerInputOf(commands, viewport, toPixels);
