@@ -21,6 +21,11 @@ class ScriptRecorder {
     ++frames_;
     return engine::kFrameTicks;
   }
+  // The same for the next `n` frames at once.
+  int64_t NextFrames(int64_t n) {
+    frames_ += n;
+    return n * engine::kFrameTicks;
+  }
   // A command given after the frames so far.
   void Command(const std::string& line) {
     if (frames_ > 0) lines_.push_back("frames " + std::to_string(frames_));

@@ -119,7 +119,7 @@ class Player {
   bool Rest(std::string& error) {
     for (int64_t frames = 0; frames < kMaxFramesToRest; ++frames) {
       const int64_t idle = std::min(IdleFrames(), kMaxFramesToRest - 1 - frames);
-      for (int64_t i = 0; i < idle; ++i) ticks_ += recorder_.NextFrame();
+      ticks_ += recorder_.NextFrames(idle);
       frames_ += static_cast<int>(idle);
       frames += idle;
       Frame();

@@ -161,7 +161,7 @@ GameObject* FindTopFirst(GameObject* obj, const LayoutMemo& memo, const World& w
       return hit;
     }
   }
-  return found(obj, {memo.toCanvas, memo.rect}) ? obj : nullptr;
+  return found(obj, {memo.toCanvas, memo.rect, memo.fit}) ? obj : nullptr;
 }
 
 }  // namespace
