@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/common/GameHost.h"
@@ -15,6 +17,7 @@
 #include "game/profile/UtilsLists.h"
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MainScene.h"
 #include "game/screens/SceneNames.h"
 
 // Whole sequences of play as a player sees them: every frame ticked and drawn offscreen as the
@@ -161,11 +164,12 @@ class Play {
   std::string error_;
 };
 
-// The game screen open on `board` and looked at for ten seconds, as a player does before the
-// play measured: settled and drawn, its textures in the caches, its dialogs painted ahead (at
-// 1080x1920 still frames take most of that to paint them all).
-std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool hint = false) {
-  auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kGameScene);
+// The game screen (or `scene`) open on `board` and looked at for ten seconds, as a player does
+// before the play measured: settled and drawn, its textures in the caches, its dialogs painted
+// ahead (at 1080x1920 still frames take most of that to paint them all).
+std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool hint = false,
+                               const std::string& scene = kGameScene) {
+  auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), scene.c_str());
   if (!play->Ready()) {
     state.SkipWithError(play->Error().c_str());
     return nullptr;
@@ -173,7 +177,7 @@ std::unique_ptr<Play> OpenGame(benchmark::State& state, const Board& board, bool
   play->Save(board);
   play->SetHint(hint);
   play->Frames(600);
-  if (!GameManager::Ins || !play->Screen()) {
+  if (scene == kGameScene && (!GameManager::Ins || !play->Screen())) {
     state.SkipWithError("no game screen");
     return nullptr;
   }
@@ -252,17 +256,56 @@ void BM_PlayBanner(benchmark::State& state) {
   times.Report(state);
 }
 
-// A dialog opening over a busy board and its first second: the tier reward with its moving
-// arrow (0) or the restart question (1). It is closed again outside the timing.
+// The dialogs measured opening, each by its screen and its place in the screen's controller.
+struct DialogOf {
+  const char* scene;
+  engine::GameObject* (*find)(engine::World& world);
+};
+
+template <class Screen, engine::GameObject* Screen::*dialog>
+engine::GameObject* Field(engine::World& world) {
+  engine::GameObject* obj = world.Find(std::is_same_v<Screen, GameScene> ? kGameScene : kMainScene);
+  Screen* screen = obj ? obj->GetComponent<Screen>() : nullptr;
+  return screen ? screen->*dialog : nullptr;
+}
+
+// By the benchmarks' argument: the tier reward with its moving arrow (0), the restart question
+// (1), the game over with its native advert (2), the start-from chooser, the advert offer, the
+// diamonds received, and the menu's settings, records, daily rewards and daily quests.
+constexpr DialogOf kDialogs[] = {
+    {kGameScene, Field<GameScene, &GameScene::ChangeBlockAreaBox>},
+    {kGameScene, Field<GameScene, &GameScene::restartBox>},
+    {kGameScene, Field<GameScene, &GameScene::gameOverBox>},
+    {kGameScene, Field<GameScene, &GameScene::startFromBox>},
+    {kGameScene, Field<GameScene, &GameScene::watchAdBox>},
+    {kGameScene, Field<GameScene, &GameScene::getDiamondBox>},
+    {kMainScene, Field<MainScene, &MainScene::settingBox>},
+    {kMainScene, Field<MainScene, &MainScene::recordsBox>},
+    {kMainScene, Field<MainScene, &MainScene::dailyRewardBox>},
+    {kMainScene, Field<MainScene, &MainScene::dailyQuestBox>},
+};
+
+const DialogOf& DialogArg(const benchmark::State& state) {
+  return kDialogs[static_cast<size_t>(state.range(1))];
+}
+
+// Opens `dialog`; the game-over dialog tells how the busy board's game ended, as when it ends.
+void Open(engine::GameObject* dialog) {
+  if (UserManager::Ins) UserManager::Ins->lastEnding = {UserManager::Ins->curScore, 2048, false};
+  dialog->SetActive(true);
+}
+
+// A dialog opening over its screen (the game screen on a busy board) and its first second. It
+// is closed again outside the timing.
 void BM_PlayDialog(benchmark::State& state) {
-  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+  const DialogOf& of = DialogArg(state);
+  std::unique_ptr<Play> play = OpenGame(state, BusyBoard(), false, of.scene);
   if (!play) return;
-  GameScene* screen = play->Screen();
-  engine::GameObject* dialog =
-      state.range(1) == 0 ? screen->ChangeBlockAreaBox : screen->restartBox;
+  engine::GameObject* dialog = of.find(play->world());
+  if (!dialog) return state.SkipWithError("no such dialog");
   FrameTimes times;
   for (auto _ : state) {
-    dialog->SetActive(true);
+    Open(dialog);
     play->Frames(60, &times);
     times.EndRun();
     state.PauseTiming();
@@ -307,20 +350,24 @@ void BM_PlayOpenGame(benchmark::State& state) {
   times.Report(state);
 }
 
-// The tier reward dialog's first second the first time it shows, over the game screen opened from
-// the menu and looked at for ten seconds: the texts it sets then are those not set ahead. The run
-// up to it is not timed.
+// A dialog's first second the first time it shows (as BM_PlayDialog numbers them), over its
+// screen opened from the loading screen (the game screen through the menu) and looked at for ten
+// seconds: the texts it sets then are those not set ahead. The run up to it is not timed.
 void BM_PlayDialogFirstShown(benchmark::State& state) {
+  const DialogOf& of = DialogArg(state);
   FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Play> play = ToTheMenu(state);
     if (!play) return;
-    play->world().LoadScene(kGameScene);
-    play->Frames(600);
-    if (!play->Screen()) return state.SkipWithError("no game screen");
+    if (std::string(of.scene) != kMainScene) {
+      play->world().LoadScene(of.scene);
+      play->Frames(600);
+    }
+    engine::GameObject* dialog = of.find(play->world());
+    if (!dialog) return state.SkipWithError("no such dialog");
     state.ResumeTiming();
-    play->Screen()->ChangeBlockAreaBox->SetActive(true);
+    Open(dialog);
     play->Frames(60, &times);
     times.EndRun();
   }
@@ -392,12 +439,16 @@ BENCHMARK(BM_PlaySendHinted)
 BENCHMARK(BM_PlayChain)->Apply(Sizes)->Iterations(5);
 BENCHMARK(BM_PlayBanner)->Apply(Sizes)->Iterations(10);
 BENCHMARK(BM_PlayDialog)
-    ->ArgsProduct({{750, 1080}, {0, 1}})
-    ->ArgNames({"width", "restart"})
+    ->ArgsProduct({{750, 1080}, benchmark::CreateDenseRange(0, std::size(kDialogs) - 1, 1)})
+    ->ArgNames({"width", "dialog"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
-BENCHMARK(BM_PlayDialogFirstShown)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayDialogFirstShown)
+    ->ArgsProduct({{750, 1080}, benchmark::CreateDenseRange(0, std::size(kDialogs) - 1, 1)})
+    ->ArgNames({"width", "dialog"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_PlayOpenMenu)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayLoading)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_PlayStillPaintingAhead)->Apply(Sizes)->Iterations(3);

@@ -31,11 +31,14 @@ constexpr Words kNativeLine{"A game you may like", "你可能喜欢的游戏", "
 constexpr Words kAdBadge{"Ad", "广告", "広告"};
 constexpr Words kOpen{"Open", "打开", "開く"};
 
-// `words` in the language the game speaks (English before it has chosen one).
+// The language the game speaks (English before it has chosen one).
+LocalLanguage LanguageOf(const engine::World& world) {
+  return CommonFunc::StoredLanguage(*world.services().prefs).value_or(LocalLanguage::English);
+}
+
+// `words` in the language the game speaks.
 std::string Say(const engine::World& world, const Words& words) {
-  const LocalLanguage language =
-      CommonFunc::StoredLanguage(*world.services().prefs).value_or(LocalLanguage::English);
-  return words[static_cast<size_t>(language)];
+  return words[static_cast<size_t>(LanguageOf(world))];
 }
 
 std::string TitleOf(const engine::World& world, AdvertKind kind) {
@@ -96,17 +99,36 @@ void Pill(engine::World& world, engine::GameObject* parent, const char* name, co
 }  // namespace
 
 void NativeAdvertCard::Sync(engine::World& world, bool shown) {
-  engine::GameObject* place = shown ? world.Find(AndroidLayer::kNativeAdPlace) : nullptr;
+  const LocalLanguage language = LanguageOf(world);
   engine::GameObject* card = card_.Get();
-  if (card && card->Parent() != place) {
+  if (card && language != language_) {
     card->DestroyImmediate();
     card = nullptr;
   }
-  if (!place || card) return;
+  engine::GameObject* place = card ? card->Parent() : FindPlace(world, shown);
+  if (!place) return;
+  if (!card) card = Build(world, place, language);
+  if (card->ActiveSelf() != shown) card->SetActive(shown);
+}
+
+// The place of the screen shown, hidden or not. A screen without one is searched once a visit,
+// unless the advert shows.
+engine::GameObject* NativeAdvertCard::FindPlace(engine::World& world, bool shown) {
+  if (!shown && world.SceneName() == searched_) return nullptr;
+  for (engine::GameObject* obj : world.AllObjects()) {
+    if (obj->Name() == AndroidLayer::kNativeAdPlace) return obj;
+  }
+  searched_ = world.SceneName();
+  return nullptr;
+}
+
+engine::GameObject* NativeAdvertCard::Build(engine::World& world, engine::GameObject* place,
+                                            LocalLanguage language) {
   // The advert's icon, its title and line beside it, its button on the right, its badge on top.
   const engine::Vec2 size = place->sizeDelta;
   const float h = size.y;
-  card = Child(world, place, "NativeAdCard", {0, 0, 0}, size);
+  engine::GameObject* card = Child(world, place, "NativeAdCard", {0, 0, 0}, size);
+  card->SetActive(false);  // until the advert shows
   card->AddComponent<engine::Image>()->sprite = sprites::kPanel;
   Child(world, card, "NativeAdIcon", {-size.x / 2 + h * 0.55f, 0, 0}, {h * 0.6f, h * 0.6f})
       ->AddComponent<engine::Image>()
@@ -128,6 +150,8 @@ void NativeAdvertCard::Sync(engine::World& world, bool shown) {
        {-size.x / 2 + h * 0.32f, h / 2 - h * 0.14f, 0}, {h * 0.42f, h * 0.2f},
        Say(world, kAdBadge));
   card_ = card;
+  language_ = language;
+  return card;
 }
 
 bool AdvertCard::Shown(const engine::World& world) {

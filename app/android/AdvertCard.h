@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/android/SimulatedAdverts.h"
 #include "engine/Object.h"
+#include "game/config/LocalLanguage.h"
 
 namespace engine {
 class GameObject;
@@ -33,13 +35,23 @@ class AdvertCard {
 };
 
 // The picture of the native advert while it shows: a card that fills the object the screen
-// leaves for it (AndroidLayer::kNativeAdPlace), and goes with that object.
+// leaves for it (AndroidLayer::kNativeAdPlace), and goes with that object. It is built hidden
+// as soon as the screen has the place, so that the frontend paints its pictures and sets its
+// words ahead, as it does for the screen's hidden dialogs, and it only shows with the advert.
 class NativeAdvertCard {
  public:
+  // Call every frame: shows the card while `shown`, hides it otherwise; builds it again when the
+  // game has changed its language.
   void Sync(engine::World& world, bool shown);
 
  private:
+  engine::GameObject* FindPlace(engine::World& world, bool shown);
+  engine::GameObject* Build(engine::World& world, engine::GameObject* place,
+                            LocalLanguage language);
+
   engine::Ref<engine::GameObject> card_;
+  LocalLanguage language_ = LocalLanguage::English;  // the card's words'
+  std::string searched_;                             // the screen last searched in vain for a place
 };
 
 }  // namespace upmerge::app

@@ -90,7 +90,7 @@ void AndroidStandIn::Frame(float dt) {
   shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
   if (!world_) return;
   if (showsCards_) card_.Sync(*world_, adverts_.State(), [this] { CloseAdvert(); });
-  native_.Sync(*world_, nativeShown_ && showsNative_);
+  if (showsNative_ && !noAds_) native_.Sync(*world_, nativeShown_);
 }
 
 void AndroidStandIn::Send(const std::vector<JavaCall>& calls) {

@@ -5,6 +5,8 @@
 
 #include "app/DriverHarness.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
 #include "game/platform/AllSdkManager.h"
 
 namespace {
@@ -92,6 +94,36 @@ TEST(AndroidDriver, TwentyFifthSendAsksForOneInterstitial) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "==========ShowInterstitialAD========="), 1);
   EXPECT_EQ(
       std::count(log.begin(), log.end(), "[Android] com.upmerge.game.InterstitialAD.ShowAD()"), 1);
+}
+
+// The first object of that name, hidden or not.
+const engine::GameObject* AnyNamed(const engine::World& world, const std::string& name) {
+  for (const engine::GameObject* obj : world.AllObjects()) {
+    if (obj->Name() == name) return obj;
+  }
+  return nullptr;
+}
+
+std::string TitleOf(const engine::GameObject& card) {
+  return card.FindChild("NativeAdTitle")->GetComponent<engine::Text>()->text;
+}
+
+// The native advert's card waits hidden in its place from the game screen's first frame, so
+// that its pictures and words are painted before the dialog first shows; nothing asks for an
+// advert meanwhile. A change of language builds it again in the new one.
+TEST(AndroidDriver, TheNativeAdvertsCardWaitsHiddenInItsPlaceInTheGamesLanguage) {
+  BridgeSession s;
+  const engine::GameObject* card = AnyNamed(s.host.world(), "NativeAdCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->ActiveSelf());
+  EXPECT_EQ(card->Parent()->Name(), "NativeAdPlace");
+  EXPECT_EQ(TitleOf(*card), "Native advert");
+  EXPECT_FALSE(s.logLines.Contains("NativeADRight.ShowAD"));
+  s.Run("pref set int UseLanguage 2");
+  s.Run("frames 1");
+  card = AnyNamed(s.host.world(), "NativeAdCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(TitleOf(*card), "ネイティブ広告");
 }
 
 // The game-over dialog leaves a place under its panel for the native advert: the simulated
