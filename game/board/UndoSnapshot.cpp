@@ -51,10 +51,6 @@ std::optional<UndoSnapshot> UndoSnapshot::Load(const engine::PrefsStore& store, 
   return std::nullopt;
 }
 
-void UndoSnapshot::Save(engine::PrefsStore& store, const UndoSnapshot& s) {
-  UndoSaver().Save(store, s);
-}
-
 void UndoSnapshot::Drop(engine::PrefsStore& store) {
   Utils::StoreInt(store, kAvailable, 0);
 }

@@ -31,13 +31,12 @@ struct UndoSnapshot {
 
   // The stored snapshot; none when there is none, or (with one error line) when it is damaged.
   static std::optional<UndoSnapshot> Load(const engine::PrefsStore& store, engine::Log* log);
-  static void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot);
   // No undo until the next send.
   static void Drop(engine::PrefsStore& store);
 };
 
-// Saves one snapshot after another, as UndoSnapshot::Save does: a road of the board equal to the
-// one this saver wrote last to the same store is not written again.
+// Saves one snapshot after another under the undo's keys, for Load: a road of the board equal to
+// the one this saver wrote last to the same store is not written again.
 class UndoSaver {
  public:
   UndoSaver();
