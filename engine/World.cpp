@@ -94,22 +94,40 @@ std::vector<GameObject*> World::AllObjects() const {
 
 namespace {
 
-GameObject* FindActive(GameObject* obj, const std::string& name) {
-  if (!obj->ActiveInHierarchy()) return nullptr;
-  if (obj->Name() == name) return obj;
+// Hands `take` the active objects of `obj`'s subtree named `name`, depth first, until it returns
+// true; an inactive object's subtree is passed over whole. Whether `take` returned true.
+template <class Take>
+bool TakeActive(GameObject* obj, const std::string& name, Take& take) {
+  if (!obj->ActiveInHierarchy()) return false;
+  if (obj->Name() == name && take(obj)) return true;
   for (GameObject* child : obj->Children()) {
-    if (GameObject* found = FindActive(child, name)) return found;
+    if (TakeActive(child, name, take)) return true;
   }
-  return nullptr;
+  return false;
 }
 
 }  // namespace
 
 GameObject* World::Find(const std::string& name) const {
+  GameObject* found = nullptr;
+  auto first = [&found](GameObject* obj) {
+    found = obj;
+    return true;
+  };
   for (GameObject* root : Roots()) {
-    if (GameObject* found = FindActive(root, name)) return found;
+    if (TakeActive(root, name, first)) break;
   }
-  return nullptr;
+  return found;
+}
+
+std::vector<GameObject*> World::FindAllActive(const std::string& name) const {
+  std::vector<GameObject*> found;
+  auto all = [&found](GameObject* obj) {
+    found.push_back(obj);
+    return false;
+  };
+  for (GameObject* root : Roots()) TakeActive(root, name, all);
+  return found;
 }
 
 std::vector<std::shared_ptr<GameObject>>& World::SiblingsOf(const GameObject* obj) {

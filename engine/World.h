@@ -82,6 +82,8 @@ class World {
   std::vector<GameObject*> AllObjects() const;
   // The first active object with this name, depth first.
   GameObject* Find(const std::string& name) const;
+  // Every active object with this name, depth first in tree order.
+  std::vector<GameObject*> FindAllActive(const std::string& name) const;
 
   // Frame loop.
   void Tick(float dt);

@@ -18,20 +18,12 @@ bool PathEndsWith(const std::string& full, const std::string& suffix) {
   return full.size() == suffix.size() || full[full.size() - suffix.size() - 1] == '/';
 }
 
-// The active objects of `obj`'s subtree in tree order: an inactive object's subtree is passed
-// over whole. Only an object named like the path's last part can match: the whole path is built
-// for those.
-void CollectActive(engine::GameObject* obj, const std::string& name, const std::string& path,
-                   std::vector<engine::GameObject*>& found) {
-  if (!obj->ActiveInHierarchy()) return;
-  if (obj->Name() == name && PathEndsWith(obj->Path(), path)) found.push_back(obj);
-  for (engine::GameObject* child : obj->Children()) CollectActive(child, name, path, found);
-}
-
+// The active objects whose path ends with `path`, in tree order. Only an object named like the
+// path's last part can match: the whole path is built for those.
 std::vector<engine::GameObject*> ActiveByPath(const engine::World& world, const std::string& path) {
-  const std::string name = path.substr(path.rfind('/') + 1);
-  std::vector<engine::GameObject*> found;
-  for (engine::GameObject* root : world.Roots()) CollectActive(root, name, path, found);
+  std::vector<engine::GameObject*> found = world.FindAllActive(path.substr(path.rfind('/') + 1));
+  std::erase_if(
+      found, [&path](const engine::GameObject* obj) { return !PathEndsWith(obj->Path(), path); });
   return found;
 }
 
