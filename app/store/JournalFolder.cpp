@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/store/SqliteFile.h"
+
 namespace upmerge::app {
 namespace {
 
@@ -13,10 +15,9 @@ namespace {
 // full disk's retry does): a start-over that would wait longer comes again with the next fold.
 constexpr int kBusyMs = 100;
 
-// A connection of this thread to the store file: it syncs as the writer's would (the journal
-// before a fold, the file after it, the journal's header when it starts over), cuts the journal
-// back to 64 KiB when it starts over, as the writer does, and never folds on its own or when it
-// closes (the writer's connection closes last).
+// A connection of this thread to the store file: it syncs and cuts the journal back as the
+// writer's does, and never folds on its own or when it closes (the writer's connection closes
+// last).
 SqliteDb OpenBeside(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -24,10 +25,8 @@ SqliteDb OpenBeside(const std::filesystem::path& file) {
   if (opened != SQLITE_OK || sqlite3_threadsafe() == 0) return nullptr;
   sqlite3_busy_timeout(raw, kBusyMs);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  for (const char* sql : {"PRAGMA synchronous = NORMAL", "PRAGMA journal_size_limit = 65536",
-                          "PRAGMA wal_autocheckpoint = 0"}) {
-    if (SqliteStatement(raw, sql).Run() != SQLITE_DONE) return nullptr;
-  }
+  sqlite3_wal_autocheckpoint(raw, 0);
+  if (SetSyncs(raw) != SQLITE_DONE) return nullptr;
   return db;
 }
 

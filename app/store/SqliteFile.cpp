@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/store/JournalFolder.h"
+
 namespace upmerge::app {
 namespace {
 
@@ -134,16 +136,17 @@ int ReadValues(sqlite3* db, engine::PrefsStore::Values& values) {
 }
 
 // WAL with synchronous=NORMAL: a commit is in the operating system's hands when it returns, so
-// it survives the death of the process. The journal is folded into the file once it holds 16
-// pages (a few commits of the game's few kilobytes; the store's own thread does it while it
-// runs, JournalFolder), and cut back to 64 KiB when it restarts, so that it never fills a small
-// disk; the journal a last run left is folded in and emptied at once. The write transaction
-// proves the file and its directory writable.
+// it survives the death of the process. The journal is folded into the file once it holds a few
+// commits of the game's few kilobytes (the store's own thread does it while it runs,
+// JournalFolder); the journal a last run left is folded in and emptied at once. The write
+// transaction proves the file and its directory writable.
 int Configure(sqlite3* db) {
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                          "PRAGMA wal_autocheckpoint = 16", "PRAGMA journal_size_limit = 65536",
-                          kCreateTable, "BEGIN IMMEDIATE", "COMMIT"}) {
-    const int result = SqliteStatement(db, sql).Run();
+  int result = SqliteStatement(db, "PRAGMA journal_mode = WAL").Run();
+  if (result == SQLITE_DONE) result = SetSyncs(db);
+  if (result != SQLITE_DONE) return result;
+  sqlite3_wal_autocheckpoint(db, JournalFolder::kFoldPages);
+  for (const char* sql : {kCreateTable, "BEGIN IMMEDIATE", "COMMIT"}) {
+    result = SqliteStatement(db, sql).Run();
     if (result != SQLITE_DONE) return result;
   }
   SqliteStatement(db, "PRAGMA wal_checkpoint(TRUNCATE)")
@@ -199,6 +202,14 @@ OpenedFile ReadFile(const fs::path& file, bool exclusive, Failure& failure) {
 }
 
 }  // namespace
+
+int SetSyncs(sqlite3* db) {
+  for (const char* sql : {"PRAGMA synchronous = NORMAL", "PRAGMA journal_size_limit = 65536"}) {
+    const int result = SqliteStatement(db, sql).Run();
+    if (result != SQLITE_DONE) return result;
+  }
+  return SQLITE_DONE;
+}
 
 OpenedFile OpenStoreFile(const fs::path& file) {
   Failure failure;

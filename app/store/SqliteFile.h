@@ -35,6 +35,11 @@ OpenedFile OpenStoreFile(const std::filesystem::path& file);
 std::optional<std::string> WriteWholeStore(const std::filesystem::path& file,
                                            const engine::PrefsStore::Values& values);
 
+// How every connection to the store file syncs (synchronous=NORMAL: the journal before a fold,
+// the file after it, the journal's header when it starts over) and cuts the journal back to
+// 64 KiB when it starts over, so that it never fills a small disk. SQLITE_DONE, or the error code.
+int SetSyncs(sqlite3* db);
+
 // Closes `db` without folding its journal into the file: what is left stays as it is.
 void CloseKeepingJournal(SqliteDb& db);
 

@@ -56,22 +56,10 @@ void Save(engine::PrefsStore& store, const GameRecords& r) {
 }
 
 void SaveCounts(engine::PrefsStore& store, const GameRecords& r) {
-  for (Count count : {Count::Sends, Count::Merges, Count::LongestCombo}) SaveCount(store, r, count);
-}
-
-void SaveCount(engine::PrefsStore& store, const GameRecords& r, Count count) {
-  switch (count) {
-    case Count::Sends:
-      Utils::StoreInt(store, kSends, r.sends);
-      Utils::StoreFloat(store, kSecondsPlayed, r.secondsPlayed);
-      return;
-    case Count::Merges:
-      Utils::StoreInt(store, kMerges, r.merges);
-      return;
-    case Count::LongestCombo:
-      Utils::StoreInt(store, kLongestCombo, r.longestCombo);
-      return;
-  }
+  Utils::StoreInt(store, kSends, r.sends);
+  Utils::StoreFloat(store, kSecondsPlayed, r.secondsPlayed);
+  Utils::StoreInt(store, kMerges, r.merges);
+  Utils::StoreInt(store, kLongestCombo, r.longestCombo);
 }
 
 }  // namespace RecordsStore

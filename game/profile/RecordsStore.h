@@ -15,10 +15,8 @@ namespace RecordsStore {
 GameRecords Load(const engine::PrefsStore& store, engine::Log* log);
 // Every value, each written at once.
 void Save(engine::PrefsStore& store, const GameRecords& records);
-// Only the running counts that a move changes: sends, merges, the longest combo, time played.
+// Only the running counts that a move changes: sends, merges, the longest combo, time played
+// (the store keeps a value written again unchanged as it was).
 void SaveCounts(engine::PrefsStore& store, const GameRecords& records);
-// Only the one a move changed: a send's count (with the time played), a merge's or a combo's.
-enum class Count { Sends, Merges, LongestCombo };
-void SaveCount(engine::PrefsStore& store, const GameRecords& records, Count count);
 
 }  // namespace RecordsStore

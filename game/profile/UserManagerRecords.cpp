@@ -10,18 +10,18 @@ void UserManager::RecordSend() {
   }
   records.CountSend();
   CountPlayTime();
-  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::Sends);
+  RecordsStore::SaveCounts(Store(), records);
 }
 
 void UserManager::RecordMerge() {
   records.CountMerge();
-  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::Merges);
+  RecordsStore::SaveCounts(Store(), records);
 }
 
 void UserManager::RecordCombo(int32_t cnt) {
   if (cnt <= records.longestCombo) return;
   records.CountCombo(cnt);
-  RecordsStore::SaveCount(Store(), records, RecordsStore::Count::LongestCombo);
+  RecordsStore::SaveCounts(Store(), records);
 }
 
 void UserManager::RecordGameOver() {
