@@ -95,6 +95,8 @@ class World {
   // Whether the next frame has work that waits for no time: a screen switch, or a component's
   // first run.
   bool WorkWaiting() const { return !pendingScene_.empty() || !toStart_.empty(); }
+  // Whether the next frame switches to another screen (builds it).
+  bool ScenePending() const { return !pendingScene_.empty(); }
   double Time() const { return time_; }
   // The game time to the nearest whole tick; exact when every frame was given in ticks.
   int64_t Ticks() const { return TicksIn(time_); }

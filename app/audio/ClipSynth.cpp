@@ -90,10 +90,17 @@ const std::array<Recipe, 8> kRecipes = {Click, Whoosh, Pop, Thud, Swish, Chime, 
 
 }  // namespace
 
+std::vector<std::string> ClipNames() {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kRecipes.size(); ++i) names.push_back("sfx/" + std::to_string(i));
+  return names;
+}
+
 std::vector<int16_t> SynthesizeClip(const std::string& name, int sampleRate) {
   if (sampleRate <= 0) return {};
+  const std::vector<std::string> names = ClipNames();
   for (size_t i = 0; i < kRecipes.size(); ++i) {
-    if (name == "sfx/" + std::to_string(i)) return kRecipes[i](sampleRate);
+    if (name == names[i]) return kRecipes[i](sampleRate);
   }
   return {};
 }

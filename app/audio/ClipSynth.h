@@ -13,5 +13,7 @@ namespace upmerge::audio {
 // swish, 5 soft chime, 6 descending game-over sting, 7 ascending tier-up fanfare. Every clip
 // fades in and out (no clicks) and peaks well below full scale.
 std::vector<int16_t> SynthesizeClip(const std::string& name, int sampleRate);
+// The names of the game's clips, in that order.
+std::vector<std::string> ClipNames();
 
 }  // namespace upmerge::audio

@@ -24,6 +24,16 @@ int PageAudio::Clip(const std::string& name) {
   return id;
 }
 
+bool PageAudio::MakeOneAhead() {
+  if (sampleRate_ <= 0) return false;
+  for (const std::string& name : audio::ClipNames()) {
+    if (clips_.count(name) > 0) continue;
+    Clip(name);
+    return true;
+  }
+  return false;
+}
+
 void PageAudio::PlayOneShot(const std::string& clip, float volume) {
   if (sampleRate_ <= 0) return;
   if (const int id = Clip(clip)) upmerge_audio_play(id, std::clamp(volume, 0.0f, 1.0f));

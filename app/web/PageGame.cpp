@@ -56,17 +56,18 @@ bool PageGame::Frame(double nowMs) {
   resized_ = upmerge_canvas_measure(size) != 0 || resized_;
   cssScale_ = size[2];
   view_ = render::FitViewport(static_cast<int>(size[0]), static_cast<int>(size[1]));
+  const bool building = world().ScenePending();
   if (!hidden_) {
     world().SetScreen(render::ViewportScreen(view_, false));
     host_.Tick(static_cast<float>(dt));
     FollowLanguage();
     FollowTheme();
   }
-  // The first tick wakes the game (it reads its data) and the next frame draws it: both in one
-  // frame would stall a phone for twice as long.
+  // A tick that builds a screen (the first one wakes the game and reads its data too) takes a
+  // good part of a phone's frame: the next frame draws what it built, as both in one frame would
+  // stall a phone for twice as long.
   waiting_ = false;
-  drew_ = ticked_ && Present();
-  ticked_ = ticked_ || !hidden_;
+  drew_ = !building && Present();
   // Painting ahead runs in a task of its own after the frame's: the browser keeps each short.
   if (!waiting_ && !paintQueued_) {
     paintQueued_ = true;
@@ -81,6 +82,7 @@ bool PageGame::Frame(double nowMs) {
 void PageGame::PaintAhead() {
   paintQueued_ = false;
   if (hidden_ || !upmerge_page_in_play()) return;
+  if (audio_.MakeOneAhead()) return;  // a task a clip, before the sprites
   const auto paint = [this](const render::SpriteRequest& r, double ms) {
     return renderer_.Prepaint(r, ms);
   };

@@ -75,7 +75,6 @@ class PageGame {
   bool redrawAll_ = false;
   bool hidden_ = false;
   bool shownFirst_ = false;
-  bool ticked_ = false;       // the game has had its first tick
   bool waiting_ = false;      // this frame waits for its sprites to be painted
   bool drew_ = false;         // the last frame drew
   bool paintQueued_ = false;  // the painting ahead after the frame is on its way
