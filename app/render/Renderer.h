@@ -130,6 +130,18 @@ class Renderer {
   std::vector<bool> ShowBackLayer(const engine::World& world,
                                   const std::vector<engine::ui::DrawCommand>& commands,
                                   const Viewport& viewport, const engine::Affine& toPixels);
+  // An opaque picture of a frame, by its place in the frame's order, and the pixels it covers.
+  struct Cover {
+    size_t at;
+    SDL_Rect box;
+  };
+  std::vector<Cover> CoversOf(const std::vector<engine::ui::DrawCommand>& commands,
+                              const std::vector<bool>& marks, const engine::Affine& toPixels);
+  // Which of the commands marked in `asked` (their boxes `bounds`) a picture drawn later hides
+  // whole.
+  std::vector<bool> HiddenWhole(const std::vector<engine::ui::DrawCommand>& commands,
+                                const std::vector<engine::Rect>& bounds,
+                                const std::vector<bool>& asked, const engine::Affine& toPixels);
   // Draws the commands marked in `marks`, in order, through `toPixels`, noting in `keys` the
   // textures each uses under its signature when they are given (a layer's composing). What the
   // opaque middle of a picture drawn later in the pass covers is not drawn (Cover.h).

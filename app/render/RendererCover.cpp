@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/render/Cover.h"
@@ -20,19 +21,42 @@ SDL_Rect Touched(const engine::Rect& box) {
 
 }  // namespace
 
-void Renderer::DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
-                        const std::vector<bool>& marks, const engine::Affine& toPixels,
-                        const std::vector<uint64_t>* signatures, LayerKeys* keys) {
-  struct Cover {
-    size_t at;
-    SDL_Rect box;
-  };
+std::vector<Renderer::Cover> Renderer::CoversOf(
+    const std::vector<engine::ui::DrawCommand>& commands, const std::vector<bool>& marks,
+    const engine::Affine& toPixels) {
   std::vector<Cover> covers;
   for (size_t i = 0; i < commands.size(); ++i) {
     if (!marks[i]) continue;
     const std::optional<SDL_Rect> box = CoverOf(commands[i], toPixels * commands[i].toCanvas);
     if (box) covers.push_back({i, *box});
   }
+  return covers;
+}
+
+std::vector<bool> Renderer::HiddenWhole(const std::vector<engine::ui::DrawCommand>& commands,
+                                        const std::vector<engine::Rect>& bounds,
+                                        const std::vector<bool>& asked,
+                                        const engine::Affine& toPixels) {
+  std::vector<bool> hidden(commands.size(), false);
+  const auto first = std::find(asked.begin(), asked.end(), true);
+  if (first == asked.end()) return hidden;
+  std::vector<bool> later(commands.size(), false);  // what may hide the first asked
+  std::fill(later.begin() + (first - asked.begin()) + 1, later.end(), true);
+  const std::vector<Cover> covers = CoversOf(commands, later, toPixels);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!asked[i]) continue;
+    const SDL_Rect box = Touched(bounds[i]);
+    hidden[i] = std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+      return cover.at > i && Holds(cover.box, box);
+    });
+  }
+  return hidden;
+}
+
+void Renderer::DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
+                        const std::vector<bool>& marks, const engine::Affine& toPixels,
+                        const std::vector<uint64_t>* signatures, LayerKeys* keys) {
+  const std::vector<Cover> covers = CoversOf(commands, marks, toPixels);
   size_t later = 0;  // the first cover after the command drawn
   for (size_t i = 0; i < commands.size(); ++i) {
     if (!marks[i]) continue;

@@ -12,6 +12,12 @@
 
 // The renderer's use of the back layer: what each command covers, and which frames have one.
 namespace upmerge::render {
+namespace {
+
+// The signature of a command hidden whole, the same in every frame whatever it draws.
+constexpr uint64_t kHiddenSignature = 0x9e3779b97f4a7c15;
+
+}  // namespace
 
 Renderer::LayerInput Renderer::LayerInputOf(const std::vector<engine::ui::DrawCommand>& commands,
                                             const Viewport& viewport,
@@ -24,6 +30,14 @@ Renderer::LayerInput Renderer::LayerInputOf(const std::vector<engine::ui::DrawCo
     in.signatures.push_back(CommandSignature(c));
     in.bounds.push_back(Bounds(c, toPixels * c.toCanvas));
     in.restless.push_back(c.image && TurnsAlways(c.image->sprite));
+  }
+  // A turning picture that one drawn later hides whole (the rays of a dialog under another)
+  // shows nothing: to the layer it stands still, so that what lies over it may join the layer.
+  const std::vector<bool> hidden = HiddenWhole(commands, in.bounds, in.restless, toPixels);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!hidden[i]) continue;
+    in.restless[i] = false;
+    in.signatures[i] = kHiddenSignature;
   }
   in.opaque = OpaqueBack(commands, toPixels, viewport);
   return in;

@@ -231,6 +231,27 @@ TEST_F(FastPathTest, TurningRaysOverAnOpenedDialogLeaveTheLayerAsComposed) {
   }
 }
 
+// Two dialogs stacked, the lower one's turning rays hidden whole by the upper one's opaque
+// panel: they show nothing, so the upper dialog stays in the layer and the frames are copied
+// whole while the rays turn; once the upper dialog closes, the rays show turning.
+TEST_F(FastPathTest, RaysThatALaterPanelHidesWholeKeepTheFramesStill) {
+  screen_.rays->SetActive(false);
+  GameObject* back = screen_.under->Parent();
+  GameObject* lower = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  GameObject* rays = Put(*tw_, lower, sprites::kRays, {0, 10, 0}, {80, 80});
+  GameObject* upper = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Put(*tw_, upper, sprites::kPanel, {0, 0, 0}, {170, 170});
+  Write(*tw_, Put(*tw_, upper, sprites::kButtonGreen, {0, -55, 0}, {90, 30}), "OK");
+  OffscreenRenderer kept(font_.get());
+  for (int i = 0; i < 12; ++i) {
+    rays->localEulerAngles.z = static_cast<float>(i) * 9;
+    upper->SetActive(i < 8);
+    const Pixels shown = Frame(kept);
+    EXPECT_EQ(kept.renderer()->StoodStill(), i > 0 && i < 8) << "frame " << i;
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+}
+
 // A dialog whose opaque panel hides most of the dim and of the screen beneath it, which are
 // left out there: the frames look as the plain path draws them (which leaves nothing out), and
 // as freshly drawn ones while pictures move beneath the panel, across its edge and over it.
