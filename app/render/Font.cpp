@@ -1,5 +1,6 @@
 #include "app/render/Font.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -51,13 +52,20 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string& error) {
     error = std::string("cannot start the font renderer: ") + TTF_GetError();
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 32, 0);
-  if (!font) {
-    error = "cannot open the font " + path + ": " + TTF_GetError();
+  size_t size = 0;
+  void* file = SDL_LoadFile(path.c_str(), &size);
+  if (!file) {
+    error = "cannot read the font " + path + ": " + SDL_GetError();
     TTF_Quit();
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(path, font));
+  std::unique_ptr<Font> font(new Font(file, size));
+  font->font_ = font->OpenFace(32);
+  if (!font->font_) {
+    error = "cannot open the font " + path + ": " + TTF_GetError();
+    return nullptr;  // the font frees its bytes and ends the font renderer
+  }
+  return font;
 }
 
 std::unique_ptr<Font> Font::OpenDefault(std::string& error) {
@@ -71,8 +79,14 @@ std::unique_ptr<Font> Font::OpenDefault(std::string& error) {
 
 Font::~Font() {
   for (const Face& face : faces_) TTF_CloseFont(face.font);
-  TTF_CloseFont(font_);
+  if (font_) TTF_CloseFont(font_);
+  SDL_free(file_);
   TTF_Quit();
+}
+
+TTF_Font* Font::OpenFace(int size) const {
+  SDL_RWops* bytes = SDL_RWFromConstMem(file_, static_cast<int>(fileSize_));
+  return bytes ? TTF_OpenFontIndexRW(bytes, 1, size, 0) : nullptr;
 }
 
 void Font::SetStyle(TTF_Font* font, const Face& face) {
@@ -90,7 +104,7 @@ TTF_Font* Font::FaceFor(const TextStyle& style, int outline) {
       return face.font;
     }
   }
-  wanted.font = TTF_OpenFontIndex(path_.c_str(), wanted.size, 0);
+  wanted.font = OpenFace(wanted.size);
   if (!wanted.font) {
     SetStyle(font_, wanted);
     return font_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,12 +45,17 @@ class Font : public Lettering {
     TTF_Font* font = nullptr;
     uint64_t used = 0;  // when it was last asked for
   };
-  Font(std::string path, TTF_Font* font) : path_(std::move(path)), font_(font) {}
+  Font(void* file, size_t size) : file_(file), fileSize_(size) {}
+  // A face read from the font file's bytes.
+  TTF_Font* OpenFace(int size) const;
   // The face set to `style` with an outline of `outline` pixels.
   TTF_Font* FaceFor(const TextStyle& style, int outline);
   void SetStyle(TTF_Font* font, const Face& face);
-  std::string path_;
-  TTF_Font* font_;  // the face opened first, set to any style when no other face opens
+  // The font file's bytes, read once, which every face reads its glyphs from: a face opened on
+  // the file reads them through it, glyph by glyph, several times slower.
+  void* file_;
+  size_t fileSize_;
+  TTF_Font* font_ = nullptr;  // the face opened first, set to any style when no other face opens
   std::vector<Face> faces_;
   uint64_t uses_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -89,6 +90,20 @@ TEST(FontTest, AWidthIsTheWidthOfTheWrittenText) {
     }
   }
   EXPECT_EQ(font->Width("", styles[1]), 0);
+}
+
+// A font that cannot be read, or read but not opened as a font, gives no font and says which.
+TEST(FontTest, AFileThatIsNoFontOpensNone) {
+  const std::string notAFont = testing::TempDir() + "not-a-font.ttf";
+  FILE* file = std::fopen(notAFont.c_str(), "wb");
+  ASSERT_TRUE(file);
+  std::fputs("no glyphs here", file);
+  std::fclose(file);
+  for (const std::string& path : {notAFont, testing::TempDir() + "missing.ttf"}) {
+    std::string error;
+    EXPECT_EQ(Font::Open(path, error), nullptr) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
 }
 
 }  // namespace
