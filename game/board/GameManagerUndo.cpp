@@ -20,12 +20,12 @@ bool GameManager::CanUndo() const {
 
 void GameManager::KeepUndo(std::optional<UndoSnapshot> snapshot) {
   if (!snapshot && !undo_) return;
-  undo_ = std::move(snapshot);
-  if (undo_) {
-    undoSaver_.Save(Store(), *undo_);
+  if (snapshot) {
+    undoSaver_.Save(Store(), *snapshot, undo_ ? &*undo_ : nullptr);
   } else {
     UndoSnapshot::Drop(Store());
   }
+  undo_ = std::move(snapshot);
 }
 
 // What the player was paid or charged since the send (diamonds, quests, the best score,

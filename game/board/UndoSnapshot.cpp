@@ -57,8 +57,8 @@ void UndoSnapshot::Drop(engine::PrefsStore& store) {
 
 UndoSaver::UndoSaver() : board_(kBoard) {}
 
-void UndoSaver::Save(engine::PrefsStore& store, const UndoSnapshot& s) {
-  board_.Write(store, s.board);
+void UndoSaver::Save(engine::PrefsStore& store, const UndoSnapshot& s, const UndoSnapshot* last) {
+  board_.Write(store, s.board, last ? &last->board : nullptr);
   Utils::StoreFloat(store, kScore, s.score);
   Utils::StoreFloat(store, kCurrent, s.current);
   Utils::StoreFloat(store, kNext, s.next);

@@ -36,11 +36,12 @@ struct UndoSnapshot {
 };
 
 // Saves one snapshot after another under the undo's keys, for Load: a road of the board equal to
-// the one this saver wrote last to the same store is not written again.
+// the one of `last`, the snapshot this saver saved last to the same store (when its owner keeps
+// it), is not written again.
 class UndoSaver {
  public:
   UndoSaver();
-  void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot);
+  void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot, const UndoSnapshot* last);
 
  private:
   Utils::Stored2DFloatList board_;

@@ -116,11 +116,12 @@ void UserManager::RefreshAddDiamond() {
 }
 
 // The store holds the board the profile loaded or saved last: an equal board is not written again
-// (a chain counts the board after every step, often without a change).
+// (a chain counts the board after every step, often without a change), and of another only the
+// roads that differ from the one saved last.
 void UserManager::SaveBlockInfo(const std::vector<std::vector<float>>& info) {
   if (info == blockInfoList) return;
+  storedBoard_.Write(Store(), info, &blockInfoList);
   blockInfoList = info;
-  storedBoard_.Write(Store(), blockInfoList);
 }
 
 // A quest id that the stored list does not hold is ignored, like a claimed quest.

@@ -78,7 +78,7 @@ std::vector<float> GetFloatList(const engine::PrefsStore& store, const std::stri
 
 void Set2DFloatList(engine::PrefsStore& store, const std::vector<std::vector<float>>& list,
                     const std::string& key) {
-  Stored2DFloatList(key).Write(store, list);
+  Stored2DFloatList(key).Write(store, list, nullptr);
 }
 
 std::vector<std::vector<float>> Get2DFloatList(const engine::PrefsStore& store,
@@ -96,17 +96,16 @@ std::vector<std::vector<float>> Get2DFloatList(const engine::PrefsStore& store,
 Stored2DFloatList::Stored2DFloatList(const std::string& key) : rowKey_(key + kRowSuffix) {}
 
 void Stored2DFloatList::Write(engine::PrefsStore& store,
-                              const std::vector<std::vector<float>>& list) {
-  const size_t known = store_ == &store ? std::min(written_.size(), list.size()) : 0;
-  store_ = &store;
-  written_.resize(list.size());
+                              const std::vector<std::vector<float>>& list,
+                              const std::vector<std::vector<float>>* last) {
+  const size_t known = wrote_ && last ? std::min(last->size(), list.size()) : 0;
+  wrote_ = true;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (i < known && written_[i] == list[i]) continue;
+    if (i < known && (*last)[i] == list[i]) continue;
     rowListKey_.assign(rowKey_);
     rowListKey_ += std::to_string(i);
     rowListKey_ += kFloatSuffix;
     SetListAt(store, rowListKey_, list[i]);
-    written_[i] = list[i];
   }
   store.SetFloat(rowKey_, static_cast<float>(list.size()));
   store.Flush();

@@ -25,19 +25,23 @@ void Set2DFloatList(engine::PrefsStore& store, const std::vector<std::vector<flo
 std::vector<std::vector<float>> Get2DFloatList(const engine::PrefsStore& store,
                                                const std::string& key);
 
-// A 2D list that one owner writes under its key, as Set2DFloatList encodes it: a write sets only
-// the rows that differ from the ones this writer last wrote to the same store, which holds those
-// already (a move of the game changes a road or two of the board's five).
+// A 2D list that one owner writes under its key, as Set2DFloatList encodes it, keeping the list it
+// wrote last: a write sets only the rows that differ from that list, which the store holds
+// already (a move of the game changes a road or two of the board's five). The first write, and
+// the first after Forget, sets every row.
 class Stored2DFloatList {
  public:
   explicit Stored2DFloatList(const std::string& key);
-  void Write(engine::PrefsStore& store, const std::vector<std::vector<float>>& list);
+  // `last`: the list the owner wrote with this writer last, to the same store, when it keeps it.
+  void Write(engine::PrefsStore& store, const std::vector<std::vector<float>>& list,
+             const std::vector<std::vector<float>>* last);
+  // The store may no longer hold the last list (something else wrote under the key).
+  void Forget() { wrote_ = false; }
 
  private:
   std::string rowKey_;
   std::string rowListKey_;  // each row's list key, built in one buffer
-  const engine::PrefsStore* store_ = nullptr;
-  std::vector<std::vector<float>> written_;
+  bool wrote_ = false;
 };
 
 }  // namespace Utils

@@ -43,7 +43,7 @@ TEST(UndoSnapshot, AStoredUndoWithAValueNoBlockTakesReadsAsNoUndo) {
     UndoSnapshot saved{{{8, 4}, {2}, {0}, {0}, {16}}, 30, 4, 8, 16, 1};
     c.change(saved);
     engine::MemoryPrefs store;
-    UndoSaver().Save(store, saved);
+    UndoSaver().Save(store, saved, nullptr);
     engine::Log log;
     engine::LogRecorder lines(log);
     const std::optional<UndoSnapshot> loaded = UndoSnapshot::Load(store, &log);

@@ -118,8 +118,8 @@ TEST(ListEncodingTest, TwoDimensionalListRoundTripsRowsOfAnyLength) {
 }
 
 // A writer that skips the rows it wrote before must leave the store exactly as a full write of
-// every list would, whatever the rows do from one write to the next; a store it has not written
-// to gets every row.
+// every list would, whatever the rows do from one write to the next; once it forgets (here: it
+// writes to another store), it writes every row.
 TEST(ListEncodingTest, StoredListLeavesTheKeysOfAFullWriteOfEveryList) {
   const std::vector<Rows> writes = {
       {{2}, {0}, {4, 8}},       {{2}, {0}, {4, 8}}, {{2, 16}, {0}, {4, 8}},
@@ -134,7 +134,8 @@ TEST(ListEncodingTest, StoredListLeavesTheKeysOfAFullWriteOfEveryList) {
   for (size_t i = 0; i < writes.size(); ++i) {
     SCOPED_TRACE(i);
     Stores& s = stores[i < 4 ? 0 : 1];
-    writer.Write(s.written, writes[i]);
+    if (i == 4) writer.Forget();
+    writer.Write(s.written, writes[i], i > 0 ? &writes[i - 1] : nullptr);
     Utils::Set2DFloatList(s.full, writes[i], "x");
     EXPECT_EQ(s.written.All(), s.full.All());
     EXPECT_EQ(Utils::Get2DFloatList(s.written, "x"), writes[i]);
