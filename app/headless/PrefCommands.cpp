@@ -6,6 +6,8 @@
 #include "app/headless/ScriptLine.h"
 #include "app/headless/Session.h"
 #include "engine/Prefs.h"
+#include "game/board/GameManager.h"
+#include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
 
 namespace upmerge::app {
@@ -21,8 +23,12 @@ void Usage(const char* usage) {
   throw ScriptError(std::string("usage: ") + usage);
 }
 
-// A pref command's write is committed at once: it fails, as a line error, when it cannot be.
+// A pref command's write is committed at once: it fails, as a line error, when it cannot be. A
+// running game writes its next board and undo whole: its writers leave out the roads that did
+// not change since they last wrote, which the store may no longer hold.
 void Commit(Session& session) {
+  if (UserManager::Ins) UserManager::Ins->ForgetStoredBoard();
+  if (GameManager::Ins) GameManager::Ins->ForgetStoredUndo();
   engine::PrefsStore& store = Store(session);
   if (!store.Commit()) throw ScriptError("cannot save: " + store.CommitError().value_or(""));
 }

@@ -107,6 +107,8 @@ class GameManager : public engine::Component {
   // Takes back the last send with its whole chain, paying `price` diamonds; false (nothing
   // changes) when CanUndo is false or the payment is refused.
   bool Undo(int32_t price);
+  // Something else wrote to the store (a tool): the next undo saved is written whole.
+  void ForgetStoredUndo() { undoSaver_.Forget(); }
 
   // A new game's first block bought from the start-from chooser's `offer`, the value stored at
   // once: the diamonds are spent, so leaving before the first send must not lose it. False

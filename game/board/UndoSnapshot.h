@@ -42,6 +42,8 @@ class UndoSaver {
  public:
   UndoSaver();
   void Save(engine::PrefsStore& store, const UndoSnapshot& snapshot, const UndoSnapshot* last);
+  // The next save writes the whole board.
+  void Forget() { board_.Forget(); }
 
  private:
   Utils::Stored2DFloatList board_;

@@ -63,6 +63,8 @@ class UserManager : public engine::Component {
   void ShowWatchADBox() { OnShowWatchADBoxEvent.Raise(); }
   void FinishLoadLanguageCfg() { OnFinishLoadCfgsEvent.Raise(); }
   void SaveBlockInfo(const std::vector<std::vector<float>>& info);
+  // Something else wrote to the store (a tool): the next board saved is written whole.
+  void ForgetStoredBoard() { storedBoard_.Forget(); }
   static std::string GetSize(float numberCnt);
 
   // Block value progression.

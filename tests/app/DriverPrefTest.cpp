@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "app/DriverHarness.h"
 #include "engine/Prefs.h"
+#include "game/board/UndoSnapshot.h"
+#include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
 
 namespace {
@@ -55,6 +59,36 @@ TEST(DriverPref, BoardWritesTheStoredBoardLayout) {
   f.Run("pref board 8,4 - 16,0,2 - 1024");
   EXPECT_EQ(Utils::Get2DFloatList(f.Store(), "blockInfoList"),
             (std::vector<std::vector<float>>{{8, 4}, {0}, {16, 0, 2}, {0}, {1024}}));
+}
+
+// A pref line under a running game changes what the store holds of its board or its undo; the
+// game's next save writes its own whole, roads that did not change included.
+TEST(DriverPref, AWriteUnderARunningGameIsOverwrittenWholeByItsNextSave) {
+  const char* writes[] = {
+      "pref board 64 64 64 64 64",
+      "pref del blockInfoListFloat1RowList4FloatList0",
+      "pref set float undoBlockInfoListFloat1RowList3FloatList0 64",
+  };
+  for (const char* write : writes) {
+    SCOPED_TRACE(write);
+    upmerge::app::Options options = driver_test::TestOptions();
+    options.scene = "GameScene";
+    driver_test::SessionFixture f(options);
+    f.Run("pref board 2,4,8 8 - 4 2");
+    f.Run("pref set float curScore 28");  // a game in progress: no start-from chooser
+    f.Run("wait 0.5");
+    f.Run("tap Road1");
+    f.Run("wait 3");
+    const std::vector<std::vector<float>> before = UserManager::Ins->blockInfoList;
+    f.Run(write);
+    f.Run("tap Road2");
+    f.Run("wait 3");
+    const engine::PrefsStore& store = f.host.prefs();
+    EXPECT_EQ(Utils::Get2DFloatList(store, "blockInfoList"), UserManager::Ins->blockInfoList);
+    const std::optional<UndoSnapshot> undo = UndoSnapshot::Load(store, nullptr);
+    ASSERT_TRUE(undo.has_value());
+    EXPECT_EQ(undo->board, before);
+  }
 }
 
 TEST(DriverPref, DumpPrintsEveryKeyWithTypeAndExactValueOnOneLine) {
