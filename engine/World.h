@@ -97,6 +97,12 @@ class World {
   bool WorkWaiting() const { return !pendingScene_.empty() || !toStart_.empty(); }
   // Whether the next frame switches to another screen (builds it).
   bool ScenePending() const { return !pendingScene_.empty(); }
+  // Switches to the screen asked for now, without running a frame: its objects are built, awoken
+  // and enabled, and start in the next frame. A host for which both in one frame cost too much
+  // (a phone's page) calls this first.
+  void SwitchPendingScene() {
+    if (ScenePending()) SwitchScene();
+  }
   double Time() const { return time_; }
   // The game time to the nearest whole tick; exact when every frame was given in ticks.
   int64_t Ticks() const { return TicksIn(time_); }

@@ -49,25 +49,12 @@ PageGame::PageGame()
 bool PageGame::Frame(double nowMs) {
   if (!upmerge_page_in_play()) return false;
   const double started = emscripten_get_now();
-  const double dt =
-      lastFrameMs_ < 0 ? 0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, kLongestFrame);
-  lastFrameMs_ = nowMs;
   float size[3] = {0, 0, 1};
   resized_ = upmerge_canvas_measure(size) != 0 || resized_;
   cssScale_ = size[2];
   view_ = render::FitViewport(static_cast<int>(size[0]), static_cast<int>(size[1]));
-  const bool building = world().ScenePending();
-  if (!hidden_) {
-    world().SetScreen(render::ViewportScreen(view_, false));
-    host_.Tick(static_cast<float>(dt));
-    FollowLanguage();
-    FollowTheme();
-  }
-  // A tick that builds a screen (the first one wakes the game and reads its data too) takes a
-  // good part of a phone's frame: the next frame draws what it built, as both in one frame would
-  // stall a phone for twice as long.
   waiting_ = false;
-  drew_ = !building && Present();
+  drew_ = !hidden_ && Step(nowMs) && Present();
   // Painting ahead runs in a task of its own after the frame's: the browser keeps each short.
   if (!waiting_ && !paintQueued_) {
     paintQueued_ = true;
@@ -77,6 +64,21 @@ bool PageGame::Frame(double nowMs) {
   if (!device_.QuitRequested()) return true;
   upmerge_page_notice("ended");
   return false;
+}
+
+bool PageGame::Step(double nowMs) {
+  world().SetScreen(render::ViewportScreen(view_, false));
+  if (world().ScenePending()) {
+    world().SwitchPendingScene();
+    return false;
+  }
+  const double dt =
+      lastFrameMs_ < 0 ? 0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, kLongestFrame);
+  lastFrameMs_ = nowMs;
+  host_.Tick(static_cast<float>(dt));
+  FollowLanguage();
+  FollowTheme();
+  return true;
 }
 
 void PageGame::PaintAhead() {

@@ -56,6 +56,11 @@ class PageGame {
 
  private:
   engine::Vec2 ViewPixels(float cssX, float cssY) const;
+  // Runs the game's frame up to page time `nowMs`; or, when it switches screens, builds the new
+  // one in a frame of its own (the first wakes the game, which reads its data): both in one frame
+  // would stall a phone's. The new screen's first frame runs, and draws, in the next frame, and
+  // takes this frame's time too. Whether the game's frame ran.
+  bool Step(double nowMs);
   bool Present();
   // Paints sprites ahead of their use after the frame (PaintAhead), in a task of its own.
   void PaintAhead();

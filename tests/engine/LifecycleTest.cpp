@@ -93,6 +93,24 @@ TEST_F(LifecycleTest, SceneSwitchAtFrameBoundaryDestroysAllButKeptObjects) {
   EXPECT_EQ(tw->Find("a"), nullptr);
 }
 
+// A host may build the next screen in a frame of its own: it is awoken and enabled then, with no
+// game time passing and no frame run, and starts in the next frame as a switch within it would.
+TEST_F(LifecycleTest, ScreenSwitchedWithoutAFrameStartsInTheNext) {
+  RegisterTwoProbeScene("S");
+  tw->LoadScene("S");
+  ASSERT_TRUE(tw->ScenePending());
+  tw->SwitchPendingScene();
+  EXPECT_FALSE(tw->ScenePending());
+  EXPECT_EQ(tw->SceneName(), "S");
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
+  EXPECT_EQ(tw->FrameCount(), 0);
+  EXPECT_EQ(tw->Time(), 0);
+  tw->SwitchPendingScene();  // none pending: nothing happens
+  tw->Tick(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable",
+                                               "a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyAtEndOfFrameKeepsObjectUntilThenAndRefsReadNullAfter) {
   RegisterTwoProbeScene("S");
   tw->LoadScene("S");
