@@ -317,8 +317,8 @@ void BM_PlayDialog(benchmark::State& state) {
 }
 
 // A run from the loading screen, its game saved on a busy board, up to the main menu looked at
-// for ten seconds; null when the run cannot start.
-std::unique_ptr<Play> ToTheMenu(benchmark::State& state) {
+// for `menuFrames` frames (ten seconds unless told); null when the run cannot start.
+std::unique_ptr<Play> ToTheMenu(benchmark::State& state, int menuFrames = 600) {
   auto play = std::make_unique<Play>(static_cast<int>(state.range(0)), kLoadingScene);
   if (!play->Ready()) {
     state.SkipWithError(play->Error().c_str());
@@ -328,19 +328,19 @@ std::unique_ptr<Play> ToTheMenu(benchmark::State& state) {
   for (int i = 0; i < kMostFrames * 2 && play->world().SceneName() != kMainScene; ++i) {
     play->Frame();
   }
-  play->Frames(600);
+  play->Frames(menuFrames);
   return play;
 }
 
 // The game screen's first second after the main menu's play button, in a run that began at the
-// loading screen, which paints ahead as in the window, and looked at the menu for ten seconds
-// (at 1080x1920 painting ahead goes on for about a second and a half into the menu). The run up
-// to the menu is not timed.
+// loading screen, which paints ahead as in the window, and looked at the menu for as many frames
+// as the second argument says: ten seconds, or half a second, a player's early tap (at 1080x1920
+// painting ahead then still goes on in the menu). The run up to the menu is not timed.
 void BM_PlayOpenGame(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Play> play = ToTheMenu(state);
+    std::unique_ptr<Play> play = ToTheMenu(state, static_cast<int>(state.range(1)));
     if (!play) return;
     state.ResumeTiming();
     play->world().LoadScene(kGameScene);
@@ -443,7 +443,11 @@ BENCHMARK(BM_PlayDialog)
     ->ArgNames({"width", "dialog"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK(BM_PlayOpenGame)->Apply(Sizes)->Iterations(3);
+BENCHMARK(BM_PlayOpenGame)
+    ->ArgsProduct({{750, 1080}, {600, 30}})
+    ->ArgNames({"width", "menu_frames"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_PlayDialogFirstShown)
     ->ArgsProduct({{750, 1080}, benchmark::CreateDenseRange(0, std::size(kDialogs) - 1, 1)})
     ->ArgNames({"width", "dialog"})

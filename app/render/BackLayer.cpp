@@ -145,6 +145,16 @@ void BackLayer::Release() {
   layerBounds_.clear();
 }
 
+void BackLayer::Forget() {
+  layer_.clear();
+  layerBounds_.clear();
+  last_.clear();
+  lastView_ = {};
+  lastMap_ = {};
+  drawn_ = 0;
+  aheadNext_ = 0;
+}
+
 bool BackLayer::StillValid(const Frame& frame, std::vector<bool>& layered) const {
   if (layer_.empty()) return false;
   size_t found = 0;

@@ -57,6 +57,8 @@ class BackLayer {
   // order, as if the view began at the origin.
   std::vector<bool> Show(const Frame& frame,
                          const std::function<void(const std::vector<bool>& layered)>& compose);
+  // Forgets what it holds and what it has shown, as a new layer, but keeps its texture.
+  void Forget();
   // How many of the layer's pixels the last Show drew (0: the layer was copied as it stood).
   int64_t PixelsDrawn() const { return drawn_; }
   // Composes the layer that `frame` would get as a screen's first, ahead of its showing, a

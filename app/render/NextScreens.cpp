@@ -67,10 +67,18 @@ bool NextScreens::Build() {
 
 NextScreens::~NextScreens() = default;
 
-std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport) const {
-  std::vector<SpriteRequest> out = SpritesOf(*menu_, viewport, menu_->AllObjects(), true);
-  for (SpriteRequest& request : SpritesOf(*game_, viewport, game_->AllObjects(), true)) {
-    if (std::find(out.begin(), out.end(), request) == out.end()) out.push_back(std::move(request));
+std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport,
+                                                size_t* shownFirst) const {
+  std::vector<SpriteRequest> out;
+  for (const bool hiddenToo : {false, true}) {
+    for (const engine::World* screen : {menu_.get(), game_.get()}) {
+      for (SpriteRequest& request : SpritesOf(*screen, viewport, screen->AllObjects(), hiddenToo)) {
+        if (std::find(out.begin(), out.end(), request) == out.end()) {
+          out.push_back(std::move(request));
+        }
+      }
+    }
+    if (shownFirst && !hiddenToo) *shownFirst = out.size();
   }
   return out;
 }

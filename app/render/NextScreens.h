@@ -32,8 +32,9 @@ class NextScreens {
   // Builds the next of its parts (the menu, the game screen, the blocks on its board), each a
   // good part of a frame's work on a phone; whether all are built. Call until it says so.
   bool Build();
-  // Their sprites at their sizes in `viewport`, each once.
-  std::vector<SpriteRequest> Sprites(const Viewport& viewport) const;
+  // Their sprites at their sizes in `viewport`, each once: first the `*shownFirst` that they
+  // show as they open (the block faces among them), then those of their dialogs.
+  std::vector<SpriteRequest> Sprites(const Viewport& viewport, size_t* shownFirst = nullptr) const;
   // Their texts as they are drawn, shown and hidden ones alike (the block values among them).
   std::vector<engine::ui::DrawCommand> Texts() const;
   // The menu built inert, once Build has built it.

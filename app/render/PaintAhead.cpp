@@ -136,14 +136,14 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
     List(world, viewport, [&] {
       texts_ = setText ? nextScreens_->Texts() : std::vector<engine::ui::DrawCommand>{};
       nextText_ = 0;
-      return nextScreens_->Sprites(viewport);
+      return nextScreens_->Sprites(viewport, &shownFirst_);
     });
   }
   // The next screens are painted on after the loading screen until they are all painted,
   // unless the view has changed their sizes.
   if (nextScreens_ && !(viewport == view_)) EndNextScreens();
   if (!nextScreens_) {
-    if (compose) ComposeNext(world, viewport, compose);
+    if (compose) ComposeNext(world, viewport, compose, IdleBudgetMs(viewport));
     return;
   }
   // The menu surely shows next: its first frame is composed first, its sprites painted and its
@@ -152,11 +152,23 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
     menuComposed_ = compose(nextScreens_->Menu(), kMainScene, frameMs_);
     return;
   }
-  // Past the loading screen, the menu's frames are those of a screen opening.
-  const double ms = world.SceneName() == kLoadingScene ? frameMs_ : openingMs_;
+  // Past the menu, what is left is painted in still frames (Idle): a screen's frames in which
+  // something moves (the saved board coming back) cost the most.
+  const bool loading = world.SceneName() == kLoadingScene;
+  if (!loading && world.SceneName() != kMainScene) return;
+  // Past the loading screen, the menu's frames are those of a screen opening. A player may tap
+  // Play at once: what the screens show as they open is painted first, then the game screen's
+  // first frame composed, then the rest painted.
+  const double ms = loading ? frameMs_ : openingMs_;
+  if (!loading && next_ < shownFirst_) return PaintFor(ms, paint, shownFirst_);
+  if (compose && !loading && ComposeNext(world, viewport, compose, ms)) return;
+  PaintNextScreens(ms, paint, setText);
+}
+
+void PaintAhead::PaintNextScreens(double ms, const Paint& paint, const SetText& setText) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (next_ < pending_.size()) return PaintFor(ms, paint);
+  if (next_ < pending_.size()) return PaintFor(ms, paint, pending_.size());
   while (nextText_ < texts_.size() &&
          std::chrono::duration<double, std::milli>(Clock::now() - start).count() < ms) {
     if (!setText(texts_[nextText_])) ++nextText_;  // a text's glyphs, then its outline
@@ -173,10 +185,16 @@ void PaintAhead::EndNextScreens() {
 
 void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
                       const SetText& setText) {
-  if (nextScreens_) return;
+  if (nextScreens_) {
+    const std::string& scene = world.SceneName();
+    if (scene != kLoadingScene && scene != kMainScene) {
+      PaintNextScreens(IdleBudgetMs(viewport), paint, setText);
+    }
+    return;
+  }
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
   const double budget = IdleBudgetMs(viewport);
-  if (next_ < pending_.size()) return PaintFor(budget, paint);
+  if (next_ < pending_.size()) return PaintFor(budget, paint, pending_.size());
   if (setText) SetHiddenTexts(world, setText);
   Repaint(budget, paint);
 }
@@ -184,21 +202,22 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
 // The menu opens the game screen: its first frame is composed ahead in each visit of the menu,
 // built inert in one frame and composed in the next ones, a little in each, as the menu's own
 // frames cost little but need not stand still.
-void PaintAhead::ComposeNext(const engine::World& world, const Viewport& viewport,
-                             const Compose& compose) {
+bool PaintAhead::ComposeNext(const engine::World& world, const Viewport& viewport,
+                             const Compose& compose, double ms) {
   if (world.SceneName() != composeScene_ || !(viewport == composeView_)) {
     composeScene_ = world.SceneName();
     composeView_ = viewport;
     composing_.reset();
     composed_ = false;
   }
-  if (composed_ || composeScene_ != kMainScene) return;
+  if (composed_ || composeScene_ != kMainScene) return false;
   if (!composing_) {
     composing_ = BuildAhead(world.Screen(), scenes::BuildGameScene);
-    return;
+    return true;
   }
-  composed_ = compose(*composing_, kGameScene, IdleBudgetMs(viewport));
+  composed_ = compose(*composing_, kGameScene, ms);
   if (composed_) composing_.reset();
+  return true;
 }
 
 // A sprite painted ahead and then drawn is dropped from the cache once unused for a while (the
@@ -241,10 +260,10 @@ std::optional<engine::ui::DrawCommand> PaintAhead::WordsToCome(const engine::Wor
   return TextCommand(world, obj, &words_);
 }
 
-void PaintAhead::PaintFor(double ms, const Paint& paint) {
+void PaintAhead::PaintFor(double ms, const Paint& paint, size_t end) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  for (double spent = 0; next_ < pending_.size() && spent < ms;) {
+  for (double spent = 0; next_ < end && spent < ms;) {
     const bool whole = paint(pending_[next_], ms - spent);
     if (whole) ++next_;
     spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -71,20 +71,21 @@ class PaintAhead {
   // `screen` (built inert) draws it; whether it is composed.
   using Compose =
       std::function<bool(const engine::World& screen, const std::string& scene, double ms)>;
-  // Call once a frame, after drawing it: while `world` shows the loading screen, and after it
-  // until they are all painted, paints the next screens' sprites through `paint` for about a
-  // quarter of a 60 Hz frame.
+  // Call once a frame, after drawing it: while `world` shows the loading screen, and on the menu
+  // after it until they are all painted, paints the next screens' sprites through `paint` for
+  // about a quarter of a 60 Hz frame (past the menu, still frames paint what is left).
   // Then, through `setText` if given, their texts (the block values too).
   // Through `compose`, if given, the loading screen's frames first compose the menu's first
-  // frame; once all are painted and set, while the menu shows, it composes the game screen's
-  // first frame, for a little over a millisecond a frame.
+  // frame, and the menu's frames, in each visit, the game screen's first, before they paint
+  // what is left (after the next screens are all painted, for a little over a millisecond a
+  // frame).
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
              const SetText& setText = nullptr, const Compose& compose = nullptr);
-  // Call after a frame that stood still (nothing in it changed): paints sprites of what the
-  // screen shown may show, its hidden dialogs included, through `paint`, for a little over a
-  // millisecond at a phone's size, longer in a larger view (at least a band); once they are all
-  // painted, sets the hidden texts through `setText`, if given,
-  // and paints again, in turn, those the cache has dropped since.
+  // Call after a frame that stood still (nothing in it changed): past the menu, paints what is
+  // left of the next screens first; then sprites of what the screen shown may show, its hidden
+  // dialogs included, through `paint`, for a little over a millisecond at a phone's size, longer in
+  // a larger view (at least a band); once they are all painted, sets the hidden texts through
+  // `setText`, if given, and paints again, in turn, those the cache has dropped since.
   void Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
             const SetText& setText = nullptr);
   // How much is still to do: the sprites and the next screens' texts left, and one more while
@@ -99,14 +100,19 @@ class PaintAhead {
             const std::function<std::vector<SpriteRequest>()>& list);
   bool Listed(const engine::World& world, const Viewport& viewport) const;
   void EndNextScreens();
-  // Composes ahead a part of the first frame of the screen that the one shown opens.
-  void ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose);
+  // Paints the next screens' sprites left, then sets their texts, for about `ms` milliseconds.
+  void PaintNextScreens(double ms, const Paint& paint, const SetText& setText);
+  // Composes ahead, for about `ms` milliseconds, a part of the first frame of the screen that
+  // the one shown opens; whether it had any to compose.
+  bool ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose,
+                   double ms);
   void SetHiddenTexts(const engine::World& world, const SetText& setText);
   // The text of a hidden label without words yet, with those its word item writes when it shows.
   std::optional<engine::ui::DrawCommand> WordsToCome(const engine::World& world,
                                                      engine::GameObject* obj);
-  // Paints what is listed for about `ms` milliseconds, at least a band of one sprite.
-  void PaintFor(double ms, const Paint& paint);
+  // Paints what is listed, up to the `end`th, for about `ms` milliseconds, at least a band of
+  // one sprite.
+  void PaintFor(double ms, const Paint& paint, size_t end);
   // Passes a few of the list to `paint` for about `ms` milliseconds.
   void Repaint(double ms, const Paint& paint);
 
@@ -119,7 +125,8 @@ class PaintAhead {
   double openingMs_;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
-  size_t recheck_ = 0;  // the next of the list that a still frame looks at again
+  size_t shownFirst_ = 0;  // how many of the next screens' sprites they show as they open
+  size_t recheck_ = 0;     // the next of the list that a still frame looks at again
   bool listed_ = false;
   std::unique_ptr<engine::World> composing_;  // the screen being composed ahead
   bool composed_ = false;                     // in this visit of the screen shown

@@ -110,7 +110,8 @@ class Renderer {
     std::vector<bool> restless;
     bool opaque = false;
   };
-  // A back layer composed ahead for the first frame of a screen.
+  // A back layer composed ahead for the first frame of a screen, and while it is composed what
+  // that frame draws, listed once: its sprites to paint, its commands and their texts to set.
   struct LayerAhead {
     std::unique_ptr<BackLayer> layer;
     std::string scene;
@@ -118,6 +119,12 @@ class Renderer {
     Look look;
     LayerKeys keys;
     bool done = false;
+    const engine::World* screen = nullptr;
+    std::vector<SpriteRequest> sprites;
+    size_t nextSprite = 0;
+    std::vector<engine::ui::DrawCommand> commands;
+    size_t nextText = 0;
+    std::optional<LayerInput> input;  // once its texts are set
   };
   LayerInput LayerInputOf(const std::vector<engine::ui::DrawCommand>& commands,
                           const Viewport& viewport, const engine::Affine& toPixels);
@@ -126,6 +133,9 @@ class Renderer {
   std::function<void(const std::vector<bool>&)> Composer(
       const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
       const std::vector<uint64_t>& signatures, const Viewport& viewport, LayerKeys& keys);
+  // Paints, then sets, while `left()` milliseconds are left, what the layer composed ahead
+  // draws; whether all is painted and set.
+  bool PrepareLayerAhead(const Viewport& viewport, const std::function<double()>& left);
   void TakeLayerAhead(const engine::World& world);
   std::vector<bool> ShowBackLayer(const engine::World& world,
                                   const std::vector<engine::ui::DrawCommand>& commands,
@@ -224,7 +234,8 @@ class Renderer {
   LayerKeys layerKeys_;
   Keys* composing_ = nullptr;
   LayerAhead layerAhead_;
-  std::string lastScene_;  // the screen of the last frame drawn
+  std::unique_ptr<BackLayer> spare_;  // a layer no longer shown, whose texture serves again
+  std::string lastScene_;             // the screen of the last frame drawn
 };
 
 }  // namespace upmerge::render

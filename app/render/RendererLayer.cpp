@@ -76,36 +76,71 @@ bool Renderer::ComposeAhead(const engine::World& screen, const std::string& scen
   const auto left = [&] {
     return ms - std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   };
-  if (layerAhead_.scene != scene || !(layerAhead_.view == viewport) || layerAhead_.look != look_) {
-    layerAhead_ = {std::make_unique<BackLayer>(renderer_), scene, viewport, look_, {}, false};
+  LayerAhead& ahead = layerAhead_;
+  if (ahead.scene != scene || !(ahead.view == viewport) || ahead.look != look_ ||
+      (!ahead.done && ahead.screen != &screen)) {
+    // The layer that the last screen's first frame took in showed the screen before: its
+    // texture serves again, as a fresh one of a phone's size costs milliseconds to make.
+    if (spare_) spare_->Forget();
+    ahead = {};
+    ahead.layer = spare_ ? std::move(spare_) : std::make_unique<BackLayer>(renderer_);
+    ahead.scene = scene;
+    ahead.view = viewport;
+    ahead.look = look_;
+    ahead.screen = &screen;
+    ahead.sprites = SpritesOf(screen, viewport, screen.AllObjects(), false);
+    ahead.commands = engine::ui::BuildDrawList(screen);
   }
-  if (layerAhead_.done) return true;
-  // What it draws is painted first, a little at a time, as painting ahead does.
-  for (const SpriteRequest& request : SpritesOf(screen, viewport, screen.AllObjects(), false)) {
-    if (left() <= 0 || !Prepaint(request, left())) return false;
+  if (ahead.done) return true;
+  if (!PrepareLayerAhead(viewport, left)) return false;
+  const LayerInput& in = *ahead.input;
+  const BackLayer::Frame frame{
+      in.signatures, in.bounds, in.restless, viewport, CanvasToViewport(screen, viewport),
+      in.opaque};
+  const auto compose = Composer(screen, ahead.commands, in.signatures, viewport, ahead.keys);
+  ahead.done = ahead.layer->ComposeAhead(frame, compose, [&] { return left() > 0; });
+  if (ahead.done) {
+    // Composed, it no longer needs the screen, which may go.
+    ahead.screen = nullptr;
+    ahead.sprites.clear();
+    ahead.commands.clear();
+    ahead.input.reset();
   }
-  const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(screen);
-  for (const engine::ui::DrawCommand& c : commands) {
-    if (left() <= 0) return false;
-    while (c.text && PrepaintText(screen, c, viewport)) {
-    }
-  }
-  const engine::Affine toPixels = CanvasToViewport(screen, viewport);
-  const LayerInput in = LayerInputOf(commands, viewport, toPixels);
-  const BackLayer::Frame frame{in.signatures, in.bounds, in.restless,
-                               viewport,      toPixels,  in.opaque};
-  const auto compose = Composer(screen, commands, in.signatures, viewport, layerAhead_.keys);
-  layerAhead_.done = layerAhead_.layer->ComposeAhead(frame, compose, [&] { return left() > 0; });
-  return layerAhead_.done;
+  return ahead.done;
 }
 
-// The first frame of a screen composed ahead finds its layer ready.
+// What it draws is painted first, a little at a time, as painting ahead does, and its texts set,
+// a glyph or an outline at a time.
+bool Renderer::PrepareLayerAhead(const Viewport& viewport, const std::function<double()>& left) {
+  LayerAhead& ahead = layerAhead_;
+  for (; ahead.nextSprite < ahead.sprites.size(); ++ahead.nextSprite) {
+    if (left() <= 0 || !Prepaint(ahead.sprites[ahead.nextSprite], left())) return false;
+  }
+  while (ahead.nextText < ahead.commands.size()) {
+    if (left() <= 0) return false;
+    const engine::ui::DrawCommand& c = ahead.commands[ahead.nextText];
+    if (!c.text || !PrepaintText(*ahead.screen, c, viewport)) ++ahead.nextText;
+  }
+  if (!ahead.input) {
+    ahead.input = LayerInputOf(ahead.commands, viewport, CanvasToViewport(*ahead.screen, viewport));
+  }
+  return true;
+}
+
+// The first frame of a screen composed ahead finds its layer ready; one left half-composed is
+// given up, as the screen it was composed from goes.
 void Renderer::TakeLayerAhead(const engine::World& world) {
   const std::string& scene = world.SceneName();
-  if (back_ && layerAhead_.done && scene != lastScene_ && scene == layerAhead_.scene) {
-    back_ = std::move(layerAhead_.layer);
-    layerKeys_ = std::move(layerAhead_.keys);
-    layerAhead_ = {};
+  if (back_ && scene != lastScene_) {
+    if (layerAhead_.done && scene == layerAhead_.scene) {
+      spare_ = std::move(back_);
+      back_ = std::move(layerAhead_.layer);
+      layerKeys_ = std::move(layerAhead_.keys);
+      layerAhead_ = {};
+    } else if (!layerAhead_.done) {
+      if (layerAhead_.layer) spare_ = std::move(layerAhead_.layer);
+      layerAhead_ = {};
+    }
   }
   lastScene_ = scene;
 }

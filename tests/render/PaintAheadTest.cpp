@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/render/Font.h"
+#include "app/render/NextScreens.h"
 #include "app/render/Offscreen.h"
 #include "app/render/PaintAhead.h"
 #include "engine/GameObject.h"
@@ -144,6 +145,44 @@ TEST_F(PaintAheadTest, TheGameScreenComposedAheadOpensAsFreshlyDrawn) {
       }
       ASSERT_EQ(Pixels(shown_), Fresh()) << "visit " << visit << ", frame " << i;
     }
+  }
+}
+
+// A player may tap Play as soon as the menu shows, its dialogs still to be painted: the menu
+// composes the game screen's first frame before it paints them, so the screen opens painting
+// nothing, drawing little of its layer again, and looking as freshly drawn. (The saved board
+// comes back 0.1 s later.)
+TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrameComposed) {
+  Utils::Set2DFloatList(tw_.prefs, {{2, 8, 64}, {4, 1024}, {}, {16, 32768}, {128}},
+                        "blockInfoList");
+  tw_.prefs.SetFloat("curScore", 34014);
+  tw_.prefs.SetFloat("curGameHighestNumber", 32768);  // no tier reward to show
+  tw_->LoadScene(kLoadingScene);
+  Frame();
+  // What is left to do once the next screens' sprites shown as they open are painted: the
+  // others, the texts, and ending.
+  upmerge::render::NextScreens next(*tw_);
+  while (!next.Build()) {
+  }
+  size_t shownFirst = 0;
+  const size_t dialogs = next.Sprites({0, 0, 300, 534}, &shownFirst).size() - shownFirst;
+  const size_t afterShown = dialogs + next.Texts().size() + 1;
+  for (int i = 0; i < 20; ++i) Frame();
+  // The menu shows; Play is tapped as soon as painting ahead goes on to the dialogs.
+  tw_->LoadScene(kMainScene);
+  for (int i = 0; i < 600 && ahead_.Left() >= afterShown; ++i) Frame();
+  ASSERT_LT(ahead_.Left(), afterShown);
+  ASSERT_GT(ahead_.Left(), afterShown / 2);
+  tw_->LoadScene(kGameScene);
+  for (int i = 0; i < 20; ++i) {
+    const size_t painted = Frame();
+    if (i < 3) {
+      EXPECT_EQ(painted, 0u) << "frame " << i;
+    }
+    if (i == 0) {
+      EXPECT_LT(offscreen_->renderer()->LayerPixelsDrawn(), 300 * 534 / 8);
+    }
+    ASSERT_EQ(Pixels(shown_), Fresh()) << "frame " << i;
   }
 }
 
