@@ -113,6 +113,33 @@ void JoinSettled(std::vector<bool>& layered, const std::vector<bool>& restless,
   LeaveOutCovering(layered, bounds);
 }
 
+// How many times the pixels of what changed since the frame before (a title that floats) the
+// pixels of what stands still over it must be, for the layer to take in everything and be drawn
+// again where the changed ones are rather than draw what lies over them in every frame.
+constexpr double kOverShare = 4;
+
+double Area(const engine::Rect& r) {
+  return static_cast<double>(std::max(0.0f, r.xMax - r.xMin)) * std::max(0.0f, r.yMax - r.yMin);
+}
+
+// Whether the commands of `settled` that the frame before lacked lie under much that stands
+// still: commands found unchanged (`same`) that are left out of `unchanged` only because they lie
+// over them, and that cover many times their pixels.
+bool UnderMuchThatStands(const std::vector<bool>& settled, const std::vector<bool>& same,
+                         const std::vector<bool>& unchanged,
+                         const std::vector<engine::Rect>& bounds) {
+  double changed = 0, over = 0;
+  for (size_t i = 0; i < settled.size(); ++i) {
+    if (!settled[i]) continue;
+    if (!same[i]) {
+      changed += Area(bounds[i]);
+    } else if (!unchanged[i]) {
+      over += Area(bounds[i]);
+    }
+  }
+  return changed > 0 && over > kOverShare * changed;
+}
+
 size_t Count(const std::vector<bool>& marks) {
   return static_cast<size_t>(std::count(marks.begin(), marks.end(), true));
 }
@@ -181,9 +208,23 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   // What stood still since the frame before may join the layer: a dialog that has opened over a
   // moving arrow, a block that has landed. The layer takes it in when it holds more than now.
   size_t found = 0;
-  std::vector<bool> unchanged = FoundInOrder(now, before, found);
+  const std::vector<bool> same = FoundInOrder(now, before, found);
+  std::vector<bool> unchanged = same;
   LeaveOutCovering(unchanged, frame.bounds);
-  if (valid && AppearsOnTop(layered, unchanged, before.size())) {
+  std::vector<bool> settled;
+  if (!layer_.empty() && found > 0 && found < now.size()) {
+    settled.assign(now.size(), false);
+    JoinSettled(settled, frame.restless, frame.bounds);
+  }
+  if (!settled.empty() && UnderMuchThatStands(settled, same, unchanged, frame.bounds)) {
+    // What changes lies under a dialog that stands still: the layer holds it all and is drawn
+    // again only in the boxes of what changed.
+    layered = std::move(settled);
+    if (!Compose(frame, layered, compose)) {
+      Release();
+      return std::vector<bool>(now.size(), false);
+    }
+  } else if (valid && AppearsOnTop(layered, unchanged, before.size())) {
     // What appears over all the layer shows (a dialog opening over a board that stands still)
     // joins it at once, drawn over it as it stands.
     JoinSettled(layered, frame.restless, frame.bounds);
@@ -308,12 +349,18 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
     // blocks put on it), unless a box drawn again takes it in: the layer shows beneath it what
     // comes before it, and nothing it keeps lies over it, as nothing a layer holds lies over a
     // command left out before it.
+    // A command the layer keeps that lies over a joining one (a dim over a floating title)
+    // has the joining one's box drawn again too.
     std::vector<bool> over(layered.size(), false);
     for (size_t k = 0; k < held.size(); ++k) {
       if (stays[k]) continue;
       const engine::Rect box = inLayer(frame.bounds[at[k]]);
-      if (std::any_of(boxes.begin(), boxes.end(),
-                      [&](const engine::Rect& r) { return Overlap(r, box); })) {
+      bool under = false;
+      for (size_t m = k + 1; m < held.size() && !under; ++m) {
+        under = stays[m] && Overlap(inLayer(frame.bounds[at[m]]), box);
+      }
+      if (under || std::any_of(boxes.begin(), boxes.end(),
+                               [&](const engine::Rect& r) { return Overlap(r, box); })) {
         AddJoined(boxes, box);
         continue;
       }

@@ -252,6 +252,27 @@ TEST_F(FastPathTest, RaysThatALaterPanelHidesWholeKeepTheFramesStill) {
   }
 }
 
+// A picture floats under a dialog that stands still: the layer takes in the dialog and is drawn
+// again only around the picture, so that no frame draws the dialog's dim and panel over it.
+TEST_F(FastPathTest, APictureMovingUnderAStillDialogIsRedrawnInTheLayerAroundIt) {
+  screen_.rays->SetActive(false);
+  GameObject* back = screen_.under->Parent();
+  GameObject* dialog = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Put(*tw_, dialog, sprites::kPanel, {0, -20, 0}, {170, 170});
+  Write(*tw_, Put(*tw_, dialog, sprites::kButtonGreen, {0, -70, 0}, {90, 30}), "OK");
+  OffscreenRenderer kept(font_.get());
+  for (int i = 0; i < 10; ++i) {
+    screen_.over->localPosition.x = -80.0f + 3 * static_cast<float>(i);
+    screen_.over->localPosition.y = 80.0f + static_cast<float>(i % 2);
+    const Pixels shown = Frame(kept);
+    if (i > 1) {
+      EXPECT_EQ(kept.renderer()->LayeredCommands(), tw_->AllObjects().size() - 2) << i;
+      EXPECT_LT(kept.renderer()->LayerPixelsDrawn(), 200 * 300 / 8) << "frame " << i;
+    }
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+}
+
 // A dialog whose opaque panel hides most of the dim and of the screen beneath it, which are
 // left out there: the frames look as the plain path draws them (which leaves nothing out), and
 // as freshly drawn ones while pictures move beneath the panel, across its edge and over it.
