@@ -261,14 +261,20 @@ std::optional<engine::ui::DrawCommand> PaintAhead::WordsToCome(const engine::Wor
 }
 
 void PaintAhead::PaintFor(double ms, const Paint& paint, size_t end) {
+  PaintInTurn(std::span(pending_).first(end), next_, ms, paint);
+}
+
+bool PaintInTurn(std::span<const SpriteRequest> list, size_t& next, double ms,
+                 const PaintAhead::Paint& paint) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  for (double spent = 0; next_ < end && spent < ms;) {
-    const bool whole = paint(pending_[next_], ms - spent);
-    if (whole) ++next_;
+  for (double spent = 0; next < list.size() && spent < ms;) {
+    const bool whole = paint(list[next], ms - spent);
+    if (whole) ++next;
     spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (whole && spent >= ms * kStartShare) return;
+    if (whole && spent >= ms * kStartShare) break;
   }
+  return next == list.size();
 }
 
 }  // namespace upmerge::render

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,5 +136,12 @@ class PaintAhead {
   std::string scene_;
   Viewport view_;
 };
+
+// Paints `list` from `next` on through `paint` for about `ms` milliseconds, at least a band of
+// one sprite; a sprite starts only in the first half of the time, as its first band (its texture,
+// its texts) may cost more than its pixels. Moves `next` past those painted whole; whether all
+// are.
+bool PaintInTurn(std::span<const SpriteRequest> list, size_t& next, double ms,
+                 const PaintAhead::Paint& paint);
 
 }  // namespace upmerge::render

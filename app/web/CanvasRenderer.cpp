@@ -1,7 +1,5 @@
 #include "app/web/CanvasRenderer.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -92,33 +90,44 @@ void CanvasRenderer::Draw(const engine::World& world,
   lines_.EndFrame();
 }
 
+std::optional<CanvasRenderer::Picture> CanvasRenderer::PictureOf(
+    const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+  const engine::Image& image = *command.image;
+  Picture p{image.sprite, render::SpriteSizeFor(command, toPixel), toPixel, image.color, {}};
+  if (p.size.width == 0 || image.color.a <= 0) return std::nullopt;
+  if (image.fillMethod != engine::FillMethod::None) {
+    p.clip = Flatten(render::FillTriangles(image.fillMethod, image.fillAmount));
+    if (p.clip.empty()) return std::nullopt;
+  }
+  // A turning picture painted turned ahead (the rays) is drawn unturned, as on the desktop.
+  if (const std::optional<render::TurnedAhead> turned =
+          p.clip.empty() ? render::TurnedPainting(image.sprite, command.rect, toPixel)
+                         : std::nullopt) {
+    p.sprite = turned->sprite;
+    p.toPixel = turned->toPixel;
+  }
+  if (const std::optional<engine::Color> plain = render::PlainColour(p.sprite, p.colour)) {
+    p.colour = *plain;
+    p.sprite.clear();
+  }
+  return p;
+}
+
 void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
                                const engine::Affine& toPixel) {
-  const engine::Image& image = *command.image;
-  const render::PixelSize size = render::SpriteSizeFor(command, toPixel);
-  if (size.width == 0 || image.color.a <= 0) return;
-  std::vector<float> clip;
-  if (image.fillMethod != engine::FillMethod::None) {
-    clip = Flatten(render::FillTriangles(image.fillMethod, image.fillAmount));
-    if (clip.empty()) return;
-  }
+  const std::optional<Picture> p = PictureOf(command, toPixel);
+  if (!p) return;
   int id = 0;
-  engine::Color c = image.color;
-  // A turning picture painted turned ahead (the rays) is drawn unturned, as on the desktop.
-  const std::optional<render::TurnedAhead> turned =
-      clip.empty() ? render::TurnedPainting(image.sprite, command.rect, toPixel) : std::nullopt;
-  const std::string& name = turned ? turned->sprite : image.sprite;
-  if (const std::optional<engine::Color> plain = render::PlainColour(name, c)) {
-    c = *plain;
-  } else if (!name.empty()) {
-    const render::PixelSize painted = PaintedSize(name, size);
-    id = sprites_.Get(render::SpriteKey(name, painted.width, painted.height, look_), [&] {
-      return render::PaintSprite(name, painted.width, painted.height, &lettering_, look_);
+  if (!p->sprite.empty()) {
+    const render::PixelSize painted = PaintedSize(p->sprite, p->size);
+    id = sprites_.Get(render::SpriteKey(p->sprite, painted.width, painted.height, look_), [&] {
+      return render::PaintSprite(p->sprite, painted.width, painted.height, &lettering_, look_);
     });
   }
-  const engine::Affine m = UnitSquareMap(command.rect, turned ? turned->toPixel : toPixel);
-  upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, clip.data(),
-                     static_cast<int>(clip.size() / 2));
+  const engine::Affine m = UnitSquareMap(command.rect, p->toPixel);
+  const engine::Color c = p->colour;
+  upmerge_draw_image(id, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a, p->clip.data(),
+                     static_cast<int>(p->clip.size() / 2));
 }
 
 bool CanvasRenderer::PaintSprites(const engine::World& world,
@@ -126,25 +135,20 @@ bool CanvasRenderer::PaintSprites(const engine::World& world,
                                   const render::Viewport& viewport, double ms) {
   look_ = render::LookOf(world);
   const engine::Affine toPixels = render::CanvasToViewport(world, viewport);
-  const double start = emscripten_get_now();
+  std::vector<render::SpriteRequest> wanted;
   for (const engine::ui::DrawCommand& command : commands) {
-    const engine::Image* image = command.image;
-    if (!image || image->sprite.empty() || image->color.a <= 0) continue;
-    if (render::PlainColour(image->sprite, image->color)) continue;
-    const engine::Affine toPixel = toPixels * command.toCanvas;
-    const render::PixelSize size = render::SpriteSizeFor(command, toPixel);
-    if (size.width == 0) continue;
-    const std::optional<render::TurnedAhead> turned =
-        image->fillMethod == engine::FillMethod::None
-            ? render::TurnedPainting(image->sprite, command.rect, toPixel)
-            : std::nullopt;
-    const std::string& name = turned ? turned->sprite : image->sprite;
-    const double spent = emscripten_get_now() - start;
-    if (spent >= ms || !Prepaint({name, size.width, size.height}, ms - spent)) {
-      return false;
+    if (!command.image) continue;
+    const std::optional<Picture> p = PictureOf(command, toPixels * command.toCanvas);
+    if (!p || p->sprite.empty()) continue;
+    render::SpriteRequest request{p->sprite, p->size.width, p->size.height};
+    if (std::find(wanted.begin(), wanted.end(), request) == wanted.end()) {
+      wanted.push_back(std::move(request));
     }
   }
-  return true;
+  size_t next = 0;
+  return render::PaintInTurn(wanted, next, ms, [this](const render::SpriteRequest& r, double left) {
+    return Prepaint(r, left);
+  });
 }
 
 bool CanvasRenderer::Prepaint(const render::SpriteRequest& request, double ms) {

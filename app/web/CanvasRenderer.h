@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/render/BandedPaint.h"
+#include "app/render/Geometry.h"
 #include "app/render/IdleCache.h"
 #include "app/render/Letterbox.h"
 #include "app/render/Look.h"
@@ -40,6 +42,18 @@ class CanvasRenderer {
   bool Prepaint(const render::SpriteRequest& request, double ms);
 
  private:
+  // What an image command draws: the sprite at the size it is drawn (none for a plain colour),
+  // the map of its unit square, its colour and the triangles it is clipped to (none: whole).
+  struct Picture {
+    std::string sprite;
+    render::PixelSize size;
+    engine::Affine toPixel;
+    engine::Color colour;
+    std::vector<float> clip;
+  };
+  // None when it draws nothing (clear, no size, an empty fill).
+  static std::optional<Picture> PictureOf(const engine::ui::DrawCommand& command,
+                                          const engine::Affine& toPixel);
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
 

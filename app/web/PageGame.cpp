@@ -17,8 +17,11 @@
 namespace upmerge::web {
 namespace {
 
-constexpr double kLongestFrame = 0.1;       // after a stall the game goes on, not leaps ahead
-constexpr double kPaintBudgetMs = 4;        // a frame's painting of sprites it waits for
+constexpr double kLongestFrame = 0.1;  // after a stall the game goes on, not leaps ahead
+constexpr double kPaintBudgetMs = 4;   // a frame's painting of sprites it waits for
+// A frame whose game work took longer than this (a board coming back, a block dealt) leaves its
+// drawing to the next: a phone's frame has no room for both.
+constexpr double kLongWorkMs = 5;
 constexpr const char* kAssets = "/assets";  // where the build packs the game data
 
 void ToPage(engine::LogLevel level, const std::string& line) {
@@ -54,7 +57,7 @@ bool PageGame::Frame(double nowMs) {
   cssScale_ = size[2];
   view_ = render::FitViewport(static_cast<int>(size[0]), static_cast<int>(size[1]));
   waiting_ = false;
-  drew_ = !hidden_ && Step(nowMs) && Present();
+  drew_ = !hidden_ && Step(nowMs) && Present(emscripten_get_now() - started);
   // Painting ahead runs in a task of its own after the frame's: the browser keeps each short.
   if (!waiting_ && !paintQueued_) {
     paintQueued_ = true;
@@ -92,12 +95,14 @@ void PageGame::PaintAhead() {
   if (!drew_) ahead_.Idle(world(), view_, paint);
 }
 
-bool PageGame::Present() {
+bool PageGame::Present(double workMs) {
   render::Viewport view = view_;
   view.x += host_.ShakeOffset();
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world());
   const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world()));
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
+  putOff_ = workMs > kLongWorkMs && !putOff_;
+  if (putOff_) return false;
   // A frame with sprites not painted yet (the first, or a screen opened before painting ahead
   // is done) waits for them, painted a little a frame, with the frame before left on the
   // canvas: no frame stalls on a painting.

@@ -61,7 +61,9 @@ class PageGame {
   // would stall a phone's. The new screen's first frame runs, and draws, in the next frame, and
   // takes this frame's time too. Whether the game's frame ran.
   bool Step(double nowMs);
-  bool Present();
+  // Draws the frame after `workMs` milliseconds of the game's work in it; whether it drew. A
+  // frame whose work was long draws in the next, never two in a row.
+  bool Present(double workMs);
   // Paints sprites ahead of their use after the frame (PaintAhead), in a task of its own.
   void PaintAhead();
   void FollowLanguage();
@@ -82,6 +84,7 @@ class PageGame {
   bool shownFirst_ = false;
   bool waiting_ = false;      // this frame waits for its sprites to be painted
   bool drew_ = false;         // the last frame drew
+  bool putOff_ = false;       // the last frame left its drawing to this one
   bool paintQueued_ = false;  // the painting ahead after the frame is on its way
   double lastFrameMs_ = -1;
   uint64_t shown_ = 0;                         // signature of the frame on the canvas
