@@ -10,6 +10,7 @@
 #include "app/StoreGame.h"
 #include "app/StoreTempDir.h"
 #include "app/SyncCounter.h"
+#include "app/store/JournalFolder.h"
 #include "app/store/SqlitePrefs.h"
 #include "engine/Log.h"
 #include "game/profile/UserManager.h"
@@ -59,9 +60,28 @@ TEST_F(StoreCommitTest, SendsCommitAtMostOnceAFrameAndARestartFindsWhatWasShown)
   EXPECT_EQ(reopened->GetFloat("nextBlockNumber"), nextBlockNumber);
 }
 
-// Commits at a frame's pace write the journal and leave every sync to the store's own thread,
-// which folds the journal into the file and starts it over, so that it stays small; what was
-// committed is there after reopening.
+void SetCells(engine::PrefsStore& store, int commit) {
+  for (int cell = 0; cell < 35; ++cell) {
+    store.SetFloat("cell" + std::to_string(cell), static_cast<float>(commit * 100 + cell));
+  }
+}
+
+void ExpectCellsOf(const std::filesystem::path& dir, int commit) {
+  engine::Log log;
+  std::string error;
+  auto reopened = upmerge::app::OpenSqliteStore(dir.string(), log, error);
+  ASSERT_NE(reopened, nullptr) << error;
+  for (int cell = 0; cell < 35; ++cell) {
+    EXPECT_EQ(reopened->GetFloat("cell" + std::to_string(cell)), commit * 100.0f + cell) << cell;
+  }
+}
+
+using upmerge::app::JournalFolder;
+
+// While the store's thread keeps up with the commits (each comes once the thread has folded
+// the journal it was asked to, as at a frame's pace), every sync is that thread's: it folds the
+// journal into the file and starts it over, so that it stays small; what was committed is there
+// after reopening.
 TEST_F(StoreCommitTest, CommitsLeaveTheDiskToTheStoresThreadAndTheJournalStaysSmall) {
   store_test::SyncCounter syncs;
   engine::Log log;
@@ -70,22 +90,40 @@ TEST_F(StoreCommitTest, CommitsLeaveTheDiskToTheStoresThreadAndTheJournalStaysSm
     auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
     ASSERT_NE(store, nullptr) << error;
     syncs.Reset();  // the opening's own, before any frame
-    for (int frame = 0; frame < 60; ++frame) {
-      for (int cell = 0; cell < 35; ++cell) {
-        store->SetFloat("cell" + std::to_string(cell), static_cast<float>(frame * 100 + cell));
-      }
+    for (int commit = 0; commit < 60; ++commit) {
+      SetCells(*store, commit);
       ASSERT_TRUE(store->Commit()) << store->CommitError().value_or("");
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      ASSERT_TRUE(
+          syncs.WaitForJournalShorterThan(JournalFolder::kFoldPages, std::chrono::seconds(10)))
+          << "the store's thread never started the journal over, commit " << commit;
     }
     EXPECT_EQ(syncs.OnThisThread(), 0);
     EXPECT_GT(syncs.OnOthers(), 0);
     EXPECT_LE(std::filesystem::file_size(dir / "prefs.sqlite3-wal"), 128u * 1024);
   }
-  auto reopened = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
-  ASSERT_NE(reopened, nullptr) << error;
-  for (int cell = 0; cell < 35; ++cell) {
-    EXPECT_EQ(reopened->GetFloat("cell" + std::to_string(cell)), 5900.0f + cell) << cell;
+  ExpectCellsOf(dir.Path(), 59);
+}
+
+// A thread held back (here in its first fold's sync) while commits come back to back: once the
+// journal is twice as long as it should be, the commit folds it itself, so that it stays
+// bounded however late the thread is.
+TEST_F(StoreCommitTest, ACommitFoldsTheJournalItselfWhenTheStoresThreadFallsBehind) {
+  store_test::SyncCounter syncs;
+  engine::Log log;
+  std::string error;
+  {
+    auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
+    ASSERT_NE(store, nullptr) << error;
+    syncs.Reset();
+    syncs.HoldOthersNextSyncUntilJournalHolds(JournalFolder::kBehindPages);
+    for (int commit = 0; commit < 100; ++commit) {
+      SetCells(*store, commit);
+      ASSERT_TRUE(store->Commit()) << store->CommitError().value_or("");
+    }
+    EXPECT_GT(syncs.OnThisThread(), 0);
+    EXPECT_LT(syncs.MostJournalPages(), 2 * JournalFolder::kBehindPages);
   }
+  ExpectCellsOf(dir.Path(), 99);
 }
 
 // The store's thread starts the journal over while commits go on: a commit that finds the
@@ -100,9 +138,7 @@ TEST_F(StoreCommitTest, AJournalStartedOverByTheStoresThreadIsNeverTakenForOneCu
   auto store = upmerge::app::OpenSqliteStore(dir.Path().string(), log, error);
   ASSERT_NE(store, nullptr) << error;
   for (int commit = 0; commit < 300; ++commit) {
-    for (int cell = 0; cell < 35; ++cell) {
-      store->SetFloat("cell" + std::to_string(cell), static_cast<float>(commit * 100 + cell));
-    }
+    SetCells(*store, commit);
     ASSERT_TRUE(store->Commit()) << store->CommitError().value_or("");
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

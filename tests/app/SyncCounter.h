@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace store_test {
@@ -12,7 +14,9 @@ namespace store_test {
 // them: it stands in as the default file system, passing everything on to the one it replaced.
 // It can also hold another thread that has just cut a journal shorter (started over) for a
 // while at each of its next memory barriers of the journal's index, which come in the middle of
-// writing the index, to show what a reader of the index sees meanwhile.
+// writing the index, to show what a reader of the index sees meanwhile. It follows the
+// journal's length in pages (frames) from the writes of it, and can hold another thread's sync
+// until the journal has grown long, to show what a store does when its thread falls behind.
 class SyncCounter {
  public:
   SyncCounter() {
@@ -38,6 +42,16 @@ class SyncCounter {
   void Reset() { here_ = elsewhere_ = 0; }
   void PauseOthersAfterCutting(std::chrono::milliseconds pause) { pause_ = pause; }
 
+  // The most pages (frames) the journal held since the counter was installed.
+  int MostJournalPages() const { return mostPages_; }
+  // Waits up to `limit` for the journal to hold fewer than `pages`; false when it never did.
+  bool WaitForJournalShorterThan(int pages, std::chrono::milliseconds limit) const {
+    return WaitUntil([&] { return pages_ < pages; }, limit);
+  }
+  // Holds the next sync of another thread until the journal holds `pages` or this thread has
+  // synced (it may have had to fold the journal itself), and 10 s at most.
+  void HoldOthersNextSyncUntilJournalHolds(int pages) { holdUntil_ = pages; }
+
  private:
   struct File {
     sqlite3_file base;
@@ -59,8 +73,46 @@ class SyncCounter {
     return result;
   }
 
+  static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+    File* file = reinterpret_cast<File*>(f);
+    if (file->journal) file->counter->NoteJournalWrite(static_cast<const unsigned char*>(p), n, at);
+    return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+  }
+
+  // The journal's header (at its start) starts it over and tells its page size; every page
+  // after it is written at a place that tells its number.
+  void NoteJournalWrite(const unsigned char* p, int n, sqlite3_int64 at) {
+    if (at == 0 && n >= kJournalHeader) {
+      const uint32_t pageSize = (uint32_t{p[8]} << 24) | (uint32_t{p[9]} << 16) |
+                                (uint32_t{p[10]} << 8) | uint32_t{p[11]};
+      frameSize_ = kFrameHeader + static_cast<int64_t>(pageSize);
+      pages_ = 0;
+    } else if (at >= kJournalHeader && frameSize_ > 0) {
+      const int page = static_cast<int>((at - kJournalHeader) / frameSize_) + 1;
+      pages_ = std::max(pages_.load(), page);
+      mostPages_ = std::max(mostPages_.load(), page);
+    }
+  }
+
+  void HoldSync() {
+    const int pages = holdUntil_.exchange(0);
+    if (pages == 0) return;
+    WaitUntil([&] { return pages_ >= pages || here_ > 0; }, std::chrono::seconds(10));
+  }
+
+  template <class Done>
+  static bool WaitUntil(Done done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+
   static int Sync(sqlite3_file* f, int flags) {
     SyncCounter* self = reinterpret_cast<File*>(f)->counter;
+    if (std::this_thread::get_id() != self->owner_) self->HoldSync();
     ++(std::this_thread::get_id() == self->owner_ ? self->here_ : self->elsewhere_);
     return Real(f)->pMethods->xSync(Real(f), flags);
   }
@@ -90,9 +142,7 @@ class SyncCounter {
         [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
           return Real(f)->pMethods->xRead(Real(f), p, n, at);
         },
-        [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-          return Real(f)->pMethods->xWrite(Real(f), p, n, at);
-        },
+        &Write,
         &Truncate,
         &Sync,
         [](sqlite3_file* f, sqlite3_int64* size) {
@@ -128,6 +178,8 @@ class SyncCounter {
 
   // The barriers of the restart's index writes after the cut, up to the commit's header.
   static constexpr int kPausedBarriers = 2;
+  static constexpr int kJournalHeader = 32;
+  static constexpr int kFrameHeader = 24;
 
   sqlite3_vfs* real_ = nullptr;
   sqlite3_vfs vfs_{};
@@ -135,7 +187,11 @@ class SyncCounter {
   std::atomic<int> here_{0};
   std::atomic<int> elsewhere_{0};
   std::atomic<std::chrono::milliseconds> pause_{};
-  std::atomic<int> cut_{0};  // barriers still to pause at
+  std::atomic<int> cut_{0};            // barriers still to pause at
+  std::atomic<int64_t> frameSize_{0};  // a page of the journal with its header
+  std::atomic<int> pages_{0};
+  std::atomic<int> mostPages_{0};
+  std::atomic<int> holdUntil_{0};  // 0: no sync held
 };
 
 }  // namespace store_test
