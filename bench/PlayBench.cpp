@@ -15,8 +15,10 @@
 #include "game/board/GameManager.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
+#include "game/screens/ChangeBlockAreaBox.h"
 #include "game/screens/Combo.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/GetDiamondBox.h"
 #include "game/screens/MainScene.h"
 #include "game/screens/SceneNames.h"
 
@@ -316,6 +318,33 @@ void BM_PlayDialog(benchmark::State& state) {
   times.Report(state);
 }
 
+// Three dialogs stacked over a busy board, as a board past a tier at a new game's start shows
+// them: the start-from chooser, the tier reward's second panel and the diamonds received over it,
+// their rays turning, for a second once they have opened. They open and close untimed.
+void BM_PlayDialogsStacked(benchmark::State& state) {
+  std::unique_ptr<Play> play = OpenGame(state, BusyBoard());
+  if (!play) return;
+  GameScene* screen = play->Screen();
+  const std::vector<engine::GameObject*> dialogs{screen->startFromBox, screen->ChangeBlockAreaBox,
+                                                 screen->getDiamondBox};
+  FrameTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (engine::GameObject* dialog : dialogs) dialog->SetActive(true);
+    screen->ChangeBlockAreaBox->GetComponent<ChangeBlockAreaBox>()->OnGreatJobExitBtn();
+    screen->getDiamondBox->GetComponent<GetDiamondBox>()->InitInfo(44);
+    play->Frames(30);
+    state.ResumeTiming();
+    play->Frames(60, &times);
+    times.EndRun();
+    state.PauseTiming();
+    for (engine::GameObject* dialog : dialogs) dialog->SetActive(false);
+    play->Frames(30);
+    state.ResumeTiming();
+  }
+  times.Report(state);
+}
+
 // A run from the loading screen, its game saved on a busy board, up to the main menu looked at
 // for `menuFrames` frames (ten seconds unless told); null when the run cannot start.
 std::unique_ptr<Play> ToTheMenu(benchmark::State& state, int menuFrames = 600) {
@@ -443,6 +472,7 @@ BENCHMARK(BM_PlayDialog)
     ->ArgNames({"width", "dialog"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_PlayDialogsStacked)->Apply(Sizes)->Iterations(5);
 BENCHMARK(BM_PlayOpenGame)
     ->ArgsProduct({{750, 1080}, {600, 30}})
     ->ArgNames({"width", "menu_frames"})
