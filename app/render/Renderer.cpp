@@ -54,6 +54,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Font* font, Path path)
       sprites_(renderer, kIdleFrames),
       texts_(renderer, kIdleFrames),
       fills_(renderer, kIdleFrames),
+      turned_(renderer, kIdleFrames),
       bands_(renderer) {
   if (path == Path::Fast && IsSoftware(renderer)) back_ = std::make_unique<BackLayer>(renderer);
 }
@@ -96,6 +97,7 @@ void Renderer::Draw(const engine::World& world,
   sprites_.EndFrame();
   texts_.EndFrame();
   fills_.EndFrame();
+  turned_.EndFrame();
 }
 
 void Renderer::DrawWindow(const engine::World& world,
@@ -200,7 +202,7 @@ std::optional<TurnedAhead> Renderer::TurnedOf(const engine::ui::DrawCommand& com
 void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
   const engine::Image& image = *command.image;
   if (const std::optional<engine::Color> plain = PlainColour(image.sprite, image.color)) {
-    DrawMapped(nullptr, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
+    DrawMapped(nullptr, {}, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
     return;
   }
   const std::optional<TurnedAhead> turned = TurnedOf(command, toPixel);
@@ -209,7 +211,8 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
       SpriteOf(command, map, turned ? turned->sprite : image.sprite);
   if (!sprite) return;
   if (sprite->texture) Used(sprites_, sprite->key);
-  DrawMapped(sprite->texture, command.rect, map, image.color, image.fillMethod, image.fillAmount);
+  DrawMapped(sprite->texture, sprite->key, command.rect, map, image.color, image.fillMethod,
+             image.fillAmount);
 }
 
 std::optional<Renderer::SetText> Renderer::StyleOf(const engine::ui::DrawCommand& command,
@@ -279,21 +282,28 @@ void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Af
       const float hh = static_cast<float>(ring.height) / set->unitsY / 2;
       engine::Color colour = outline->effectColor;
       colour.a *= text.color.a;  // the outline fades with its text
-      DrawMapped(&ring, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour,
+      DrawMapped(&ring, ringKey, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour,
                  engine::FillMethod::None, 1);
     }
   }
-  DrawMapped(set->glyphs, box, toPixel, TextColour(look_, text.color), engine::FillMethod::None, 1);
+  DrawMapped(set->glyphs, set->key, box, toPixel, TextColour(look_, text.color),
+             engine::FillMethod::None, 1);
 }
 
-void Renderer::DrawMapped(const CachedTexture* texture, const engine::Rect& rect,
-                          const engine::Affine& toPixel, engine::Color colour,
-                          engine::FillMethod fill, float amount) {
+void Renderer::DrawMapped(const CachedTexture* texture, const std::string& key,
+                          const engine::Rect& rect, const engine::Affine& toPixel,
+                          engine::Color colour, engine::FillMethod fill, float amount) {
   if (path_ == Path::Fast && Straight(toPixel)) {
     if (const std::optional<engine::Rect> box = FillBox(fill, amount)) {
       Copy(texture, rect, toPixel, colour, *box);
       return;
     }
+  }
+  // A software renderer copies a picture turned ahead many times faster than it maps one.
+  if (path_ == Path::Fast && back_ && texture && texture->texture && !key.empty() &&
+      fill == engine::FillMethod::None && !covered_ &&
+      DrawTurned(*texture, key, rect, toPixel, colour)) {
+    return;
   }
   Triangles(texture, rect, toPixel, colour, FillTriangles(fill, amount));
 }

@@ -185,10 +185,19 @@ class Renderer {
                                       const engine::Affine& toPixel) const;
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
-  // Draws the part `fill` shows of the texture mapped onto `rect` (own units) through `toPixel`.
-  void DrawMapped(const CachedTexture* texture, const engine::Rect& rect,
+  // Draws the part `fill` shows of the texture mapped onto `rect` (own units) through `toPixel`;
+  // `key` is the texture's in its cache.
+  void DrawMapped(const CachedTexture* texture, const std::string& key, const engine::Rect& rect,
                   const engine::Affine& toPixel, engine::Color colour, engine::FillMethod fill,
                   float amount);
+  // Draws a whole texture turned by `toPixel` from a copy turned once at that turn and size
+  // (RendererTurned.cpp); whether it could.
+  bool DrawTurned(const CachedTexture& texture, const std::string& key, const engine::Rect& rect,
+                  const engine::Affine& toPixel, engine::Color colour);
+  // The texture mapped onto `rect` through `turn` (a map without a place) into a new texture,
+  // `box` being where that lands.
+  CachedTexture MapTurned(const CachedTexture& texture, const engine::Rect& rect,
+                          const engine::Affine& turn, const SDL_Rect& box);
   // The same as one copied rectangle: `box` is the part of the texture shown.
   void Copy(const CachedTexture* texture, const engine::Rect& rect, const engine::Affine& toPixel,
             engine::Color colour, const engine::Rect& box);
@@ -214,6 +223,7 @@ class Renderer {
   TextureCache sprites_;
   TextureCache texts_;
   TextureCache fills_;               // bands of see-through colours (FillSeeThrough)
+  TextureCache turned_;              // pictures turned once (DrawTurned)
   BandedPaint ahead_;                // the sprite being painted ahead
   TextureBands bands_;               // its texture, filled band by band
   std::unique_ptr<BackLayer> back_;  // software renderers only

@@ -22,13 +22,14 @@ using upmerge::render::Renderer;
 using Pixels = std::vector<uint32_t>;
 
 // A small screen of what frames hold, over an opaque background: pictures in rows that a
-// moving picture passes under and over, outlined labels, a turned picture, a bar that fills and
-// a dim cover.
+// moving picture passes under and over, outlined labels, a turned picture, a tilted labelled one
+// that floats by fractions of a pixel, a bar that fills and a dim cover.
 struct Screen {
   GameObject* under = nullptr;  // drawn before the row it crosses
   GameObject* over = nullptr;   // drawn after it
   GameObject* spinner = nullptr;
-  GameObject* rays = nullptr;  // copied from a painting turned ahead
+  GameObject* rays = nullptr;    // copied from a painting turned ahead
+  GameObject* tilted = nullptr;  // copied from a copy turned once
   engine::Text* label = nullptr;
   engine::Image* bar = nullptr;
   GameObject* cover = nullptr;
@@ -69,6 +70,9 @@ Screen Build(engine::World& w) {
   Put(w, back, sprites::kPanel, {0, 40, 0}, {120, 40});
   s.spinner = Put(w, back, sprites::kIconStar, {50, -40, 0}, {50, 50});
   s.rays = Put(w, back, sprites::kRays, {40, 100, 0}, {90, 90});
+  s.tilted = Put(w, back, sprites::WordmarkTile(2), {-50, -60, 0}, {40, 40});
+  s.tilted->localEulerAngles = {0, 0, -5};
+  Write(w, s.tilted, "m");
   GameObject* bar = Put(w, back, sprites::kProgressFill, {0, -110, 0}, {160, 20});
   s.bar = bar->GetComponent<engine::Image>();
   s.bar->fillMethod = engine::FillMethod::Horizontal;
@@ -84,6 +88,7 @@ void Step(Screen& s, int i) {
   if (i % 3 == 0) s.over->localPosition.x += 13;
   s.spinner->localEulerAngles.z = static_cast<float>(i % 5) * 20;
   s.rays->localEulerAngles.z = static_cast<float>(i) * 7.4f;
+  s.tilted->localPosition.y += 0.3f;
   s.bar->fillAmount = static_cast<float>(i) / 30;
   if (i % 4 == 0) s.label->text = i % 8 == 0 ? "Go" : "Stop";
   s.cover->SetActive(i >= 18 && i < 21);
