@@ -156,8 +156,8 @@ void GameWindow::PaintAhead(const engine::World& world) {
   const auto paint = [this](const render::SpriteRequest& r, double ms) {
     return renderer_->Prepaint(r, ms);
   };
-  const auto setText = [&](const engine::ui::DrawCommand& text) {
-    return renderer_->PrepaintText(world, text, View());
+  const auto setText = [&](const engine::ui::DrawCommand& text, double ms) {
+    return renderer_->PrepaintText(world, text, View(), ms);
   };
   const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
     return renderer_->ComposeAhead(screen, scene, View(), ms);

@@ -12,7 +12,7 @@ namespace {
 // next bands take half the time left at the pace of the sprite's last band, and at most twice
 // its rows: a sprite's rows differ in cost (its clear top against the busy middle), and rows
 // dearer than the last band's then carry a band only a little past its time.
-constexpr double kFirstBandPixels = 4096;
+constexpr double kFirstBandPixels = 2048;
 constexpr double kShareOfTimeLeft = 0.5;
 constexpr int kGrowth = 2;
 constexpr int kFewestRows = 4;
@@ -22,6 +22,18 @@ constexpr int kFewestRows = 4;
 void BandedPaint::KeptTexts::Start(Lettering* lettering) {
   lettering_ = lettering;
   kept_.clear();
+}
+
+void BandedPaint::KeptTexts::Until(Clock::time_point deadline) {
+  deadline_ = deadline;
+  missed_ = false;
+  wrote_ = false;
+}
+
+bool BandedPaint::KeptTexts::Late() {
+  missed_ = missed_ || (wrote_ && Clock::now() >= deadline_);
+  wrote_ = !missed_;
+  return missed_;
 }
 
 BandedPaint::KeptTexts::Kept& BandedPaint::KeptTexts::Find(const std::string& text,
@@ -35,14 +47,19 @@ BandedPaint::KeptTexts::Kept& BandedPaint::KeptTexts::Find(const std::string& te
 
 TextMask BandedPaint::KeptTexts::Write(const std::string& text, const TextStyle& style) {
   Kept& kept = Find(text, style);
-  if (!kept.mask) kept.mask = lettering_->Write(text, style);
+  if (kept.mask) return *kept.mask;
+  if (Late()) return {};
+  kept.mask = lettering_->Write(text, style);
   return *kept.mask;
 }
 
 int BandedPaint::KeptTexts::Width(const std::string& text, const TextStyle& style) {
   Kept& kept = Find(text, style);
   if (kept.mask) return kept.mask->width;
-  if (kept.width < 0) kept.width = lettering_->Width(text, style);
+  if (kept.width < 0) {
+    if (Late()) return 0;
+    kept.width = lettering_->Width(text, style);
+  }
   return kept.width;
 }
 
@@ -50,9 +67,17 @@ bool BandedPaint::Painting(const SpriteRequest& request, const Look& look) const
   return painter_ && request == request_ && look == look_;
 }
 
+bool BandedPaint::Letter(Painter& p, const std::string& sprite, Clock::time_point deadline) {
+  texts_.Until(deadline);
+  p.StartBand(0, 0);
+  PaintSpriteOn(p, sprite, &texts_);
+  const bool all = !texts_.Missed();
+  texts_.Until(Clock::time_point::max());
+  return all;
+}
+
 bool BandedPaint::Paint(const SpriteRequest& request, const Look& look, Lettering* lettering,
                         double ms, const Rows& rows) {
-  using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   if (!Painting(request, look)) {
     painter_.emplace(Painter::InBands(request.width, request.height, look));
@@ -61,12 +86,23 @@ bool BandedPaint::Paint(const SpriteRequest& request, const Look& look, Letterin
     row_ = 0;
     msPerPixel_ = 0;
     lastRows_ = 0;
+    lettered_ = !lettering;
     texts_.Start(lettering);
   }
   Painter& p = *painter_;
+  // Its texts first, as many as fit in the first part of the time, a call after another: a
+  // band then costs its pixels only. A call that writes texts need not paint a band too.
+  bool first = true;
+  if (!lettered_) {
+    const auto share = std::chrono::duration<double, std::milli>(ms * kShareOfTimeLeft);
+    lettered_ =
+        Letter(p, request.sprite, start + std::chrono::duration_cast<Clock::duration>(share));
+    if (!lettered_) return false;
+    first = false;
+  }
   const auto width = static_cast<double>(p.Width());
-  double spent = 0;
-  for (bool first = true; row_ < p.Height() && (first || spent < ms); first = false) {
+  double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  for (; row_ < p.Height() && (first || spent < ms); first = false) {
     const double pixels =
         msPerPixel_ > 0 ? (ms - spent) * kShareOfTimeLeft / msPerPixel_ : kFirstBandPixels;
     int band = std::max(kFewestRows, static_cast<int>(pixels / width));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,16 +31,25 @@ class BandedPaint {
   bool Painting(const SpriteRequest& request, const Look& look) const;
 
  private:
-  // The texts of the sprite under way as its first band wrote them: its later bands take them
-  // from here instead of writing them again, which costs a band more than its pixels.
+  using Clock = std::chrono::steady_clock;
+  // The texts of the sprite under way, written before its first band over as many calls as they
+  // take: its bands take them from here instead of writing them again, which costs a band more
+  // than its pixels.
   class KeptTexts : public Lettering {
    public:
     // Starts a sprite written by `lettering`.
     void Start(Lettering* lettering);
+    // Writes and measures texts not kept yet only until `deadline` (at least one); once one is
+    // asked for later, it and all asked after it are missed (empty, 0 wide), as they may follow
+    // from it.
+    void Until(Clock::time_point deadline);
+    // Whether a text was missed since Until.
+    bool Missed() const { return missed_; }
     TextMask Write(const std::string& text, const TextStyle& style) override;
     int Width(const std::string& text, const TextStyle& style) override;
 
    private:
+    bool Late();
     // A text written (`mask`) or only measured (`width`).
     struct Kept {
       std::string text;
@@ -50,12 +60,18 @@ class BandedPaint {
     Kept& Find(const std::string& text, const TextStyle& style);
     Lettering* lettering_ = nullptr;
     std::vector<Kept> kept_;
+    Clock::time_point deadline_ = Clock::time_point::max();
+    bool missed_ = false;
+    bool wrote_ = false;  // since Until
   };
+  // Runs the sprite's painting on no rows until `deadline`, writing its texts; whether all are.
+  bool Letter(Painter& p, const std::string& sprite, Clock::time_point deadline);
 
   std::optional<Painter> painter_;
   KeptTexts texts_;
   SpriteRequest request_;
   Look look_;
+  bool lettered_ = false;  // its texts all written
   int row_ = 0;
   double msPerPixel_ = 0;       // as the sprite's last band took
   int lastRows_ = 0;            // the rows of its last band

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "app/render/FontFile.h"
@@ -60,8 +61,8 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string& error) {
     return nullptr;
   }
   std::unique_ptr<Font> font(new Font(file, size));
-  font->font_ = font->OpenFace(32);
-  if (!font->font_) {
+  font->shared_.font = font->OpenFace(32);
+  if (!font->shared_.font) {
     error = "cannot open the font " + path + ": " + TTF_GetError();
     return nullptr;  // the font frees its bytes and ends the font renderer
   }
@@ -79,7 +80,7 @@ std::unique_ptr<Font> Font::OpenDefault(std::string& error) {
 
 Font::~Font() {
   for (const Face& face : faces_) TTF_CloseFont(face.font);
-  if (font_) TTF_CloseFont(font_);
+  if (shared_.font) TTF_CloseFont(shared_.font);
   SDL_free(file_);
   TTF_Quit();
 }
@@ -95,35 +96,68 @@ void Font::SetStyle(TTF_Font* font, const Face& face) {
   TTF_SetFontOutline(font, face.outline);
 }
 
-TTF_Font* Font::FaceFor(const TextStyle& style, int outline) {
-  Face wanted{std::clamp(style.pixelSize, 1, 1024), style.bold, std::max(outline, 0), nullptr,
-              ++uses_};
+Font::Face& Font::FaceFor(const TextStyle& style, int outline) {
+  Face wanted{
+      std::clamp(style.pixelSize, 1, 1024), style.bold, std::max(outline, 0), nullptr, ++uses_, {}};
+  const auto same = [&](const Face& face) {
+    return face.size == wanted.size && face.bold == wanted.bold && face.outline == wanted.outline;
+  };
   for (Face& face : faces_) {
-    if (face.size == wanted.size && face.bold == wanted.bold && face.outline == wanted.outline) {
+    if (same(face)) {
       face.used = uses_;
-      return face.font;
+      return face;
     }
   }
   wanted.font = OpenFace(wanted.size);
   if (!wanted.font) {
-    SetStyle(font_, wanted);
-    return font_;
+    if (!same(shared_)) {  // set to another style, it forgets its glyphs
+      wanted.font = shared_.font;
+      shared_ = wanted;
+      SetStyle(shared_.font, shared_);
+    }
+    return shared_;
   }
   SetStyle(wanted.font, wanted);
   if (faces_.size() >= kMostFaces) {
     const auto oldest = std::min_element(
         faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.used < b.used; });
     TTF_CloseFont(oldest->font);
-    *oldest = wanted;
-  } else {
-    faces_.push_back(wanted);
+    *oldest = std::move(wanted);
+    return *oldest;
   }
-  return wanted.font;
+  faces_.push_back(std::move(wanted));
+  return faces_.back();
 }
 
 int Font::Measure(const std::string& text, const TextStyle& style) {
   int w = 0, h = 0;
-  return TTF_SizeUTF8(FaceFor(style, 0), text.c_str(), &w, &h) == 0 ? w : 0;
+  return TTF_SizeUTF8(FaceFor(style, 0).font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+bool Font::Ready(const std::string& text, const TextStyle& style, double ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const SDL_Color white{255, 255, 255, 255};
+  bool loadedOne = false;
+  const auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  // The lines are measured by the face without an outline (Render), then set by the style's.
+  for (const int outline : {0, style.outline}) {
+    Face& face = FaceFor(style, outline);
+    // A glyph rendered alone is loaded as a text's rendering loads it, and kept by the face.
+    for (size_t at = 0, length = 1; at < text.size(); at += length) {
+      const auto lead = static_cast<unsigned char>(text[at]);
+      length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const std::string character = text.substr(at, length);
+      if (lead == '\n' || face.loaded.find(character) != std::string::npos) continue;
+      if (loadedOne && spent() >= ms) return false;
+      SDL_FreeSurface(TTF_RenderUTF8_Blended(face.font, character.c_str(), white));
+      face.loaded += character;
+      loadedOne = true;
+    }
+  }
+  return !loadedOne || spent() < ms / 2;
 }
 
 SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
@@ -131,7 +165,7 @@ SDL_Surface* Font::Render(const std::string& text, const TextStyle& style) {
   // The lines are measured without the outline, so that a text and its outline ring break alike.
   const std::string lines = JoinLines(
       BreakLines(text, style.wrapWidth, [&](const std::string& s) { return Measure(s, style); }));
-  TTF_Font* face = FaceFor(style, style.outline);
+  TTF_Font* face = FaceFor(style, style.outline).font;
   TTF_SetFontWrappedAlign(face, WrappedAlign(style.align));
   const SDL_Color white{255, 255, 255, 255};
   // Already broken: the renderer breaks only at the line breaks, and the surface is as wide as the

@@ -36,6 +36,11 @@ class Font : public Lettering {
   TextMask Write(const std::string& text, const TextStyle& style) override;
   // Measured, for a text of one line without an outline; written otherwise.
   int Width(const std::string& text, const TextStyle& style) override;
+  // Loads the glyphs that rendering `text` in `style` needs, for about `ms` milliseconds (at
+  // least one glyph), so that its rendering later costs little more than blending them: a long
+  // text's glyphs, an outline's above all, take milliseconds to load. Whether all are loaded
+  // with time left to render the text now: none loaded by this call, or in half of `ms`.
+  bool Ready(const std::string& text, const TextStyle& style, double ms);
 
  private:
   struct Face {
@@ -43,19 +48,20 @@ class Font : public Lettering {
     bool bold = false;
     int outline = 0;
     TTF_Font* font = nullptr;
-    uint64_t used = 0;  // when it was last asked for
+    uint64_t used = 0;   // when it was last asked for
+    std::string loaded;  // the characters whose glyphs it has loaded (Ready), one after another
   };
   Font(void* file, size_t size) : file_(file), fileSize_(size) {}
   // A face read from the font file's bytes.
   TTF_Font* OpenFace(int size) const;
   // The face set to `style` with an outline of `outline` pixels.
-  TTF_Font* FaceFor(const TextStyle& style, int outline);
+  Face& FaceFor(const TextStyle& style, int outline);
   void SetStyle(TTF_Font* font, const Face& face);
   // The font file's bytes, read once, which every face reads its glyphs from: a face opened on
   // the file reads them through it, glyph by glyph, several times slower.
   void* file_;
   size_t fileSize_;
-  TTF_Font* font_ = nullptr;  // the face opened first, set to any style when no other face opens
+  Face shared_;  // the face opened first, set to any style when no other face opens
   std::vector<Face> faces_;
   uint64_t uses_ = 0;
 };

@@ -169,9 +169,9 @@ void PaintAhead::PaintNextScreens(double ms, const Paint& paint, const SetText& 
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   if (next_ < pending_.size()) return PaintFor(ms, paint, pending_.size());
-  while (nextText_ < texts_.size() &&
-         std::chrono::duration<double, std::milli>(Clock::now() - start).count() < ms) {
-    if (!setText(texts_[nextText_])) ++nextText_;  // a text's glyphs, then its outline
+  for (double spent = 0; nextText_ < texts_.size() && spent < ms;
+       spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count()) {
+    if (!setText(texts_[nextText_], ms - spent)) ++nextText_;  // a text's glyphs, then its outline
   }
   if (nextText_ == texts_.size()) EndNextScreens();
 }
@@ -195,7 +195,7 @@ void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, cons
   List(world, viewport, [&] { return SpritesOf(world, viewport, world.AllObjects(), true); });
   const double budget = IdleBudgetMs(viewport);
   if (next_ < pending_.size()) return PaintFor(budget, paint, pending_.size());
-  if (setText) SetHiddenTexts(world, setText);
+  if (setText) SetHiddenTexts(world, setText, budget);
   Repaint(budget, paint);
 }
 
@@ -237,12 +237,12 @@ void PaintAhead::Repaint(double ms, const Paint& paint) {
 // The texts of hidden objects (the dialogs' titles and buttons) as they stand, one set a frame:
 // they are looked for anew each time, as a screen changes its words. A label that has no words
 // before it first shows, as its word item writes them then, is set with those words.
-void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText) {
+void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText, double ms) {
   for (engine::GameObject* obj : world.AllObjects()) {
     if (obj->ActiveInHierarchy()) continue;
     std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj);
     if (!text) text = WordsToCome(world, obj);
-    if (text && setText(*text)) return;
+    if (text && setText(*text, ms)) return;
   }
 }
 
@@ -269,10 +269,10 @@ bool PaintInTurn(std::span<const SpriteRequest> list, size_t& next, double ms,
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   for (double spent = 0; next < list.size() && spent < ms;) {
-    const bool whole = paint(list[next], ms - spent);
-    if (whole) ++next;
+    if (!paint(list[next], ms - spent)) break;  // its time spent, or waiting for the next
+    ++next;
     spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (whole && spent >= ms * kStartShare) break;
+    if (spent >= ms * kStartShare) break;
   }
   return next == list.size();
 }

@@ -63,11 +63,11 @@ class PaintAhead {
   PaintAhead(const PaintAhead&) = delete;
   PaintAhead& operator=(const PaintAhead&) = delete;
   // Paints a sprite for about `ms` milliseconds (a large one in bands over several calls);
-  // whether it is painted whole.
+  // whether it is painted whole. Not: it has spent the time, or it waits for a later call.
   using Paint = std::function<bool(const SpriteRequest&, double ms)>;
-  // Sets a part of a text ahead of its first use (its glyphs, then its outline); whether it set
-  // one: a text is set again until it sets none.
-  using SetText = std::function<bool(const engine::ui::DrawCommand&)>;
+  // Sets a part of a text ahead of its first use (its glyphs, then its outline) for about `ms`
+  // milliseconds; whether it set one: a text is set again until it sets none.
+  using SetText = std::function<bool(const engine::ui::DrawCommand&, double ms)>;
   // Composes for about `ms` milliseconds the first frame of the screen named `scene`, drawn as
   // `screen` (built inert) draws it; whether it is composed.
   using Compose =
@@ -107,7 +107,7 @@ class PaintAhead {
   // the one shown opens; whether it had any to compose.
   bool ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose,
                    double ms);
-  void SetHiddenTexts(const engine::World& world, const SetText& setText);
+  void SetHiddenTexts(const engine::World& world, const SetText& setText, double ms);
   // The text of a hidden label without words yet, with those its word item writes when it shows.
   std::optional<engine::ui::DrawCommand> WordsToCome(const engine::World& world,
                                                      engine::GameObject* obj);
@@ -139,8 +139,8 @@ class PaintAhead {
 
 // Paints `list` from `next` on through `paint` for about `ms` milliseconds, at least a band of
 // one sprite; a sprite starts only in the first half of the time, as its first band (its texture,
-// its texts) may cost more than its pixels. Moves `next` past those painted whole; whether all
-// are.
+// its texts) may cost more than its pixels, and one that `paint` does not finish ends it. Moves
+// `next` past those painted whole; whether all are.
 bool PaintInTurn(std::span<const SpriteRequest> list, size_t& next, double ms,
                  const PaintAhead::Paint& paint);
 

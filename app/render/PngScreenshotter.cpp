@@ -26,8 +26,8 @@ bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std:
     return offscreen_->renderer()->Prepaint(r, ms);
   };
   Renderer* renderer = offscreen_->renderer();
-  const auto setText = [&](const engine::ui::DrawCommand& text) {
-    return renderer->PrepaintText(world, text, window.view);
+  const auto setText = [&](const engine::ui::DrawCommand& text, double ms) {
+    return renderer->PrepaintText(world, text, window.view, ms);
   };
   const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
     return renderer->ComposeAhead(screen, scene, window.view, ms);

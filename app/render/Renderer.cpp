@@ -77,6 +77,7 @@ void Renderer::Draw(const engine::World& world,
     layerAhead_ = {};
   }
   paintedMs_ = 0;
+  paintedAhead_ = false;
   standIns_ = false;
   // The view resized: every sprite is painted anew, over a few frames.
   if (drawn_ && !(viewport == lastView_)) resizing_ = true;
@@ -182,8 +183,14 @@ bool Renderer::Prepaint(const SpriteRequest& request, double ms) {
     sprites_.Touch(key);  // kept while the screen may show it
     return true;
   }
-  // The texture takes each band as it is painted, so that no frame converts a whole sprite.
-  if (!ahead_.Painting(request, look_)) bands_.Start(request.width, request.height);
+  // The texture takes each band as it is painted, so that no frame converts a whole sprite. A
+  // sprite whose texture would take longer to make than the time left starts first in the
+  // painting of a later frame.
+  if (!ahead_.Painting(request, look_)) {
+    if (paintedAhead_ && bands_.MakingMs(request.width, request.height) > ms) return false;
+    bands_.Start(request.width, request.height);
+  }
+  paintedAhead_ = true;
   const auto rows = [this](int from, int to, const uint8_t* rgba) { bands_.Rows(from, to, rgba); };
   if (!ahead_.Paint(request, look_, font_, ms, rows)) return false;
   sprites_.Adopt(key, bands_.Take());
@@ -247,20 +254,26 @@ std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand&
 }
 
 bool Renderer::PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
-                            const Viewport& viewport) {
+                            const Viewport& viewport, double ms) {
   std::optional<SetText> set =
       StyleOf(command, CanvasToViewport(world, viewport) * command.toCanvas);
   if (!set) return false;
   const std::string& words = command.text->text;
-  const size_t before = texts_.Size();
-  texts_.Keep(set->key, [&] { return font_->Render(words, set->style); });
-  // The outline's ring is set by the next call: each of the two may take a few milliseconds.
-  if (texts_.Size() > before) return true;
-  if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
-    set->style.outline = OutlinePixels(*outline, set->unitsY);
-    texts_.Keep(TextKey(words, set->style), [&] { return font_->Render(words, set->style); });
-  }
-  return texts_.Size() > before;
+  // Each step is a call of its own: loading the glyphs, a few at a time, then setting them (in
+  // the same call when the loading left time for it), and the same for the outline's ring; each
+  // of them may take a few milliseconds.
+  const auto step = [&](const std::string& key, const TextStyle& style) {
+    if (texts_.Has(key)) return false;
+    if (font_->Ready(words, style, ms)) {
+      texts_.Keep(key, [&] { return font_->Render(words, style); });
+    }
+    return true;
+  };
+  if (step(set->key, set->style)) return true;
+  const engine::Outline* outline = command.outline;
+  if (!outline || outline->effectColor.a <= 0) return false;
+  set->style.outline = OutlinePixels(*outline, set->unitsY);
+  return step(TextKey(words, set->style), set->style);
 }
 
 void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {

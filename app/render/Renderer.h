@@ -62,13 +62,13 @@ class Renderer {
                   const WindowView& window);
   // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
   // in bands over several calls; kept until a frame draws it, and one painted before is kept as
-  // if drawn. Whether it is painted.
+  // if drawn. Whether it is painted (not: the time is spent, or it waits for a later call).
   bool Prepaint(const SpriteRequest& request, double ms);
   // Sets a text command's glyphs, or once they are set its outline's, ahead of their first use in
-  // `world` shown in `viewport`; kept until a frame draws them. Whether it had to set one: call
-  // again until it sets none.
+  // `world` shown in `viewport`, loading their glyphs first for about `ms` milliseconds a call;
+  // kept until a frame draws them. Whether it had something to do: call again until it has none.
   bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
-                    const Viewport& viewport);
+                    const Viewport& viewport, double ms);
   // Composes ahead, for about `ms` milliseconds, the back layer of the first frame of the
   // screen `scene` as `screen` (that screen built inert, of the same size) draws it in
   // `viewport`, painting first what it lacks; kept until that screen next shows, whose first
@@ -230,9 +230,10 @@ class Renderer {
   Look look_;                        // the look of the frame being drawn
   size_t layered_ = 0;
   bool still_ = false;
-  double paintedMs_ = 0;   // the frame's painting so far
-  bool standIns_ = false;  // the frame drew a sprite from another size
-  bool resizing_ = false;  // since the view resized, until a frame needs no stand-in
+  double paintedMs_ = 0;       // the frame's painting so far
+  bool paintedAhead_ = false;  // since the last frame drawn
+  bool standIns_ = false;      // the frame drew a sprite from another size
+  bool resizing_ = false;      // since the view resized, until a frame needs no stand-in
   bool drawn_ = false;
   // While a pass draws a command: the cover of a later one over much of it, left out of it, or
   // whether one covers all of it (its textures are then kept as if drawn).

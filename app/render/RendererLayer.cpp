@@ -119,7 +119,7 @@ bool Renderer::PrepareLayerAhead(const Viewport& viewport, const std::function<d
   while (ahead.nextText < ahead.commands.size()) {
     if (left() <= 0) return false;
     const engine::ui::DrawCommand& c = ahead.commands[ahead.nextText];
-    if (!c.text || !PrepaintText(*ahead.screen, c, viewport)) ++ahead.nextText;
+    if (!c.text || !PrepaintText(*ahead.screen, c, viewport, left())) ++ahead.nextText;
   }
   if (!ahead.input) {
     ahead.input = LayerInputOf(ahead.commands, viewport, CanvasToViewport(*ahead.screen, viewport));

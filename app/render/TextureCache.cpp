@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "app/render/Cover.h"
@@ -92,9 +93,14 @@ void TextureBands::Start(int width, int height) {
 void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
   if (!started_) {
     started_ = true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     made_.texture =
         SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, made_.width, made_.height);
     if (made_.texture) Settle(made_.texture);
+    const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+    msPerPixel_ =
+        std::max(msPerPixel_, took.count() / (static_cast<double>(made_.width) * made_.height));
   }
   if (!made_.texture || to <= from) return;
   const int pitch = made_.width * 4;
@@ -108,6 +114,10 @@ void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
       SDL_UpdateTexture(made_.texture, &rows, band_.data(), pitch) != 0) {
     Drop();  // nothing to draw rather than a texture with a band missing
   }
+}
+
+double TextureBands::MakingMs(int width, int height) const {
+  return msPerPixel_ * static_cast<double>(width) * static_cast<double>(height);
 }
 
 CachedTexture TextureBands::Take() {

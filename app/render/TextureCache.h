@@ -77,6 +77,9 @@ class TextureBands {
   void Rows(int from, int to, const uint8_t* rgba);
   // The texture with every band filled, handed over (a null texture: it could not be made).
   CachedTexture Take();
+  // About how long making a texture of `width` x `height` may take, at the slowest pace seen (0
+  // before the first): a large one comes as fresh memory, which takes milliseconds to fill.
+  double MakingMs(int width, int height) const;
 
  private:
   void Drop();
@@ -85,6 +88,7 @@ class TextureBands {
   CachedTexture made_;
   OpaqueCore core_{0, 0};
   bool started_ = false;
+  double msPerPixel_ = 0;      // the slowest a texture took to make
   std::vector<uint8_t> band_;  // a band in the texture's format
 };
 

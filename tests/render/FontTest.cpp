@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/render/Font.h"
@@ -103,6 +104,29 @@ TEST(FontTest, AFileThatIsNoFontOpensNone) {
     std::string error;
     EXPECT_EQ(Font::Open(path, error), nullptr) << path;
     EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
+
+// Glyphs loaded ahead a few at a time, in a face shared with other texts, give a text set exactly
+// as a font that loaded nothing before sets it: plain, outlined, wrapped, on several lines, in
+// Chinese with characters repeated.
+TEST(FontTest, ATextWhoseGlyphsAreLoadedAFewACallIsSetAsOneSetAtOnce) {
+  const std::unique_ptr<Font> font = Open();
+  ASSERT_TRUE(font);
+  const std::vector<std::pair<std::string, TextStyle>> cases{
+      {"Your progress can't be saved right now.", {24, false, 0, 300, engine::TextAlign::Center}},
+      {"Your progress can't be saved right now.", {24, false, 2, 300, engine::TextAlign::Center}},
+      {"No room left!\nUse an item?", {36, true, 0, 0, engine::TextAlign::Left}},
+      {"你的进度暂时无法保存，进度会保存。", {30, false, 3, 200, engine::TextAlign::Center}}};
+  for (const auto& [text, style] : cases) {
+    int calls = 1;
+    while (!font->Ready(text, style, 0) && calls < 200) ++calls;
+    EXPECT_GT(calls, 5) << text;  // a glyph a call when there is no time
+    EXPECT_TRUE(font->Ready(text, style, 0)) << text;
+    const std::unique_ptr<Font> fresh = Open();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(Pixels(font->Render(text, style)), Pixels(fresh->Render(text, style)))
+        << text << " outline " << style.outline;
   }
 }
 

@@ -49,8 +49,8 @@ class PaintAheadTest : public ::testing::Test {
       return offscreen_->renderer()->Prepaint(r, ms);
     };
     upmerge::render::Renderer* renderer = offscreen_->renderer();
-    const auto setText = [&](const engine::ui::DrawCommand& text) {
-      return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534});
+    const auto setText = [&](const engine::ui::DrawCommand& text, double ms) {
+      return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534}, ms);
     };
     const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
       return renderer->ComposeAhead(screen, scene, {0, 0, 300, 534}, ms);

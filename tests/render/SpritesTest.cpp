@@ -105,6 +105,52 @@ TEST(SpritesTest, ASpritePaintedInBandsIsPixelForPixelItsWholePainting) {
   }
 }
 
+// Counts what a lettering is asked to write or measure.
+class CountingLettering : public upmerge::render::Lettering {
+ public:
+  explicit CountingLettering(upmerge::render::Lettering* font) : font_(font) {}
+  upmerge::render::TextMask Write(const std::string& text,
+                                  const upmerge::render::TextStyle& style) override {
+    ++asked;
+    return font_->Write(text, style);
+  }
+  int Width(const std::string& text, const upmerge::render::TextStyle& style) override {
+    ++asked;
+    return font_->Width(text, style);
+  }
+  int asked = 0;
+
+ private:
+  upmerge::render::Lettering* font_;
+};
+
+// The texts a sprite carries cost more than its bands' pixels: with no time to spare, a call
+// writes one of them and no band, until all are written; the bands then write none again.
+TEST(SpritesTest, ASpritesTextsAreWrittenOneACallBeforeItsFirstBand) {
+  std::string error;
+  auto font = upmerge::render::Font::OpenDefault(error);
+  ASSERT_TRUE(font) << error;
+  CountingLettering counting(font.get());
+  upmerge::render::BandedPaint banded;
+  const upmerge::render::SpriteRequest request{sprites::kMultiplierScale, 556, 78};
+  int bandedRows = 0;
+  const auto rows = [&](int from, int to, const uint8_t*) { bandedRows += to - from; };
+  std::vector<int> askedBeforeBands;
+  while (bandedRows == 0 && askedBeforeBands.size() < 100) {
+    banded.Paint(request, {}, &counting, 0, rows);
+    if (bandedRows == 0) askedBeforeBands.push_back(counting.asked);
+  }
+  ASSERT_GT(askedBeforeBands.size(), 5u);
+  for (size_t i = 0; i < askedBeforeBands.size(); ++i) {
+    EXPECT_EQ(askedBeforeBands[i], static_cast<int>(i) + 1);
+  }
+  const int asked = counting.asked;
+  while (!banded.Paint(request, {}, &counting, 0, rows)) {
+  }
+  EXPECT_EQ(bandedRows, 78);
+  EXPECT_EQ(counting.asked, asked);
+}
+
 TEST(SpritesTest, UnknownNamesAndOutOfRangeFramesFallBackToAPlainPanel) {
   for (const char* name : {"no/such", "", "fx/hammer/8", "combo/digit/10", "block/x", "block/"}) {
     EXPECT_FALSE(IsKnownSprite(name)) << name;
