@@ -62,7 +62,7 @@ SDL_Rect OpaqueCoreOf(const SDL_Surface* s) {
 }
 
 bool IsEmpty(const SDL_Rect& r) {
-  return r.w <= 0 || r.h <= 0;
+  return SDL_RectEmpty(&r);
 }
 
 int64_t Area(const SDL_Rect& r) {
@@ -70,9 +70,8 @@ int64_t Area(const SDL_Rect& r) {
 }
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_Rect out{};
+  return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
 }
 
 bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {

@@ -138,9 +138,10 @@ void Renderer::DrawNotch(const Viewport& view) {
   SDL_RenderFillRectF(renderer_, &bar);
 }
 
-void Renderer::DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels) {
+void Renderer::DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels,
+                           const Sprite* sprite) {
   const engine::Affine toPixel = toPixels * command.toCanvas;
-  if (command.image) DrawImage(command, toPixel);
+  if (command.image) DrawImage(command, toPixel, sprite);
   if (command.text) DrawText(command, toPixel);
 }
 
@@ -206,7 +207,8 @@ std::optional<TurnedAhead> Renderer::TurnedOf(const engine::ui::DrawCommand& com
   return TurnedPainting(image.sprite, command.rect, toPixel);
 }
 
-void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
+void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel,
+                         const Sprite* found) {
   const engine::Image& image = *command.image;
   if (const std::optional<engine::Color> plain = PlainColour(image.sprite, image.color)) {
     DrawMapped(nullptr, {}, command.rect, toPixel, *plain, image.fillMethod, image.fillAmount);
@@ -214,9 +216,13 @@ void Renderer::DrawImage(const engine::ui::DrawCommand& command, const engine::A
   }
   const std::optional<TurnedAhead> turned = TurnedOf(command, toPixel);
   const engine::Affine& map = turned ? turned->toPixel : toPixel;
-  const std::optional<Sprite> sprite =
-      SpriteOf(command, map, turned ? turned->sprite : image.sprite);
-  if (!sprite) return;
+  std::optional<Sprite> looked;
+  const Sprite* sprite = turned ? nullptr : found;
+  if (!sprite) {
+    looked = SpriteOf(command, map, turned ? turned->sprite : image.sprite);
+    if (!looked) return;
+    sprite = &*looked;
+  }
   if (sprite->texture) Used(sprites_, sprite->key);
   DrawMapped(sprite->texture, sprite->key, command.rect, map, image.color, image.fillMethod,
              image.fillAmount);

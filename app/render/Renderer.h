@@ -145,8 +145,10 @@ class Renderer {
     size_t at;
     SDL_Rect box;
   };
+  // The sprites that the covers' search found, by the commands' places, go to `found` if given.
   std::vector<Cover> CoversOf(const std::vector<engine::ui::DrawCommand>& commands,
-                              const std::vector<bool>& marks, const engine::Affine& toPixels);
+                              const std::vector<bool>& marks, const engine::Affine& toPixels,
+                              std::vector<std::optional<Sprite>>* found = nullptr);
   // Which of the commands marked in `asked` (their boxes `bounds`) a picture drawn later hides
   // whole.
   std::vector<bool> HiddenWhole(const std::vector<engine::ui::DrawCommand>& commands,
@@ -159,10 +161,12 @@ class Renderer {
                 const std::vector<bool>& marks, const engine::Affine& toPixels,
                 const std::vector<uint64_t>* signatures = nullptr, LayerKeys* keys = nullptr);
   // The output pixels that an image command covers fully, when it has an opaque middle copied
-  // unscaled.
+  // unscaled; the sprite it looked up goes to `found`.
   std::optional<SDL_Rect> CoverOf(const engine::ui::DrawCommand& command,
-                                  const engine::Affine& toPixel);
-  void DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels);
+                                  const engine::Affine& toPixel, std::optional<Sprite>& found);
+  // `sprite`: the image's sprite when it has been looked up in this pass already.
+  void DrawCommand(const engine::ui::DrawCommand& command, const engine::Affine& toPixels,
+                   const Sprite* sprite = nullptr);
   void DrawNotch(const Viewport& view);
   // The box (output pixels) that a command draws in, a little wider.
   engine::Rect Bounds(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
@@ -183,7 +187,8 @@ class Renderer {
   // The painting turned ahead that an image command is copied from, if it has one.
   std::optional<TurnedAhead> TurnedOf(const engine::ui::DrawCommand& command,
                                       const engine::Affine& toPixel) const;
-  void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
+  void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel,
+                 const Sprite* sprite);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   // Draws the part `fill` shows of the texture mapped onto `rect` (own units) through `toPixel`;
   // `key` is the texture's in its cache.

@@ -23,12 +23,16 @@ SDL_Rect Touched(const engine::Rect& box) {
 
 std::vector<Renderer::Cover> Renderer::CoversOf(
     const std::vector<engine::ui::DrawCommand>& commands, const std::vector<bool>& marks,
-    const engine::Affine& toPixels) {
+    const engine::Affine& toPixels, std::vector<std::optional<Sprite>>* found) {
   std::vector<Cover> covers;
+  std::optional<Sprite> sprite;
   for (size_t i = 0; i < commands.size(); ++i) {
     if (!marks[i]) continue;
-    const std::optional<SDL_Rect> box = CoverOf(commands[i], toPixels * commands[i].toCanvas);
+    const std::optional<SDL_Rect> box =
+        CoverOf(commands[i], toPixels * commands[i].toCanvas, sprite);
     if (box) covers.push_back({i, *box});
+    if (found && sprite) (*found)[i] = std::move(sprite);
+    sprite.reset();
   }
   return covers;
 }
@@ -56,7 +60,9 @@ std::vector<bool> Renderer::HiddenWhole(const std::vector<engine::ui::DrawComman
 void Renderer::DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
                         const std::vector<bool>& marks, const engine::Affine& toPixels,
                         const std::vector<uint64_t>* signatures, LayerKeys* keys) {
-  const std::vector<Cover> covers = CoversOf(commands, marks, toPixels);
+  // The sprites looked up for the covers are handed to the drawing, not looked up again.
+  std::vector<std::optional<Sprite>> found(commands.size());
+  const std::vector<Cover> covers = CoversOf(commands, marks, toPixels, &found);
   size_t later = 0;  // the first cover after the command drawn
   for (size_t i = 0; i < commands.size(); ++i) {
     if (!marks[i]) continue;
@@ -79,7 +85,7 @@ void Renderer::DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
       composing_ = &(*keys)[(*signatures)[i]];
       composing_->clear();
     }
-    DrawCommand(commands[i], toPixels);
+    DrawCommand(commands[i], toPixels, found[i] ? &*found[i] : nullptr);
     hole_.reset();
     covered_ = false;
   }
@@ -87,16 +93,17 @@ void Renderer::DrawPass(const std::vector<engine::ui::DrawCommand>& commands,
 }
 
 std::optional<SDL_Rect> Renderer::CoverOf(const engine::ui::DrawCommand& command,
-                                          const engine::Affine& toPixel) {
+                                          const engine::Affine& toPixel,
+                                          std::optional<Sprite>& found) {
   if (!command.image || command.text || path_ != Path::Fast) return std::nullopt;
   const engine::Image& image = *command.image;
   if (image.fillMethod != engine::FillMethod::None || image.color.a < 1 || !Straight(toPixel) ||
       PlainColour(image.sprite, image.color) || TurnsAlways(image.sprite)) {
     return std::nullopt;
   }
-  const std::optional<Sprite> sprite = SpriteOf(command, toPixel, image.sprite);
-  if (!sprite || !sprite->texture || IsEmpty(sprite->texture->core)) return std::nullopt;
-  const CachedTexture& texture = *sprite->texture;
+  found = SpriteOf(command, toPixel, image.sprite);
+  if (!found || !found->texture || IsEmpty(found->texture->core)) return std::nullopt;
+  const CachedTexture& texture = *found->texture;
   SDL_Rect dst = CopyTarget(command.rect, toPixel, {0, 0, 1, 1});
   SDL_Rect src{0, 0, texture.width, texture.height};
   if (!Unscaled(src, dst)) return std::nullopt;

@@ -13,16 +13,9 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool Opaque(SDL_Surface* surface) {
-  if (SDL_MUSTLOCK(surface)) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                      static_cast<ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & 0xff000000u) != 0xff000000u) return false;
-    }
-  }
-  return true;
+// Whether an opaque core is the whole picture: every pixel fully covered.
+bool Whole(const SDL_Rect& core, int width, int height) {
+  return core.x == 0 && core.y == 0 && core.w == width && core.h == height;
 }
 
 // How the cache's textures are drawn: blended by alpha, scaled smoothly.
@@ -39,9 +32,9 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!converted) return {};
     surface = converted;
   }
-  CachedTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h,
-                     Opaque(surface)};
-  made.core = made.opaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueCoreOf(surface);
+  CachedTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+  made.core = OpaqueCoreOf(surface);
+  made.opaque = Whole(made.core, made.width, made.height);
   SDL_FreeSurface(surface);
   if (made.texture) Settle(made.texture);
   return made;
@@ -85,7 +78,7 @@ void TextureBands::Drop() {
 
 void TextureBands::Start(int width, int height) {
   Drop();
-  made_ = {nullptr, std::max(width, 1), std::max(height, 1), true};  // as the painter's
+  made_ = {nullptr, std::max(width, 1), std::max(height, 1)};  // as the painter's
   core_ = OpaqueCore(made_.width, made_.height);
   started_ = false;
 }
@@ -105,7 +98,6 @@ void TextureBands::Rows(int from, int to, const uint8_t* rgba) {
   if (!made_.texture || to <= from) return;
   const int pitch = made_.width * 4;
   const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(to - from);
-  for (size_t i = 3; made_.opaque && i < bytes; i += 4) made_.opaque = rgba[i] == 255;
   for (int y = from; y < to; ++y) core_.Row(y, rgba + static_cast<size_t>(y - from) * pitch, 3);
   band_.resize(bytes);
   const SDL_Rect rows{0, from, made_.width, to - from};
@@ -122,7 +114,8 @@ double TextureBands::MakingMs(int width, int height) const {
 
 CachedTexture TextureBands::Take() {
   CachedTexture made = made_;
-  made.core = made.opaque ? SDL_Rect{0, 0, made.width, made.height} : core_.Core();
+  made.core = core_.Core();
+  made.opaque = Whole(made.core, made.width, made.height);
   made_ = {};
   started_ = false;
   return made;
