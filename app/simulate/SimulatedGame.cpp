@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <variant>
 
 #include "app/headless/ScriptRecorder.h"
@@ -66,7 +67,7 @@ class Player {
       }
       Reports& reports = Fresh();
       game_.Send(road, now_, deal_, reports);
-      Command("tap Road" + std::to_string(road));
+      Command("tap Road", road);
       ++record.sends;
       Take(reports);
     }
@@ -111,7 +112,7 @@ class Player {
     Reports& reports = Fresh();
     game_.StartFrom(kStartOffers[*setup_.startOffer], reports);
     Take(reports);
-    Command("tap Entries/OnBlockBtn" + std::to_string(*setup_.startOffer));
+    Command("tap Entries/OnBlockBtn", static_cast<int64_t>(*setup_.startOffer));
     Command("tap Panel/OnPlayBtn");
   }
 
@@ -204,10 +205,14 @@ class Player {
     return true;
   }
 
-  void Command(const std::string& line) {
-    recorder_.Command(line);
+  // A command of the driver's: `line`, with `number` after it when there is one. Its text is
+  // made only when the game is recorded.
+  void Command(std::string_view line, std::optional<int64_t> number = std::nullopt) {
     frames_ = 0;
     if (!script_) return;
+    std::string text(line);
+    if (number) text += std::to_string(*number);
+    recorder_.Command(text);
     std::vector<std::string> lines = recorder_.TakeLines();
     script_->insert(script_->end(), lines.begin(), lines.end());
   }

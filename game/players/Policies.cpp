@@ -1,8 +1,8 @@
 #include "game/players/Policies.h"
 
+#include <array>
 #include <cstdlib>
 #include <tuple>
-#include <vector>
 
 #include "game/players/ExpertPlayer.h"
 
@@ -60,12 +60,13 @@ int32_t ChooseRoad(Policy policy, const GameModel& game, std::mt19937& rng, Scra
                    double thinkMs) {
   if (policy == Policy::Greedy) return GreedyRoad(game, scratch);
   if (policy == Policy::Expert) return ExpertRoad(game, {.millis = thinkMs});
-  std::vector<int32_t> roads;
+  std::array<int32_t, BoardModel::kRoadCount> roads{};
+  size_t taking = 0;
   for (int32_t road = 0; road < BoardModel::kRoadCount; ++road) {
-    if (game.RoadTakes(road)) roads.push_back(road);
+    if (game.RoadTakes(road)) roads[taking++] = road;
   }
-  if (roads.empty()) return -1;
-  return roads[rng() % roads.size()];
+  if (taking == 0) return -1;
+  return roads[rng() % taking];
 }
 
 }  // namespace players
