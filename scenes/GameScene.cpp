@@ -177,7 +177,8 @@ void BuildGameScene(engine::World& world) {
   auto& screen = *world.CreateObject(kGameScene, canvas)->AddComponent<GameScene>();
   engine::GameObject* area = ui::SafeArea(world, canvas);
   BuildHeader(world, area, screen);
-  BestRoadHint& hint = BuildBestRoadHint(world, area, BuildGameBoard(world, area, board));
+  BuildGameBoard(world, area, board);
+  BestRoadHint& hint = BuildBestRoadHint(world, area);
   BuildItemHint(world, area, screen);
   BuildItemBar(world, area, screen);
   BuildCoachMark(world, area);

@@ -34,6 +34,15 @@ engine::GameObject* BuildRoad(engine::World& world, engine::GameObject* board, i
   return road;
 }
 
+// The board's place, scale and size in the safe area, which the best-road hint's light shares so
+// that it lies on the roads.
+void PlaceAsBoard(engine::GameObject* obj) {
+  obj->localPosition = {0, kBoardY, 0};
+  obj->localScale = {kBoardScale, kBoardScale, 1};
+  obj->AddComponent<engine::ScaleIsSize>();
+  obj->sizeDelta = {GameManager::kRoadCount * kRoadPitch + 15, kRoadHeight + 20};
+}
+
 // The glow over the road under the pointer; it follows the first five children, the roads, and
 // lies under every block.
 void BuildRoadHighlight(engine::World& world, engine::GameObject* board) {
@@ -50,10 +59,7 @@ void BuildRoadHighlight(engine::World& world, engine::GameObject* board) {
 engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* parent,
                                    GameManager& board) {
   engine::GameObject* obj = world.CreateObject("chessBorad", parent);
-  obj->localPosition = {0, kBoardY, 0};
-  obj->localScale = {kBoardScale, kBoardScale, 1};
-  obj->AddComponent<engine::ScaleIsSize>();
-  obj->sizeDelta = {GameManager::kRoadCount * kRoadPitch + 15, kRoadHeight + 20};
+  PlaceAsBoard(obj);
   auto* backing = obj->AddComponent<engine::Image>();
   backing->sprite = sprites::kBoard;
   backing->raycastTarget = false;
@@ -72,15 +78,11 @@ engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* par
   return obj;
 }
 
-BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent,
-                                const engine::GameObject* board) {
+BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent) {
   constexpr float kRailWidth = 28;
   constexpr float kRailX = kRoadPitch / 2 - kRailWidth / 2 - 4;  // over a block's face
   engine::GameObject* holder = world.CreateObject("bestRoadHint", parent);
-  holder->localPosition = board->localPosition;
-  holder->localScale = board->localScale;
-  holder->AddComponent<engine::ScaleIsSize>();
-  holder->sizeDelta = board->sizeDelta;
+  PlaceAsBoard(holder);
   engine::GameObject* light = world.CreateObject("light", holder);
   for (const float x : {-kRailX, kRailX}) {
     engine::GameObject* rail = world.CreateObject(x < 0 ? "left" : "right", light);

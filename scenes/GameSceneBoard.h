@@ -15,10 +15,10 @@ namespace scenes {
 engine::GameObject* BuildGameBoard(engine::World& world, engine::GameObject* parent,
                                    GameManager& board);
 
-// The best-road hint's light, in the frame of `board` and drawn over its blocks (a send into a
-// full road lands on its lowest block, which would hide a light beneath it): a rail along each
-// side of the road, two narrow pictures, so that lighting a road redraws little of the frame.
-BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent,
-                                const engine::GameObject* board);
+// The best-road hint's light, in the board's frame and built after it, under the same parent, so
+// that it is drawn over its blocks (a send into a full road lands on its lowest block, which
+// would hide a light beneath it): a rail along each side of the road, two narrow pictures, so
+// that lighting a road redraws little of the frame.
+BestRoadHint& BuildBestRoadHint(engine::World& world, engine::GameObject* parent);
 
 }  // namespace scenes
