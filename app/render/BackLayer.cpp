@@ -105,6 +105,16 @@ bool AppearsOnTop(const std::vector<bool>& layered, const std::vector<bool>& unc
   return layered.size() - from + before == layered.size();
 }
 
+// Whether the frame ends in commands that the frame before lacked (`same` marks those of its
+// `before` that it has, `found` of them), more of them than it has lost: a dialog that opens as
+// something beneath it changes (a block that lands as the game ends), not a picture on top that
+// changes (a banner that grows).
+bool OpensOverChanges(const std::vector<bool>& same, size_t before, size_t found) {
+  size_t top = 0;
+  while (top < same.size() && !same[same.size() - 1 - top]) ++top;
+  return top >= kFewest && top > before - found;
+}
+
 // Marks, beside those marked, every command but those that change in every frame, and leaves
 // out again what lies over one left out.
 void JoinSettled(std::vector<bool>& layered, const std::vector<bool>& restless,
@@ -224,6 +234,14 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
       Release();
       return std::vector<bool>(now.size(), false);
     }
+  } else if (!settled.empty() && !valid && OpensOverChanges(same, before.size(), found)) {
+    // It joins the layer at once with the changes beneath, drawn again in their boxes, rather
+    // than drawn over the layer now and into it in the next frame.
+    layered = std::move(settled);
+    if (!Compose(frame, layered, compose)) {
+      Release();
+      return std::vector<bool>(now.size(), false);
+    }
   } else if (valid && AppearsOnTop(layered, unchanged, before.size())) {
     // What appears over all the layer shows (a dialog opening over a board that stands still)
     // joins it at once, drawn over it as it stands.
@@ -335,6 +353,7 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
     at.push_back(i);
   }
   std::vector<engine::Rect> boxes;
+  std::vector<bool> over(layered.size(), false);
   if (layer_.empty()) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -345,36 +364,42 @@ void BackLayer::Redraw(const Frame& frame, const std::vector<bool>& layered,
     for (size_t j = 0; j < layer_.size(); ++j) {
       if (!stayed[j]) AddJoined(boxes, layerBounds_[j]);
     }
-    // A joining command is drawn over the layer as it stands (a dialog opened over the board,
-    // blocks put on it), unless a box drawn again takes it in: the layer shows beneath it what
-    // comes before it, and nothing it keeps lies over it, as nothing a layer holds lies over a
-    // command left out before it.
-    // A command the layer keeps that lies over a joining one (a dim over a floating title)
-    // has the joining one's box drawn again too.
-    std::vector<bool> over(layered.size(), false);
-    for (size_t k = 0; k < held.size(); ++k) {
-      if (stays[k]) continue;
+    // A joining command that nothing else the layer is to hold lies over, but other such
+    // joining commands, is drawn over the layer as it stands (a dialog opened over the board,
+    // blocks put on it) once the boxes are drawn again without it: the layer then shows beneath
+    // it what comes before it. The other joining ones are drawn again in their boxes (a title
+    // that floats under a dim).
+    std::vector<engine::Rect> under;  // the boxes of what is to be held and not drawn over
+    for (size_t k = held.size(); k-- > 0;) {
       const engine::Rect box = inLayer(frame.bounds[at[k]]);
-      bool under = false;
-      for (size_t m = k + 1; m < held.size() && !under; ++m) {
-        under = stays[m] && Overlap(inLayer(frame.bounds[at[m]]), box);
-      }
-      if (under || std::any_of(boxes.begin(), boxes.end(),
-                               [&](const engine::Rect& r) { return Overlap(r, box); })) {
-        AddJoined(boxes, box);
+      const bool covered = std::any_of(under.begin(), under.end(),
+                                       [&](const engine::Rect& r) { return Overlap(r, box); });
+      if (stays[k] || covered) {
+        if (!stays[k]) AddJoined(boxes, box);
+        under.push_back(box);
         continue;
       }
       over[at[k]] = true;
       const SDL_Rect pixels = Pixels(box, width_, height_);
       drawn_ += static_cast<int64_t>(pixels.w) * pixels.h;
     }
-    if (std::find(over.begin(), over.end(), true) != over.end()) compose(over);
   }
+  std::vector<bool> redrawn(layered.size(), false);
+  for (size_t i = 0; i < layered.size(); ++i) redrawn[i] = layered[i] && !over[i];
+  DrawBoxes(frame, boxes, redrawn, compose);
+  if (std::find(over.begin(), over.end(), true) != over.end()) compose(over);
+}
+
+void BackLayer::DrawBoxes(const Frame& frame, const std::vector<engine::Rect>& boxes,
+                          const std::vector<bool>& marks,
+                          const std::function<void(const std::vector<bool>&)>& compose) {
   for (const engine::Rect& box : boxes) {
     const SDL_Rect clip = Pixels(box, width_, height_);
     if (clip.w <= 0 || clip.h <= 0) continue;
-    std::vector<bool> touching(layered.size(), false);
-    for (size_t i : at) touching[i] = Overlap(inLayer(frame.bounds[i]), box);
+    std::vector<bool> touching(marks.size(), false);
+    for (size_t i = 0; i < marks.size(); ++i) {
+      touching[i] = marks[i] && Overlap(InLayer(frame.bounds[i], frame.view), box);
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
     compose(touching);
     drawn_ += static_cast<int64_t>(clip.w) * clip.h;

@@ -30,10 +30,12 @@ namespace upmerge::render {
 // it, in order, clipped to the box. Elsewhere the commands held before and now are the same, in
 // the same order, so the layer shows there what it showed. A command that joins with nothing it
 // keeps drawn over it (a dialog opened over the board, blocks put on the board) is drawn over it
-// as it stands. A frame with nothing of the frame before under the rest (a screen's first) goes
-// into the layer whole. Either way, what never stands still (a picture that turns in every
-// frame) and what lies over it stay out: the next frame would have to draw the layer again
-// beneath them.
+// as it stands. What changes under much that stands still (a floating title under a dialog) is
+// held too, the layer drawn again around it in each frame, and a dialog that opens as something
+// beneath it changes joins at once. A frame with nothing of the frame before under the rest (a
+// screen's first) goes into the layer whole. Either way, what never stands still (a picture
+// that turns in every frame) and what lies over it stay out: the next frame would have to draw
+// the layer again beneath them.
 class BackLayer {
  public:
   // One frame's commands: their signatures and the boxes (output pixels) they draw in.
@@ -82,6 +84,11 @@ class BackLayer {
   // it holds, or all of it when it holds nothing.
   void Redraw(const Frame& frame, const std::vector<bool>& layered,
               const std::function<void(const std::vector<bool>&)>& compose);
+  // Draws again, in each of `boxes` (the layer's pixels), the commands marked in `marks` that
+  // touch it, in order, clipped to it.
+  void DrawBoxes(const Frame& frame, const std::vector<engine::Rect>& boxes,
+                 const std::vector<bool>& marks,
+                 const std::function<void(const std::vector<bool>&)>& compose);
   void Release();
 
   SDL_Renderer* renderer_;

@@ -278,6 +278,29 @@ TEST_F(FastPathTest, APictureMovingUnderAStillDialogIsRedrawnInTheLayerAroundIt)
   }
 }
 
+// A dialog opens in the frame in which a picture beneath it moves (a block that lands as the game
+// ends): it joins the layer at once, so that the next frame, in which nothing changes, is copied
+// whole from the layer instead of drawing the dialog into it.
+TEST_F(FastPathTest, ADialogOpeningAsSomethingBeneathChangesJoinsTheLayerAtOnce) {
+  screen_.rays->SetActive(false);
+  GameObject* back = screen_.under->Parent();
+  GameObject* dialog = Put(*tw_, back, sprites::kDim, {}, {200, 300});
+  Put(*tw_, dialog, sprites::kPanel, {0, -20, 0}, {170, 170});
+  Write(*tw_, Put(*tw_, dialog, sprites::kButtonGreen, {0, -70, 0}, {90, 30}), "OK");
+  dialog->SetActive(false);
+  OffscreenRenderer kept(font_.get());
+  for (int i = 0; i < 3; ++i) Frame(kept);
+  for (int i = 0; i < 3; ++i) {
+    if (i == 0) {
+      screen_.under->localPosition.x += 20;
+      dialog->SetActive(true);
+    }
+    const Pixels shown = Frame(kept);
+    EXPECT_EQ(kept.renderer()->StoodStill(), i > 0) << "frame " << i;
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+}
+
 // A dialog whose opaque panel hides most of the dim and of the screen beneath it, which are
 // left out there: the frames look as the plain path draws them (which leaves nothing out), and
 // as freshly drawn ones while pictures move beneath the panel, across its edge and over it.
