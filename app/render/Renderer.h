@@ -195,6 +195,13 @@ class Renderer {
   void DrawMapped(const CachedTexture* texture, const std::string& key, const engine::Rect& rect,
                   const engine::Affine& toPixel, engine::Color colour, engine::FillMethod fill,
                   float amount);
+  // Whether a command is drawn from copies turned once (DrawTurned), its pixels then placed by
+  // its translation rounded to whole pixels.
+  bool PlacedInWholePixels(const engine::ui::DrawCommand& command,
+                           const engine::Affine& toPixel) const;
+  // The signature of a command to the back layer: equal for commands that draw the same pixels.
+  uint64_t LayerSignature(const engine::ui::DrawCommand& command,
+                          const engine::Affine& toPixel) const;
   // Draws a whole texture turned by `toPixel` from a copy turned once at that turn and size
   // (RendererTurned.cpp); whether it could.
   bool DrawTurned(const CachedTexture& texture, const std::string& key, const engine::Rect& rect,

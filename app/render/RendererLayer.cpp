@@ -27,7 +27,7 @@ Renderer::LayerInput Renderer::LayerInputOf(const std::vector<engine::ui::DrawCo
   in.bounds.reserve(commands.size());
   in.restless.reserve(commands.size());
   for (const engine::ui::DrawCommand& c : commands) {
-    in.signatures.push_back(CommandSignature(c));
+    in.signatures.push_back(LayerSignature(c, toPixels * c.toCanvas));
     in.bounds.push_back(Bounds(c, toPixels * c.toCanvas));
     in.restless.push_back(c.image && TurnsAlways(c.image->sprite));
   }

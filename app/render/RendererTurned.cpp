@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/render/FrameSignature.h"
 #include "app/render/Geometry.h"
 #include "app/render/Renderer.h"
 
@@ -12,12 +13,28 @@
 // of its own, and then copied from it at whole pixels wherever it moves. A software renderer maps
 // a picture through triangles many times slower than it copies one.
 namespace upmerge::render {
-namespace {
 
-// The largest turned copy kept, either way, in pixels: larger pictures are mapped each time.
-constexpr int kMostTurned = 512;
+bool Renderer::PlacedInWholePixels(const engine::ui::DrawCommand& command,
+                                   const engine::Affine& toPixel) const {
+  if (path_ != Path::Fast || !back_ || Straight(toPixel)) return false;
+  const engine::Image* image = command.image;
+  return !image || (!image->sprite.empty() && image->fillMethod == engine::FillMethod::None &&
+                    !PlainColour(image->sprite, image->color) && !TurnsAlways(image->sprite));
+}
 
-}  // namespace
+uint64_t Renderer::LayerSignature(const engine::ui::DrawCommand& command,
+                                  const engine::Affine& toPixel) const {
+  if (!PlacedInWholePixels(command, toPixel)) return CommandSignature(command);
+  // Its pixels are those of its copies, placed by its translation in whole pixels: a picture
+  // floating by fractions of a pixel stands still to the layer until it moves a whole one.
+  engine::ui::DrawCommand unplaced = command;
+  unplaced.toCanvas.tx = unplaced.toCanvas.ty = 0;
+  uint64_t signature = CommandSignature(unplaced);
+  for (const long place : {std::lround(toPixel.tx), std::lround(toPixel.ty)}) {
+    signature = (signature ^ static_cast<uint64_t>(place)) * 1099511628211ull;
+  }
+  return signature;
+}
 
 bool Renderer::DrawTurned(const CachedTexture& texture, const std::string& key,
                           const engine::Rect& rect, const engine::Affine& toPixel,
@@ -34,7 +51,7 @@ bool Renderer::DrawTurned(const CachedTexture& texture, const std::string& key,
   const int y0 = static_cast<int>(std::floor(box.yMin)) - 1;
   const int w = static_cast<int>(std::ceil(box.xMax)) + 1 - x0;
   const int h = static_cast<int>(std::ceil(box.yMax)) + 1 - y0;
-  if (w <= 0 || h <= 0 || w > kMostTurned || h > kMostTurned) return false;
+  if (w <= 0 || h <= 0) return false;
   char shape[160];
   std::snprintf(shape, sizeof shape, "|turned|%.5g,%.5g,%.5g,%.5g|%.4g,%.4g,%.4g,%.4g", turn.a,
                 turn.b, turn.c, turn.d, rect.xMin, rect.yMin, rect.xMax, rect.yMax);

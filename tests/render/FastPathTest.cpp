@@ -341,6 +341,22 @@ TEST_F(FastPathTest, AfterAResizeFramesCatchUpWithFreshlyDrawnOnes) {
   EXPECT_GE(caughtUp, 0);
 }
 
+// A tilted picture floating by a tenth of a pixel a frame is drawn from a copy turned once, at
+// whole pixels: the frames in which it has not moved a whole pixel stand still, and every frame
+// looks exactly as a freshly drawn one.
+TEST_F(FastPathTest, ATiltedPictureFloatingByFractionsOfAPixelStandsStillBetweenItsSteps) {
+  OffscreenRenderer kept(font_.get());
+  int still = 0;
+  for (int i = 0; i < 30; ++i) {
+    screen_.tilted->localPosition.y += 0.1f;
+    const Pixels shown = Frame(kept);
+    still += kept.renderer()->StoodStill() ? 1 : 0;
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+  EXPECT_GE(still, 20);
+  EXPECT_LT(still, 29);
+}
+
 // Copies of unturned pictures and the triangles of the plain path put the same pictures in the
 // same places: at most a few pixels along edges differ, and by little.
 TEST_F(FastPathTest, CopiesShowWhatTrianglesShow) {
