@@ -52,7 +52,10 @@ describe('adverts', () => {
   it('coming back asks for the app-open advert and shows no card; a rewarded one shows its card',
      {timeout}, () => b.withBrowser({}, null, async (page) => {
        await b.load(page, url);
-       await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       // The page builds a screen in one frame and starts it in the next: the advert's bridge
+       // objects exist once the menu has run a frame.
+       const menu = await b.until(page, (s) => s.scene === 'MainScene', 'the menu');
+       await b.until(page, (s) => s.time > menu.time, 'the menu started');
        for (let i = 0; i < 2; ++i) {
          await b.setHidden(page, true);
          await b.setHidden(page, false);
