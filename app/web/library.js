@@ -5,13 +5,21 @@ mergeInto(LibraryManager.library, {
   $Page__deps: ['malloc'],
   // The library's values are written out as source, so its maps are made when the page starts.
   $Page__postset: 'Page.sprites = new Map(); Page.lines = new Map(); Page.clips = new Map(); ' +
+      'Page.texts = new Map(); ' +
       'Page.recent = []; window.upmergeRecentLog = () => Page.recent.join("\\n");',
   $Page: {
     canvas: null,
     ctx: null,
     sprites: null,    // id -> {image, tints: Map of tint -> canvas}
     lines: null,      // metrics by font
+    texts: null,      // key -> {canvas, x, y, frame}: texts written once, see upmerge_draw_text
+    frame: 0,         // frames drawn
+    textsWritten: 0,  // texts written into canvases of their own in this frame
+    textsPerFrame: 2,  // at most: a screen's first frame writes the others into the frame
+    textIdleFrames: 120,  // a written text no frame has drawn for this long is dropped
     scratch: null,    // the canvas that writes the sprites' lettering
+    measurer: null,   // the context that measures texts, and its font
+    measuring: '',
     audio: null,      // the audio context, once made
     openAudio: null,  // makes it, when the page has sound
     clipRate: 48000,  // samples a second of the clips
@@ -86,17 +94,68 @@ mergeInto(LibraryManager.library, {
     },
     // The font's ascent and descent in pixels and its line height, as the desktop's font
     // renderer lays lines out: each line is ascent + descent high, its baseline at the ascent.
-    metrics: function(ctx) {
-      let m = Page.lines.get(ctx.font);
+    // A context to measure texts in `font` (set only when it changes: setting a font costs as
+    // much as measuring).
+    measure: function(font) {
+      if (!Page.measurer) Page.measurer = Page.newCanvas(1, 1).getContext('2d');
+      if (Page.measuring !== font) Page.measurer.font = font;
+      Page.measuring = font;
+      return Page.measurer;
+    },
+    metrics: function(font) {
+      let m = Page.lines.get(font);
       if (!m) {
-        const box = ctx.measureText('Hg');
-        const pixels = parseFloat(ctx.font.replace(/^bold /, ''));
+        const box = Page.measure(font).measureText('Hg');
+        const pixels = parseFloat(font.replace(/^bold /, ''));
         const ascent = box.fontBoundingBoxAscent || pixels * 0.8;
         const descent = box.fontBoundingBoxDescent || pixels * 0.2;
         m = {ascent: ascent, descent: descent, height: Math.ceil(ascent + descent)};
-        Page.lines.set(ctx.font, m);
+        Page.lines.set(font, m);
       }
       return m;
+    },
+    // Writes `lines` into `ctx`, whose font is set, from (x, baseline) on in the style at
+    // HEAPF32[s] (see upmerge_draw_text): the outline, the fill, then bold's heavier strokes.
+    writeLines: function(ctx, lines, x, baseline, lineHeight, align, s) {
+      const pixels = HEAPF32[s];
+      const bold = HEAPF32[s + 1] > 0;
+      const outline = HEAPF32[s + 6];
+      ctx.textBaseline = 'alphabetic';
+      ctx.textAlign = ['left', 'center', 'right'][align] || 'center';
+      if (outline > 0) {
+        ctx.strokeStyle =
+            Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
+        ctx.lineWidth = 2 * outline + (bold ? Page.bolder * pixels : 0);  // around bold strokes
+        ctx.lineJoin = 'round';
+        lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * lineHeight));
+      }
+      ctx.fillStyle = Page.colour(HEAPF32[s + 2], HEAPF32[s + 3], HEAPF32[s + 4], HEAPF32[s + 5]);
+      lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * lineHeight));
+      if (bold) Page.embolden(ctx, lines, x, baseline, lineHeight, pixels);
+    },
+    // The lines written as writeLines writes them from (x, baseline), into a canvas of their own:
+    // {canvas, x, y}, the canvas's corner from the whole pixel at or before (x, baseline).
+    writtenLines: function(font, lines, x, baseline, m, align, s) {
+      const measure = Page.measure(font);
+      const wide = lines.reduce((w, line) => Math.max(w, measure.measureText(line).width), 0);
+      const pad = Math.ceil(HEAPF32[s + 6] + Page.bolder * HEAPF32[s] + 2);
+      const before = align === 0 ? 0 : align === 2 ? wide : wide / 2;  // of the text, left of x
+      const left = Math.ceil(before) + pad, top = Math.ceil(m.ascent) + pad;
+      const fx = x - Math.floor(x), fy = baseline - Math.floor(baseline);
+      const canvas = Page.newCanvas(Math.ceil(left + fx + wide - before + pad),
+                                    Math.ceil(top + fy + (lines.length - 1) * m.height +
+                                              m.descent + pad));
+      const own = canvas.getContext('2d');
+      own.font = font;
+      Page.writeLines(own, lines, left + fx, top + fy, m.height, align, s);
+      return {canvas: canvas, x: -left, y: -top, frame: 0};
+    },
+    // Drops the written texts that no frame has drawn for a while, now and then.
+    forgetTexts: function() {
+      if (++Page.frame % 60 !== 0) return;
+      Page.texts.forEach((kept, key) => {
+        if (Page.frame - kept.frame > Page.textIdleFrames) Page.texts.delete(key);
+      });
     },
     // Bold as heavy as the desktop's: its font renderer widens bold strokes by more than the
     // browser's own synthetic bold, by `bolder` of the size.
@@ -157,7 +216,11 @@ mergeInto(LibraryManager.library, {
   },
 
   upmerge_canvas_end__deps: ['$Page'],
-  upmerge_canvas_end: function() { Page.ctx.restore(); },
+  upmerge_canvas_end: function() {
+    Page.textsWritten = 0;
+    Page.ctx.restore();
+    Page.forgetTexts();
+  },
 
   upmerge_sprite_rows__deps: ['$Page'],
   upmerge_sprite_rows: function(id, width, height, y, rows, rgba) {
@@ -207,40 +270,48 @@ mergeInto(LibraryManager.library, {
   },
 
   upmerge_draw_text__deps: ['$Page'],
+  // A text drawn unturned and unscaled and not fading (nearly all: the block values, the counts,
+  // the labels) is written once into a canvas of its own, kept while frames draw it, and copied
+  // at whole pixels; writing its outline, fill and bold strokes at every frame costs a phone more
+  // than the rest of the frame. Others are written into the frame.
   upmerge_draw_text: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
     const s = style >> 2;
-    const pixels = HEAPF32[s];
     const ctx = Page.ctx;
-    ctx.save();
-    ctx.setTransform(a, b, c, d, e, f);
-    ctx.font = Page.font(pixels, HEAPF32[s + 1] > 0);
-    ctx.textBaseline = 'alphabetic';
-    ctx.textAlign = ['left', 'center', 'right'][align] || 'center';
-    const lines = UTF8ToString(text).split('\n');  // broken by the program
-    const m = Page.metrics(ctx);
+    const font = Page.font(HEAPF32[s], HEAPF32[s + 1] > 0);
+    const words = UTF8ToString(text);
+    const lines = words.split('\n');  // broken by the program
+    const m = Page.metrics(font);
     const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
     const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
-    const bold = HEAPF32[s + 1] > 0;
-    const outline = HEAPF32[s + 6];
-    if (outline > 0) {
-      ctx.strokeStyle =
-          Page.colour(HEAPF32[s + 7], HEAPF32[s + 8], HEAPF32[s + 9], HEAPF32[s + 10]);
-      ctx.lineWidth = 2 * outline + (bold ? Page.bolder * pixels : 0);  // around the bold strokes
-      ctx.lineJoin = 'round';
-      lines.forEach((line, i) => ctx.strokeText(line, x, baseline + i * m.height));
+    const square = Math.abs(a - 1) < 1e-4 && b === 0 && c === 0 && Math.abs(d - 1) < 1e-4;
+    ctx.save();
+    const key = square && e === Math.round(e) && f === Math.round(f) && HEAPF32[s + 5] >= 1 ?
+        [font, align, x - Math.floor(x), baseline - Math.floor(baseline)]
+            .concat(Array.from(HEAPF32.subarray(s + 2, s + 11)), [words])
+            .join('|') :
+        null;
+    let kept = key && Page.texts.get(key);
+    if (key && !kept && Page.textsWritten < Page.textsPerFrame) {
+      ++Page.textsWritten;
+      kept = Page.writtenLines(font, lines, x, baseline, m, align, s);
+      Page.texts.set(key, kept);
     }
-    ctx.fillStyle = Page.colour(HEAPF32[s + 2], HEAPF32[s + 3], HEAPF32[s + 4], HEAPF32[s + 5]);
-    lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * m.height));
-    if (bold) Page.embolden(ctx, lines, x, baseline, m.height, pixels);
+    if (kept) {
+      kept.frame = Page.frame;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(kept.canvas, e + Math.floor(x) + kept.x, f + Math.floor(baseline) + kept.y);
+    } else {
+      ctx.setTransform(a, b, c, d, e, f);
+      ctx.font = font;
+      Page.writeLines(ctx, lines, x, baseline, m.height, align, s);
+    }
     ctx.restore();
   },
 
   upmerge_text_width__deps: ['$Page'],
   upmerge_text_width: function(text, pixels, bold) {
-    if (!Page.scratch) Page.scratch = Page.newCanvas(1, 1);
-    const ctx = Page.scratch.getContext('2d', {willReadFrequently: true});
-    ctx.font = Page.font(pixels, bold !== 0);
-    return Math.ceil(ctx.measureText(UTF8ToString(text)).width);
+    const measure = Page.measure(Page.font(pixels, bold !== 0));
+    return Math.ceil(measure.measureText(UTF8ToString(text)).width);
   },
 
   upmerge_text_mask__deps: ['$Page', 'malloc'],
@@ -250,13 +321,13 @@ mergeInto(LibraryManager.library, {
     if (!Page.scratch) Page.scratch = Page.newCanvas(1, 1);
     const c = Page.scratch;
     let ctx = c.getContext('2d', {willReadFrequently: true});
-    ctx.font = Page.font(pixels, bold);
-    const m = Page.metrics(ctx);
-    const width = Math.max(1, Math.ceil(ctx.measureText(words).width) + 2 * outline);
+    const font = Page.font(pixels, bold);
+    const m = Page.metrics(font);
+    const width = Math.max(1, Math.ceil(Page.measure(font).measureText(words).width) + 2 * outline);
     const height = m.height + 2 * outline;
     c.width = width;  // resizing clears the canvas and its settings
     c.height = height;
-    ctx.font = Page.font(pixels, bold);
+    ctx.font = font;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'center';
     if (outline > 0) {
