@@ -175,6 +175,7 @@ TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrame
   ASSERT_GT(ahead_.Left(), afterShown / 2);
   tw_->LoadScene(kGameScene);
   for (int i = 0; i < 20; ++i) {
+    const size_t left = ahead_.Left();
     const size_t painted = Frame();
     if (i < 3) {
       EXPECT_EQ(painted, 0u) << "frame " << i;
@@ -182,8 +183,15 @@ TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrame
     if (i == 0) {
       EXPECT_LT(offscreen_->renderer()->LayerPixelsDrawn(), 300 * 534 / 8);
     }
+    // The dialogs are painted on in the frames that stand still only, not in those in which the
+    // board comes back.
+    if (!offscreen_->renderer()->StoodStill()) {
+      EXPECT_EQ(ahead_.Left(), left) << "frame " << i;
+    }
     ASSERT_EQ(Pixels(shown_), Fresh()) << "frame " << i;
   }
+  for (int i = 0; i < 2000 && ahead_.Left() > 0; ++i) Frame();
+  EXPECT_EQ(ahead_.Left(), 0u);
 }
 
 // A dialog shown for the first time finds its words set: still frames set those its labels are
