@@ -33,10 +33,33 @@ int Pixel(float v) {
   return static_cast<int>(std::lround(v));
 }
 
-std::string TextKey(const std::string& text, const TextStyle& s) {
+// A text's key: its words, its style and the colour its pixels are set in.
+std::string TextKey(const std::string& text, const TextStyle& s, SDL_Color tint) {
   return std::to_string(s.pixelSize) + '|' + (s.bold ? 'b' : 'n') + '|' +
          std::to_string(s.outline) + '|' + std::to_string(s.wrapWidth) + '|' +
-         std::to_string(static_cast<int>(s.align)) + '|' + text;
+         std::to_string(static_cast<int>(s.align)) + '|' + std::to_string(tint.r) + ',' +
+         std::to_string(tint.g) + ',' + std::to_string(tint.b) + '|' + text;
+}
+
+SDL_Color Tint(engine::Color colour) {
+  return {Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
+}
+
+// The font's white text set in `tint`, as tinting it while copying would show it: a software
+// renderer copies a picture that it need not tint many times faster.
+SDL_Surface* Tinted(SDL_Surface* text, SDL_Color tint) {
+  if (!text || text->format->format != SDL_PIXELFORMAT_ARGB8888) return text;
+  const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
+  for (int y = 0; y < text->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(text->pixels) + y * text->pitch);
+    for (int x = 0; x < text->w; ++x) row[x] = (row[x] & 0xff000000u) | rgb;
+  }
+  return text;
+}
+
+// A colour's opacity alone, for a text set in its colour.
+engine::Color AlphaOf(engine::Color colour) {
+  return {1, 1, 1, colour.a};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -243,7 +266,8 @@ std::optional<Renderer::SetText> Renderer::StyleOf(const engine::ui::DrawCommand
   set.style = {static_cast<int>(std::lround(text.fontSize * set.unitsY)), text.bold, 0,
                std::max(0, static_cast<int>(command.rect.Width() * set.unitsX)), text.alignment};
   if (set.style.pixelSize < 1 || set.unitsX <= 0 || set.unitsY <= 0) return std::nullopt;
-  set.key = TextKey(text.text, set.style);
+  set.tint = Tint(TextColour(look_, text.color));
+  set.key = TextKey(text.text, set.style, set.tint);
   return set;
 }
 
@@ -252,7 +276,8 @@ std::optional<Renderer::SetText> Renderer::TextOf(const engine::ui::DrawCommand&
   std::optional<SetText> set = StyleOf(command, toPixel);
   if (!set) return std::nullopt;
   const engine::Text& text = *command.text;
-  set->glyphs = &texts_.Get(set->key, [&] { return font_->Render(text.text, set->style); });
+  set->glyphs = &texts_.Get(
+      set->key, [&] { return Tinted(font_->Render(text.text, set->style), set->tint); });
   if (!set->glyphs->texture) return std::nullopt;
   set->box = TextBox(command.rect, static_cast<float>(set->glyphs->width) / set->unitsX,
                      static_cast<float>(set->glyphs->height) / set->unitsY, text.alignment);
@@ -268,18 +293,19 @@ bool Renderer::PrepaintText(const engine::World& world, const engine::ui::DrawCo
   // Each step is a call of its own: loading the glyphs, a few at a time, then setting them (in
   // the same call when the loading left time for it), and the same for the outline's ring; each
   // of them may take a few milliseconds.
-  const auto step = [&](const std::string& key, const TextStyle& style) {
+  const auto step = [&](const std::string& key, const TextStyle& style, SDL_Color tint) {
     if (texts_.Has(key)) return false;
     if (font_->Ready(words, style, ms)) {
-      texts_.Keep(key, [&] { return font_->Render(words, style); });
+      texts_.Keep(key, [&] { return Tinted(font_->Render(words, style), tint); });
     }
     return true;
   };
-  if (step(set->key, set->style)) return true;
+  if (step(set->key, set->style, set->tint)) return true;
   const engine::Outline* outline = command.outline;
   if (!outline || outline->effectColor.a <= 0) return false;
   set->style.outline = OutlinePixels(*outline, set->unitsY);
-  return step(TextKey(words, set->style), set->style);
+  const SDL_Color ringTint = Tint(outline->effectColor);
+  return step(TextKey(words, set->style, ringTint), set->style, ringTint);
 }
 
 void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel) {
@@ -291,21 +317,22 @@ void Renderer::DrawText(const engine::ui::DrawCommand& command, const engine::Af
   if (const engine::Outline* outline = command.outline; outline && outline->effectColor.a > 0) {
     TextStyle& style = set->style;
     style.outline = OutlinePixels(*outline, set->unitsY);
-    const std::string ringKey = TextKey(text.text, style);
+    const SDL_Color ringTint = Tint(outline->effectColor);
+    const std::string ringKey = TextKey(text.text, style, ringTint);
     const CachedTexture& ring =
-        texts_.Get(ringKey, [&] { return font_->Render(text.text, style); });
+        texts_.Get(ringKey, [&] { return Tinted(font_->Render(text.text, style), ringTint); });
     if (ring.texture) {
       Used(texts_, ringKey);
       const float cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
       const float hw = static_cast<float>(ring.width) / set->unitsX / 2;
       const float hh = static_cast<float>(ring.height) / set->unitsY / 2;
-      engine::Color colour = outline->effectColor;
-      colour.a *= text.color.a;  // the outline fades with its text
+      // The outline fades with its text.
+      const engine::Color colour{1, 1, 1, outline->effectColor.a * text.color.a};
       DrawMapped(&ring, ringKey, {cx - hw, cy - hh, cx + hw, cy + hh}, toPixel, colour,
                  engine::FillMethod::None, 1);
     }
   }
-  DrawMapped(set->glyphs, set->key, box, toPixel, TextColour(look_, text.color),
+  DrawMapped(set->glyphs, set->key, box, toPixel, AlphaOf(TextColour(look_, text.color)),
              engine::FillMethod::None, 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL_blendmode.h>
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <functional>
@@ -95,6 +96,7 @@ class Renderer {
   // A text as it is set: its style, its glyphs and where they sit in the command's own units.
   struct SetText {
     TextStyle style;
+    SDL_Color tint{255, 255, 255, 255};  // the colour its glyphs are set in
     std::string key;
     const CachedTexture* glyphs = nullptr;
     engine::Rect box;
