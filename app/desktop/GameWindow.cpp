@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "app/render/AppIcon.h"
@@ -139,17 +140,21 @@ engine::Vec2 GameWindow::ToViewPixels(float x, float y) const {
 }
 
 void GameWindow::Present(const engine::World& world, bool force, int shakeX) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   render::Viewport view = View();
   view.x += shakeX;
   const std::vector<engine::ui::DrawCommand> commands = engine::ui::BuildDrawList(world);
   const uint64_t signature = render::FrameSignature(commands, view, render::LookOf(world));
   still_ = signature == shown_ && !force;
-  if (still_) return;
-  shown_ = signature;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
-  renderer_->DrawWindow(world, commands, {w, h, view, notch_});
-  SDL_RenderPresent(sdl_);
+  if (!still_) {
+    shown_ = signature;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    renderer_->DrawWindow(world, commands, {w, h, view, notch_});
+  }
+  drawnMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!still_) SDL_RenderPresent(sdl_);
 }
 
 void GameWindow::PaintAhead(const engine::World& world) {
@@ -162,7 +167,7 @@ void GameWindow::PaintAhead(const engine::World& world) {
   const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
     return renderer_->ComposeAhead(screen, scene, View(), ms);
   };
-  ahead_.Frame(world, View(), paint, setText, compose);
+  ahead_.Frame(world, View(), paint, setText, compose, drawnMs_);
   if (still_) ahead_.Idle(world, View(), paint, setText);
 }
 

@@ -65,6 +65,7 @@ class GameWindow {
                             render::PaintAhead::kWindowOpeningMs};
   uint64_t shown_ = 0;  // signature of the frame on screen
   bool still_ = false;  // the last frame looked as the one before
+  double drawnMs_ = 0;  // how long the last frame took to draw, its presenting aside
   WindowPlace normal_;  // the place when last neither maximised nor minimised
 };
 

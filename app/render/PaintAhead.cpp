@@ -28,6 +28,9 @@ constexpr double kMostIdleScale = 2;
 // A sprite's first band makes its texture and writes its texts, which may cost more than its
 // pixels: a new sprite starts only in the first half of the time.
 constexpr double kStartShare = 0.5;
+// The least share of a loading frame's time that its painting takes, however long its own
+// drawing took.
+constexpr double kLeastShare = 0.25;
 // Sprites painted ahead that a still frame looks at again, in turn, once all are painted.
 constexpr size_t kRecheckedPerFrame = 32;
 
@@ -129,7 +132,7 @@ PaintAhead::PaintAhead(double frameMs, double openingMs)
 PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
-                       const SetText& setText, const Compose& compose) {
+                       const SetText& setText, const Compose& compose, double drawnMs) {
   if (world.SceneName() == kLoadingScene && !Listed(world, viewport)) {
     if (!nextScreens_) nextScreens_ = std::make_unique<NextScreens>(world);
     if (!nextScreens_->Build()) return;  // a part a frame
@@ -148,8 +151,10 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   }
   // The menu surely shows next: its first frame is composed first, its sprites painted and its
   // texts set on the way, so that its opening draws it again only where it differs.
+  // A loading frame paints for what its own drawing leaves of its time (a quarter of it at least).
+  const double loadingMs = std::max(frameMs_ - drawnMs, frameMs_ * kLeastShare);
   if (compose && !menuComposed_ && world.SceneName() == kLoadingScene) {
-    menuComposed_ = compose(nextScreens_->Menu(), kMainScene, frameMs_);
+    menuComposed_ = compose(nextScreens_->Menu(), kMainScene, loadingMs);
     return;
   }
   // Past the menu, what is left is painted in still frames (Idle): a screen's frames in which
@@ -159,7 +164,7 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   // Past the loading screen, the menu's frames are those of a screen opening. A player may tap
   // Play at once: what the screens show as they open is painted first, then the game screen's
   // first frame composed, then the rest painted.
-  const double ms = loading ? frameMs_ : openingMs_;
+  const double ms = loading ? loadingMs : openingMs_;
   if (!loading && next_ < shownFirst_) return PaintFor(ms, paint, shownFirst_);
   if (compose && !loading && ComposeNext(world, viewport, compose, ms)) return;
   PaintNextScreens(ms, paint, setText);

@@ -50,14 +50,15 @@ class PaintAhead {
  public:
   // A quarter of a frame at 60 Hz: what a page's task may take beside the frame's own.
   static constexpr double kFrameMs = 4;
-  // Half a frame: a window's own frames on the loading screen and the menu cost a few
-  // milliseconds, and the next screens are then painted before the loading screen ends.
-  static constexpr double kWindowFrameMs = 8;
+  // A window's loading frame in all, its own drawing and its painting: with its tick and the
+  // overrun of a band it stays within half a frame at a phone's size, and the next screens are
+  // still mostly painted before the loading screen ends.
+  static constexpr double kWindowFrameMs = 7;
   // The menu's first frames cost more than the loading screen's: with this beside them, they
   // stay within half a frame at a phone's size.
   static constexpr double kWindowOpeningMs = 3;
-  // `frameMs`: how long a frame of the loading screen paints the next screens; `openingMs`: how
-  // long a frame after it does.
+  // `frameMs`: how long a frame of the loading screen takes, its own drawing (Frame's `drawnMs`)
+  // and its painting of the next screens; `openingMs`: how long a frame after it paints.
   explicit PaintAhead(double frameMs = kFrameMs, double openingMs = kFrameMs);
   ~PaintAhead();
   PaintAhead(const PaintAhead&) = delete;
@@ -80,8 +81,10 @@ class PaintAhead {
   // frame, and the menu's frames, in each visit, the game screen's first, before they paint
   // what is left (after the next screens are all painted, for a little over a millisecond a
   // frame).
+  // `drawnMs`: how long the frame's own drawing took, which a loading frame paints less for.
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
-             const SetText& setText = nullptr, const Compose& compose = nullptr);
+             const SetText& setText = nullptr, const Compose& compose = nullptr,
+             double drawnMs = 0);
   // Call after a frame that stood still (nothing in it changed): past the menu, paints what is
   // left of the next screens first; then sprites of what the screen shown may show, its hidden
   // dialogs included, through `paint`, for a little over a millisecond at a phone's size, longer in

@@ -1,5 +1,7 @@
 #include "app/render/PngScreenshotter.h"
 
+#include <chrono>
+
 namespace upmerge::render {
 
 SDL_Surface* PngScreenshotter::Frame(engine::World& world, const WindowView& window,
@@ -19,7 +21,10 @@ bool PngScreenshotter::Write(engine::World& world, const WindowView& window,
 }
 
 bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std::string& error) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   if (!Frame(world, window, error)) return false;
+  const std::chrono::duration<double, std::milli> drawn = Clock::now() - start;
   // Drawn frames are a window's: the loading screen paints the next screens' sprites meanwhile,
   // and a frame that stood still one of the screen's own.
   const auto paint = [this](const SpriteRequest& r, double ms) {
@@ -32,7 +37,7 @@ bool PngScreenshotter::Draw(engine::World& world, const WindowView& window, std:
   const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
     return renderer->ComposeAhead(screen, scene, window.view, ms);
   };
-  ahead_.Frame(world, window.view, paint, setText, compose);
+  ahead_.Frame(world, window.view, paint, setText, compose, drawn.count());
   if (renderer->StoodStill()) ahead_.Idle(world, window.view, paint, setText);
   return true;
 }

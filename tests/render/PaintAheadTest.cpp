@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/render/Font.h"
@@ -227,6 +228,26 @@ TEST_F(PaintAheadTest, TheMenuComposedAheadByTheLoadingScreenOpensAsFreshlyDrawn
       EXPECT_LT(offscreen_->renderer()->LayerPixelsDrawn(), 300 * 534 / 8);
     }
     ASSERT_EQ(Pixels(shown_), Fresh()) << "frame " << i;
+  }
+}
+
+// A loading frame's painting takes what the frame's own drawing leaves of its time, and a quarter
+// of that time at least, however long the drawing took.
+TEST_F(PaintAheadTest, ALoadingFramePaintsForWhatItsDrawingLeavesOfItsTime) {
+  tw_->LoadScene(kLoadingScene);
+  tw_->Tick(1.0f / 60);
+  tw_->Find("LoadingScene")->GetComponent<LoadingScene>()->loadingTime = 1000;
+  for (const auto& [drawnMs, paintMs] : {std::pair{0.0, 7.0}, {5.0, 2.0}, {6.5, 1.75}}) {
+    PaintAhead ahead(7, 3);
+    double first = -1;  // the time the frame's first painting is given
+    const auto paint = [&](const upmerge::render::SpriteRequest&, double ms) {
+      if (first < 0) first = ms;
+      return true;
+    };
+    for (int i = 0; i < 100 && first < 0; ++i) {
+      ahead.Frame(*tw_, {0, 0, 300, 534}, paint, {}, {}, drawnMs);
+    }
+    EXPECT_DOUBLE_EQ(first, paintMs) << "drawn in " << drawnMs;
   }
 }
 
