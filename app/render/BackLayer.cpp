@@ -268,6 +268,11 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   return layered;
 }
 
+bool BackLayer::MakeTexture(const Viewport& view) {
+  const bool had = texture_ && width_ == view.width && height_ == view.height;
+  return !had && Target(view);
+}
+
 bool BackLayer::Target(const Viewport& view) {
   if (texture_ && width_ == view.width && height_ == view.height) return true;
   Release();

@@ -63,6 +63,9 @@ class BackLayer {
   void Forget();
   // How many of the layer's pixels the last Show drew (0: the layer was copied as it stood).
   int64_t PixelsDrawn() const { return drawn_; }
+  // Makes its texture for `view` unless it has one of that size, ahead of composing into it: a
+  // fresh texture takes milliseconds to make. Whether it had to make one.
+  bool MakeTexture(const Viewport& view);
   // Composes the layer that `frame` would get as a screen's first, ahead of its showing, a
   // command at a time while `goOn()` says so (at least one); whether it is whole. It then stands
   // as if `frame` had been shown last: the screen's real first frame draws it again only where

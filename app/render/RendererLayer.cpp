@@ -90,6 +90,8 @@ bool Renderer::ComposeAhead(const engine::World& screen, const std::string& scen
     ahead.screen = &screen;
     ahead.sprites = SpritesOf(screen, viewport, screen.AllObjects(), false);
     ahead.commands = engine::ui::BuildDrawList(screen);
+    // A fresh texture for it is made by a call of its own, which starts a frame's painting.
+    if (ahead.layer->MakeTexture(viewport)) return false;
   }
   if (ahead.done) return true;
   if (!PrepareLayerAhead(viewport, left)) return false;
