@@ -17,14 +17,15 @@ namespace upmerge::render {
 // Paints one sprite at a time in bands of rows, for a given time a call, so that a large
 // sprite's painting spreads over frames instead of stalling one. Each band runs every fill of
 // the sprite limited to its rows, so the bands together give the pixels of one whole painting;
-// only the band under way is held, so that a large sprite's pixels are never all in memory.
+// only the band under way is held, so that a large sprite's pixels are never all in memory. The
+// texts a sprite carries are written before its first band, as many a call as fit.
 class BandedPaint {
  public:
   // Takes each band once painted: its rows from `from` up to `to` as bytes (Painter::ToRgba).
   using Rows = std::function<void(int from, int to, const uint8_t* rgba)>;
   // Goes on painting `request` in `look` (anew when it is not the sprite under way) for about
-  // `ms` milliseconds, at least one band, handing each band to `rows`; whether the sprite is now
-  // painted whole.
+  // `ms` milliseconds, at least one text or one band, handing each band to `rows`; whether the
+  // sprite is now painted whole.
   bool Paint(const SpriteRequest& request, const Look& look, Lettering* lettering, double ms,
              const Rows& rows);
   // Whether the sprite under way is `request` in `look`.
