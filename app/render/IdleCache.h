@@ -44,6 +44,11 @@ class IdleCache {
     it->second.ahead = false;
     return &it->second.value;
   }
+  // The value under `key` if there is one, not counted as used; else null.
+  const Value* Peek(const std::string& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.value;
+  }
   // Makes the value under `key` now unless it is there, and keeps it until a frame uses it.
   void Keep(const std::string& key, const std::function<Value()>& make) {
     if (entries_.find(key) == entries_.end()) entries_.emplace(key, Entry{make(), frame_, true});

@@ -1,6 +1,7 @@
 #include "app/web/CanvasRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -130,9 +131,11 @@ void CanvasRenderer::DrawImage(const engine::ui::DrawCommand& command,
                      static_cast<int>(p->clip.size() / 2));
 }
 
-bool CanvasRenderer::PaintSprites(const engine::World& world,
-                                  const std::vector<engine::ui::DrawCommand>& commands,
-                                  const render::Viewport& viewport, double ms) {
+bool CanvasRenderer::Prepare(const engine::World& world,
+                             const std::vector<engine::ui::DrawCommand>& commands,
+                             const render::Viewport& viewport, double ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   look_ = render::LookOf(world);
   const engine::Affine toPixels = render::CanvasToViewport(world, viewport);
   std::vector<render::SpriteRequest> wanted;
@@ -146,9 +149,19 @@ bool CanvasRenderer::PaintSprites(const engine::World& world,
     }
   }
   size_t next = 0;
-  return render::PaintInTurn(wanted, next, ms, [this](const render::SpriteRequest& r, double left) {
-    return Prepaint(r, left);
-  });
+  const bool painted = render::PaintInTurn(
+      wanted, next, ms,
+      [this](const render::SpriteRequest& r, double left) { return Prepaint(r, left); });
+  if (!painted) return false;
+  for (const engine::ui::DrawCommand& command : commands) {
+    if (!command.text) continue;
+    while (PrepaintText(world, command, viewport)) {
+      if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= ms) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool CanvasRenderer::Prepaint(const render::SpriteRequest& request, double ms) {
@@ -170,27 +183,29 @@ bool CanvasRenderer::Prepaint(const render::SpriteRequest& request, double ms) {
   return true;
 }
 
-const std::string& CanvasRenderer::Broken(const std::string& text, int pixelSize, bool bold,
-                                          int width) {
-  const std::string key =
-      std::to_string(pixelSize) + (bold ? "b" : "n") + std::to_string(width) + '|' + text;
-  return lines_.Get(key, [&] {
-    return render::JoinLines(render::BreakLines(text, width, [&](const std::string& s) {
-      return upmerge_text_width(s.c_str(), pixelSize, bold ? 1 : 0);
-    }));
-  });
+std::string CanvasRenderer::LinesKey(const std::string& text, int pixelSize, bool bold, int width) {
+  return std::to_string(pixelSize) + (bold ? "b" : "n") + std::to_string(width) + '|' + text;
 }
 
-void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
-                              const engine::Affine& toPixel) {
+std::string CanvasRenderer::BreakText(const std::string& text, int pixelSize, bool bold,
+                                      int width) {
+  return render::JoinLines(render::BreakLines(text, width, [&](const std::string& s) {
+    return upmerge_text_width(s.c_str(), pixelSize, bold ? 1 : 0);
+  }));
+}
+
+std::optional<CanvasRenderer::Writing> CanvasRenderer::WritingOf(
+    const engine::ui::DrawCommand& command, const engine::Affine& toPixel) const {
   const engine::Text& text = *command.text;
   const float sx = render::ScaleX(toPixel), sy = render::ScaleY(toPixel);
   const auto pixelSize = static_cast<float>(std::lround(text.fontSize * sy));
-  if (text.text.empty() || pixelSize < 1 || sx <= 0 || sy <= 0) return;
+  if (text.text.empty() || pixelSize < 1 || sx <= 0 || sy <= 0) return std::nullopt;
+  Writing w;
   // Output pixels, y down, along the object's own axes.
-  engine::Affine frame = toPixel * engine::Affine::Scale(1 / sx, -1 / sy);
-  if (AxisAligned(toPixel))
-    frame = {frame.a, 0, 0, frame.d, std::round(frame.tx), std::round(frame.ty)};
+  w.frame = toPixel * engine::Affine::Scale(1 / sx, -1 / sy);
+  if (AxisAligned(toPixel)) {
+    w.frame = {w.frame.a, 0, 0, w.frame.d, std::round(w.frame.tx), std::round(w.frame.ty)};
+  }
   float outline = 0;
   engine::Color ring{0, 0, 0, 0};
   if (const engine::Outline* o = command.outline; o && o->effectColor.a > 0) {
@@ -199,15 +214,45 @@ void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
     ring.a *= text.color.a;  // the outline fades with its text
   }
   const engine::Color c = render::TextColour(look_, text.color);
-  const float style[] = {
+  w.style = {
       pixelSize, text.bold ? 1.0f : 0.0f, c.r, c.g, c.b, c.a, outline, ring.r, ring.g, ring.b,
       ring.a};
   const engine::Rect& r = command.rect;
+  w.box = {r.xMin * sx, -r.yMax * sy, r.xMax * sx, -r.yMin * sy};
   const int width = static_cast<int>(std::floor((r.xMax - r.xMin) * sx));
-  const std::string& lines = Broken(text.text, static_cast<int>(pixelSize), text.bold, width);
-  upmerge_draw_text(lines.c_str(), frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty,
-                    r.xMin * sx, -r.yMax * sy, r.xMax * sx, -r.yMin * sy,
-                    static_cast<int>(text.alignment), style);
+  w.linesKey = LinesKey(text.text, static_cast<int>(pixelSize), text.bold, width);
+  w.pixelSize = static_cast<int>(pixelSize);
+  w.width = width;
+  w.align = static_cast<int>(text.alignment);
+  return w;
+}
+
+void CanvasRenderer::DrawText(const engine::ui::DrawCommand& command,
+                              const engine::Affine& toPixel) {
+  const std::optional<Writing> w = WritingOf(command, toPixel);
+  if (!w) return;
+  const engine::Text& text = *command.text;
+  const std::string& lines = lines_.Get(
+      w->linesKey, [&] { return BreakText(text.text, w->pixelSize, text.bold, w->width); });
+  Write(upmerge_draw_text, lines, *w);
+}
+
+bool CanvasRenderer::PrepaintText(const engine::World& world,
+                                  const engine::ui::DrawCommand& command,
+                                  const render::Viewport& viewport) {
+  look_ = render::LookOf(world);
+  const std::optional<Writing> w =
+      WritingOf(command, render::CanvasToViewport(world, viewport) * command.toCanvas);
+  if (!w) return false;
+  const engine::Text& text = *command.text;
+  const std::string* lines = lines_.Peek(w->linesKey);
+  if (!lines) {
+    // Breaking a text into lines measures it, which costs a phone most the first time in a size.
+    lines_.Keep(w->linesKey,
+                [&] { return BreakText(text.text, w->pixelSize, text.bold, w->width); });
+    return true;
+  }
+  return Write(upmerge_text_ahead, *lines, *w) != 0;
 }
 
 }  // namespace upmerge::web

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,14 +33,19 @@ class CanvasRenderer {
   // over the rest of the canvas.
   void Draw(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
             const render::Viewport& viewport);
-  // Paints the sprites that `commands` draw and that are not painted yet, for about `ms`
-  // milliseconds (a large one in bands over several calls); whether they are all painted.
-  bool PaintSprites(const engine::World& world,
-                    const std::vector<engine::ui::DrawCommand>& commands,
-                    const render::Viewport& viewport, double ms);
+  // Prepares what `commands`, the frame of `world`, draw and what is not ready yet, for about
+  // `ms` milliseconds: paints their sprites (a large one in bands over several calls), then
+  // breaks their texts into lines and writes them; whether all is ready.
+  bool Prepare(const engine::World& world, const std::vector<engine::ui::DrawCommand>& commands,
+               const render::Viewport& viewport, double ms);
   // Paints a sprite ahead of its first use for about `ms` milliseconds (PaintAhead), a large one
   // in bands over several calls; kept until a frame draws it. Whether it is painted.
   bool Prepaint(const render::SpriteRequest& request, double ms);
+  // Sets a text command of `world` shown in `viewport` ahead of its first drawing: breaks it into
+  // lines, then writes it into a canvas of its own; kept until a frame draws it. Whether it had
+  // something to do: call again until it has none (PaintAhead::SetText).
+  bool PrepaintText(const engine::World& world, const engine::ui::DrawCommand& command,
+                    const render::Viewport& viewport);
 
  private:
   // What an image command draws: the sprite at the size it is drawn (none for a plain colour),
@@ -57,8 +63,29 @@ class CanvasRenderer {
   void DrawImage(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
   void DrawText(const engine::ui::DrawCommand& command, const engine::Affine& toPixel);
 
-  // A text broken into lines (joined by line breaks) as it is set in `width` pixels.
-  const std::string& Broken(const std::string& text, int pixelSize, bool bold, int width);
+  // How a text command is written (upmerge_draw_text's arguments but its lines): the frame of
+  // its own axes in pixels, its box there, its alignment and style, and its lines' key with what
+  // breaks them (its pixel size and width).
+  struct Writing {
+    engine::Affine frame;
+    std::array<float, 4> box;
+    int align = 0;
+    std::array<float, 11> style;
+    std::string linesKey;
+    int pixelSize = 0;
+    int width = 0;
+  };
+  // None when it writes nothing (no text, too small).
+  std::optional<Writing> WritingOf(const engine::ui::DrawCommand& command,
+                                   const engine::Affine& toPixel) const;
+  template <class Writer>
+  static auto Write(Writer writer, const std::string& lines, const Writing& w) {
+    return writer(lines.c_str(), w.frame.a, w.frame.b, w.frame.c, w.frame.d, w.frame.tx, w.frame.ty,
+                  w.box[0], w.box[1], w.box[2], w.box[3], w.align, w.style.data());
+  }
+  static std::string LinesKey(const std::string& text, int pixelSize, bool bold, int width);
+  // The text broken into lines (joined by line breaks) as it is set in `width` pixels.
+  static std::string BreakText(const std::string& text, int pixelSize, bool bold, int width);
 
   CanvasLettering lettering_;
   SpriteCanvases sprites_;

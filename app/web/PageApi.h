@@ -30,6 +30,10 @@ void upmerge_draw_image(int id, float a, float b, float c, float d, float e, flo
 // colour (4), the outline's width in pixels (0: none) and its colour (4).
 void upmerge_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
                        float x0, float y0, float x1, float y1, int align, const float* style);
+// Writes `text` as upmerge_draw_text would write it into a canvas of its own, ahead of its first
+// drawing, when it would be kept written; whether it wrote one.
+int upmerge_text_ahead(const char* text, float a, float b, float c, float d, float e, float f,
+                       float x0, float y0, float x1, float y1, int align, const float* style);
 // The width in pixels of `text` on one line.
 int upmerge_text_width(const char* text, int pixelSize, int bold);
 // The text white on transparent, as one coverage byte a pixel: `outline` > 0 gives the ring of

@@ -18,7 +18,7 @@ namespace upmerge::web {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // after a stall the game goes on, not leaps ahead
-constexpr double kPaintBudgetMs = 4;   // a frame's painting of sprites it waits for
+constexpr double kPaintBudgetMs = 4;   // a frame's preparing of sprites and texts it waits for
 // A frame whose game work took longer than this (a board coming back, a block dealt) leaves its
 // drawing to the next: a phone's frame has no room for both.
 constexpr double kLongWorkMs = 5;
@@ -91,8 +91,11 @@ void PageGame::PaintAhead() {
   const auto paint = [this](const render::SpriteRequest& r, double ms) {
     return renderer_.Prepaint(r, ms);
   };
-  ahead_.Frame(world(), view_, paint);
-  if (!drew_) ahead_.Idle(world(), view_, paint);
+  const auto setText = [this](const engine::ui::DrawCommand& text, double) {
+    return renderer_.PrepaintText(world(), text, view_);
+  };
+  ahead_.Frame(world(), view_, paint, setText);
+  if (!drew_) ahead_.Idle(world(), view_, paint, setText);
 }
 
 bool PageGame::Present(double workMs) {
@@ -103,10 +106,10 @@ bool PageGame::Present(double workMs) {
   if (signature == shown_ && !resized_ && !redrawAll_) return false;
   putOff_ = workMs > kLongWorkMs && !putOff_;
   if (putOff_) return false;
-  // A frame with sprites not painted yet (the first, or a screen opened before painting ahead
-  // is done) waits for them, painted a little a frame, with the frame before left on the
-  // canvas: no frame stalls on a painting.
-  waiting_ = !renderer_.PaintSprites(world(), commands, view, kPaintBudgetMs);
+  // A frame with sprites not painted or texts not set yet (the first, or a screen opened before
+  // painting ahead is done) waits for them, prepared a little a frame, with the frame before
+  // left on the canvas: no frame stalls on a painting or on writing its texts.
+  waiting_ = !renderer_.Prepare(world(), commands, view, kPaintBudgetMs);
   if (waiting_) return false;
   shown_ = signature;
   resized_ = false;

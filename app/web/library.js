@@ -133,9 +133,28 @@ mergeInto(LibraryManager.library, {
       lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * lineHeight));
       if (bold) Page.embolden(ctx, lines, x, baseline, lineHeight, pixels);
     },
-    // The lines written as writeLines writes them from (x, baseline), into a canvas of their own:
+    // Where upmerge_draw_text's text goes: {font, lines, m (metrics), x, baseline}, in the
+    // frame's axes, and the key under which it is kept written (null: written into each frame).
+    placeText: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
+      const s = style >> 2;
+      const font = Page.font(HEAPF32[s], HEAPF32[s + 1] > 0);
+      const words = UTF8ToString(text);
+      const lines = words.split('\n');  // broken by the program
+      const m = Page.metrics(font);
+      const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
+      const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
+      const square = Math.abs(a - 1) < 1e-4 && b === 0 && c === 0 && Math.abs(d - 1) < 1e-4;
+      const key = square && e === Math.round(e) && f === Math.round(f) && HEAPF32[s + 5] >= 1 ?
+          [font, align, x - Math.floor(x), baseline - Math.floor(baseline)]
+              .concat(Array.from(HEAPF32.subarray(s + 2, s + 11)), [words])
+              .join('|') :
+          null;
+      return {font: font, lines: lines, m: m, x: x, baseline: baseline, key: key};
+    },
+    // The text placed (placeText) written as writeLines writes it, into a canvas of its own:
     // {canvas, x, y}, the canvas's corner from the whole pixel at or before (x, baseline).
-    writtenLines: function(font, lines, x, baseline, m, align, s) {
+    writtenLines: function(t, align, s) {
+      const font = t.font, lines = t.lines, x = t.x, baseline = t.baseline, m = t.m;
       const measure = Page.measure(font);
       const wide = lines.reduce((w, line) => Math.max(w, measure.measureText(line).width), 0);
       const pad = Math.ceil(HEAPF32[s + 6] + Page.bolder * HEAPF32[s] + 2);
@@ -274,38 +293,39 @@ mergeInto(LibraryManager.library, {
   // the labels) is written once into a canvas of its own, kept while frames draw it, and copied
   // at whole pixels; writing its outline, fill and bold strokes at every frame costs a phone more
   // than the rest of the frame. Others are written into the frame.
+  upmerge_draw_text__deps: ['$Page'],
   upmerge_draw_text: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
-    const s = style >> 2;
-    const ctx = Page.ctx;
-    const font = Page.font(HEAPF32[s], HEAPF32[s + 1] > 0);
-    const words = UTF8ToString(text);
-    const lines = words.split('\n');  // broken by the program
-    const m = Page.metrics(font);
-    const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
-    const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
-    const square = Math.abs(a - 1) < 1e-4 && b === 0 && c === 0 && Math.abs(d - 1) < 1e-4;
-    ctx.save();
-    const key = square && e === Math.round(e) && f === Math.round(f) && HEAPF32[s + 5] >= 1 ?
-        [font, align, x - Math.floor(x), baseline - Math.floor(baseline)]
-            .concat(Array.from(HEAPF32.subarray(s + 2, s + 11)), [words])
-            .join('|') :
-        null;
-    let kept = key && Page.texts.get(key);
-    if (key && !kept && Page.textsWritten < Page.textsPerFrame) {
+    const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
+    let kept = t.key && Page.texts.get(t.key);
+    if (t.key && !kept && Page.textsWritten < Page.textsPerFrame) {
       ++Page.textsWritten;
-      kept = Page.writtenLines(font, lines, x, baseline, m, align, s);
-      Page.texts.set(key, kept);
+      kept = Page.writtenLines(t, align, style >> 2);
+      Page.texts.set(t.key, kept);
     }
+    const ctx = Page.ctx;
+    ctx.save();
     if (kept) {
       kept.frame = Page.frame;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(kept.canvas, e + Math.floor(x) + kept.x, f + Math.floor(baseline) + kept.y);
+      ctx.drawImage(kept.canvas, e + Math.floor(t.x) + kept.x, f + Math.floor(t.baseline) + kept.y);
     } else {
       ctx.setTransform(a, b, c, d, e, f);
-      ctx.font = font;
-      Page.writeLines(ctx, lines, x, baseline, m.height, align, s);
+      ctx.font = t.font;
+      Page.writeLines(ctx, t.lines, t.x, t.baseline, t.m.height, align, style >> 2);
     }
     ctx.restore();
+  },
+
+  // Writes a text into a canvas of its own ahead of its first drawing, as upmerge_draw_text would
+  // write it, kept until a frame draws it; whether it wrote one.
+  upmerge_text_ahead__deps: ['$Page'],
+  upmerge_text_ahead: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
+    const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
+    if (!t.key || Page.texts.has(t.key)) return 0;
+    const kept = Page.writtenLines(t, align, style >> 2);
+    kept.frame = Page.frame + Page.textIdleFrames;  // kept longer: it waits for its first frame
+    Page.texts.set(t.key, kept);
+    return 1;
   },
 
   upmerge_text_width__deps: ['$Page'],
