@@ -14,8 +14,6 @@ mergeInto(LibraryManager.library, {
     lines: null,      // metrics by font
     texts: null,      // key -> {canvas, x, y, frame}: texts written once, see upmerge_draw_text
     frame: 0,         // frames drawn
-    textsWritten: 0,  // texts written into canvases of their own in this frame
-    textsPerFrame: 2,  // at most: a screen's first frame writes the others into the frame
     textIdleFrames: 120,  // a written text no frame has drawn for this long is dropped
     scratch: null,    // the canvas that writes the sprites' lettering
     measurer: null,   // the context that measures texts, and its font
@@ -236,7 +234,6 @@ mergeInto(LibraryManager.library, {
 
   upmerge_canvas_end__deps: ['$Page'],
   upmerge_canvas_end: function() {
-    Page.textsWritten = 0;
     Page.ctx.restore();
     Page.forgetTexts();
   },
@@ -290,18 +287,14 @@ mergeInto(LibraryManager.library, {
 
   upmerge_draw_text__deps: ['$Page'],
   // A text drawn unturned and unscaled and not fading (nearly all: the block values, the counts,
-  // the labels) is written once into a canvas of its own, kept while frames draw it, and copied
-  // at whole pixels; writing its outline, fill and bold strokes at every frame costs a phone more
-  // than the rest of the frame. Others are written into the frame.
+  // the labels) is written once into a canvas of its own before its frame draws it
+  // (upmerge_text_ahead), kept while frames draw it, and copied at whole pixels: writing its
+  // outline, fill and bold strokes at every frame costs a phone more than the rest of the frame.
+  // Others are written into the frame.
   upmerge_draw_text__deps: ['$Page'],
   upmerge_draw_text: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
     const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
-    let kept = t.key && Page.texts.get(t.key);
-    if (t.key && !kept && Page.textsWritten < Page.textsPerFrame) {
-      ++Page.textsWritten;
-      kept = Page.writtenLines(t, align, style >> 2);
-      Page.texts.set(t.key, kept);
-    }
+    const kept = t.key && Page.texts.get(t.key);
     const ctx = Page.ctx;
     ctx.save();
     if (kept) {
@@ -323,7 +316,7 @@ mergeInto(LibraryManager.library, {
     const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
     if (!t.key || Page.texts.has(t.key)) return 0;
     const kept = Page.writtenLines(t, align, style >> 2);
-    kept.frame = Page.frame + Page.textIdleFrames;  // kept longer: it waits for its first frame
+    kept.frame = Infinity;  // kept until a frame draws it
     Page.texts.set(t.key, kept);
     return 1;
   },
