@@ -37,20 +37,26 @@ constexpr ComfortRow kComfortRows[] = {
 }  // namespace
 
 void SettingBox::Refresh() {
-  const UserManager& user = engine::Need(UserManager::Ins);
+  Show(engine::Need(UserManager::Ins), Comfort::Of(world()));
+}
+
+// Built ahead, the dialog is in a world of its own: the settings are those of the profile's.
+void SettingBox::ShowAhead() {
+  if (UserManager::Ins) Show(*UserManager::Ins, Comfort::Of(UserManager::Ins->world()));
+}
+
+void SettingBox::Show(const UserManager& user, const ComfortSettings& comfort) {
   btnImgList[0]->sprite = selectedSprList[user.isEffectOn ? 1 : 0];
   btnImgList[1]->sprite = selectedSprList[user.isShakeOn ? 1 : 0];
-  ShowCurLanguage();
-  const ComfortSettings& comfort = Comfort::Of(world());
+  ShowCurLanguage(user);
   for (size_t i = 0; i < comfortWordList.size() && i < std::size(kComfortRows); ++i) {
     comfortWordList[i]->wordId = kComfortRows[i].firstWord + comfort.*kComfortRows[i].value;
     comfortWordList[i]->UpdateShow();
   }
 }
 
-void SettingBox::ShowCurLanguage() {
-  const auto lan = static_cast<size_t>(engine::Need(UserManager::Ins).languageID);
-  LabelOf(curLanguage).text = languageStrList[lan];
+void SettingBox::ShowCurLanguage(const UserManager& user) {
+  LabelOf(curLanguage).text = languageStrList[static_cast<size_t>(user.languageID)];
 }
 
 void SettingBox::Toggle(bool& flag, const char* key) {
@@ -112,7 +118,7 @@ void SettingBox::OnLanguageBtn(int32_t idx) {
   CommonFunc::SetUseLanguage(world(), lan);
   engine::Need(CfgMgr::Instance).LoadConfigs();
   ShowLanguageBox(false);
-  ShowCurLanguage();
+  ShowCurLanguage(engine::Need(UserManager::Ins));
 }
 
 void SettingBox::OnPointClick() {

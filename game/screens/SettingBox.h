@@ -13,6 +13,8 @@ class GameObject;
 class Image;
 }  // namespace engine
 class UIWordItem;
+class UserManager;
+struct ComfortSettings;
 
 // The settings dialog: the sound and vibration switches, stored at once, and the interface
 // language, chosen from a list that opens in place of the current language's name; and the
@@ -42,16 +44,19 @@ class SettingBox : public engine::Component {
   void OnBlockPaletteBtn();
   void OnMotionBtn();
   void OnBestRoadBtn();
+  // Shows the live profile's settings, as the dialog's first showing would.
+  void ShowAhead() override;
 
  protected:
   void OnEnable() override { Refresh(); }
 
  private:
   void Refresh();
+  void Show(const UserManager& user, const ComfortSettings& comfort);
   void Toggle(bool& flag, const char* key);
   void ToggleComfort(size_t setting);
   void ShowLanguageBox(bool open);
-  void ShowCurLanguage();
+  void ShowCurLanguage(const UserManager& user);
 
   std::array<const char*, 3> languageStrList{"English", "简体中文", "日本語"};
 };

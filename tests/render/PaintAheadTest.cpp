@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,12 +14,16 @@
 #include "app/render/PaintAhead.h"
 #include "engine/GameObject.h"
 #include "game/config/CfgMgr.h"
+#include "game/config/UIWordItem.h"
 #include "game/config/WordIds.h"
+#include "game/profile/Comfort.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/LoadingScene.h"
+#include "game/screens/MainScene.h"
 #include "game/screens/SceneNames.h"
+#include "game/screens/SettingBox.h"
 #include "scenes/Scenes.h"
 #include "support/TestWorld.h"
 
@@ -68,6 +73,15 @@ class PaintAheadTest : public ::testing::Test {
     tw_->Find("LoadingScene")->GetComponent<LoadingScene>()->loadingTime = 1000;
     for (int i = 0; i < 2000 && (i == 0 || ahead_.Left() > 0); ++i) Frame();
     ASSERT_EQ(ahead_.Left(), 0u);
+  }
+  // An English word table in which word N reads "Word N".
+  void SetWords(std::initializer_list<int> ids) {
+    std::string table = "[";
+    for (int id : ids) {
+      table += (table.size() > 1 ? "," : "") + std::string("{\"ID\":\"") + std::to_string(id) +
+               "\",\"Word\":\"Word " + std::to_string(id) + "\"}";
+    }
+    tw_.text.files[std::string("Cfg/Language/English/") + CfgMgr::UIWordCfgName] = table + "]";
   }
   // The largest number of sprites one frame had to paint in `frames` frames from now on.
   size_t MostPaintedIn(int frames, size_t* texts = nullptr) {
@@ -198,12 +212,7 @@ TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrame
 // A dialog shown for the first time finds its words set: still frames set those its labels are
 // to show, though they have none until their word items write them as they show.
 TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
-  std::string table = "[";
-  for (int id : {WordIds::NewGame, WordIds::RestartQuestion, WordIds::Yes, WordIds::No}) {
-    table += (table.size() > 1 ? "," : "") + std::string("{\"ID\":\"") + std::to_string(id) +
-             "\",\"Word\":\"Word " + std::to_string(id) + "\"}";
-  }
-  tw_.text.files[std::string("Cfg/Language/English/") + CfgMgr::UIWordCfgName] = table + "]";
+  SetWords({WordIds::NewGame, WordIds::RestartQuestion, WordIds::Yes, WordIds::No});
   tw_.prefs.SetFloat("curScore", 12);
   Utils::Set2DFloatList(tw_.prefs, {{4, 8}, {}, {}, {}, {}}, "blockInfoList");
   tw_->LoadScene(kGameScene);
@@ -215,6 +224,26 @@ TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
   EXPECT_EQ(texts, 0u);
   EXPECT_EQ(dialog->GetComponentInChildren<engine::Text>()->text,
             "Word " + std::to_string(WordIds::NewGame));
+}
+
+// The settings opened as the menu shows have the profile's language and settings (the dark theme
+// chosen here) set ahead, though the dialog writes them only as it shows.
+TEST_F(PaintAheadTest, TheSettingsOpenedAsTheMenuShowsHaveTheirValuesSet) {
+  SetWords({WordIds::ThemeDay, WordIds::ThemeNight, WordIds::ColoursStandard, WordIds::ColoursSafe,
+            WordIds::MotionFull, WordIds::MotionReduced, WordIds::BestRoadOff,
+            WordIds::BestRoadOn});
+  tw_.prefs.SetInt(Comfort::kThemeKey, 1);
+  LoadUntilPaintedAhead();
+  tw_->LoadScene(kMainScene);
+  MostPaintedIn(30);
+  engine::GameObject* dialog = tw_->Find(kMainScene)->GetComponent<MainScene>()->settingBox;
+  dialog->SetActive(true);
+  size_t texts = 0;
+  EXPECT_EQ(MostPaintedIn(1, &texts), 0u);
+  EXPECT_EQ(texts, 0u);
+  const UIWordItem* theme = dialog->GetComponent<SettingBox>()->comfortWordList.at(0);
+  EXPECT_EQ(theme->gameObject()->GetComponent<engine::Text>()->text,
+            "Word " + std::to_string(WordIds::ThemeNight));
 }
 
 // The loading screen composes the menu's first frame ahead: the menu opens drawing little of it
