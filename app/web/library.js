@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     sprites: null,    // id -> {image, tints: Map of tint -> canvas}
     lines: null,      // metrics by font
-    texts: null,      // key -> {canvas, x, y, frame}: texts written once, see upmerge_draw_text
+    texts: null,      // words -> [{canvas, x, y, frame, ...}]: texts written once
     frame: 0,         // frames drawn
     textIdleFrames: 120,  // a written text no frame has drawn for this long is dropped
     scratch: null,    // the canvas that writes the sprites' lettering
@@ -131,8 +131,9 @@ mergeInto(LibraryManager.library, {
       lines.forEach((line, i) => ctx.fillText(line, x, baseline + i * lineHeight));
       if (bold) Page.embolden(ctx, lines, x, baseline, lineHeight, pixels);
     },
-    // Where upmerge_draw_text's text goes: {font, lines, m (metrics), x, baseline}, in the
-    // frame's axes, and the key under which it is kept written (null: written into each frame).
+    // Where upmerge_draw_text's text goes: {font, words, lines, m (metrics), x, baseline}, in the
+    // frame's axes, the fractions of a pixel past the whole ones (fx, fy) and whether it is kept
+    // written.
     placeText: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
       const s = style >> 2;
       const font = Page.font(HEAPF32[s], HEAPF32[s + 1] > 0);
@@ -142,12 +143,18 @@ mergeInto(LibraryManager.library, {
       const baseline = (y0 + y1) / 2 - lines.length * m.height / 2 + m.ascent;
       const x = align === 0 ? x0 : align === 2 ? x1 : (x0 + x1) / 2;
       const square = Math.abs(a - 1) < 1e-4 && b === 0 && c === 0 && Math.abs(d - 1) < 1e-4;
-      const key = square && e === Math.round(e) && f === Math.round(f) && HEAPF32[s + 5] >= 1 ?
-          [font, align, x - Math.floor(x), baseline - Math.floor(baseline)]
-              .concat(Array.from(HEAPF32.subarray(s + 2, s + 11)), [words])
-              .join('|') :
-          null;
-      return {font: font, lines: lines, m: m, x: x, baseline: baseline, key: key};
+      const keep = square && e === Math.round(e) && f === Math.round(f) && HEAPF32[s + 5] >= 1;
+      return {font: font, words: words, lines: lines, m: m, x: x, baseline: baseline,
+              fx: x - Math.floor(x), fy: baseline - Math.floor(baseline), keep: keep};
+    },
+    // The text placed (placeText) as kept written in the style at HEAPF32[s], or null. Looked up
+    // by its words and compared, which costs far less than a key of its style would.
+    keptText: function(t, align, s) {
+      const list = t.keep ? Page.texts.get(t.words) : null;
+      if (!list) return null;
+      const same = (k) => k.font === t.font && k.align === align && k.fx === t.fx &&
+          k.fy === t.fy && k.style.every((v, i) => v === HEAPF32[s + 2 + i]);
+      return list.find(same) || null;
     },
     // The text placed (placeText) written as writeLines writes it, into a canvas of its own:
     // {canvas, x, y}, the canvas's corner from the whole pixel at or before (x, baseline).
@@ -165,13 +172,16 @@ mergeInto(LibraryManager.library, {
       const own = canvas.getContext('2d');
       own.font = font;
       Page.writeLines(own, lines, left + fx, top + fy, m.height, align, s);
-      return {canvas: canvas, x: -left, y: -top, frame: 0};
+      return {canvas: canvas, x: -left, y: -top, frame: 0, font: font, align: align, fx: fx, fy: fy,
+              style: Array.from(HEAPF32.subarray(s + 2, s + 11))};
     },
     // Drops the written texts that no frame has drawn for a while, now and then.
     forgetTexts: function() {
       if (++Page.frame % 60 !== 0) return;
-      Page.texts.forEach((kept, key) => {
-        if (Page.frame - kept.frame > Page.textIdleFrames) Page.texts.delete(key);
+      Page.texts.forEach((list, words) => {
+        const live = list.filter((kept) => Page.frame - kept.frame <= Page.textIdleFrames);
+        if (live.length > 0) Page.texts.set(words, live);
+        else Page.texts.delete(words);
       });
     },
     // Bold as heavy as the desktop's: its font renderer widens bold strokes by more than the
@@ -294,7 +304,7 @@ mergeInto(LibraryManager.library, {
   upmerge_draw_text__deps: ['$Page'],
   upmerge_draw_text: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
     const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
-    const kept = t.key && Page.texts.get(t.key);
+    const kept = Page.keptText(t, align, style >> 2);
     const ctx = Page.ctx;
     ctx.save();
     if (kept) {
@@ -314,10 +324,12 @@ mergeInto(LibraryManager.library, {
   upmerge_text_ahead__deps: ['$Page'],
   upmerge_text_ahead: function(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style) {
     const t = Page.placeText(text, a, b, c, d, e, f, x0, y0, x1, y1, align, style);
-    if (!t.key || Page.texts.has(t.key)) return 0;
+    if (!t.keep || Page.keptText(t, align, style >> 2)) return 0;
     const kept = Page.writtenLines(t, align, style >> 2);
     kept.frame = Infinity;  // kept until a frame draws it
-    Page.texts.set(t.key, kept);
+    const list = Page.texts.get(t.words);
+    if (list) list.push(kept);
+    else Page.texts.set(t.words, [kept]);
     return 1;
   },
 
