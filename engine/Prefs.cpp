@@ -33,10 +33,13 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
     it->second = std::move(value);
   }
   dirty_.insert(std::string(key));
+  ++changeCount_;
 }
 
 void PrefsStore::Delete(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_.insert(key);
+  if (values_.erase(key) == 0) return;
+  dirty_.insert(key);
+  ++changeCount_;
 }
 
 bool PrefsStore::Commit() {

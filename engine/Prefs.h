@@ -60,6 +60,9 @@ class PrefsStore {
   // are lost, and the player is told. None when everything could be read.
   const std::optional<std::string>& LostAtOpen() const { return lostAtOpen_; }
   int FlushCount() const { return flushCount_; }
+  // Writes that changed a value (deletions too): a reader that holds what it read can tell
+  // whether it may have changed without looking it up again.
+  int ChangeCount() const { return changeCount_; }
   // Commits that went to the backend, failed ones included.
   int CommitCount() const { return commitCount_; }
 
@@ -114,6 +117,7 @@ class PrefsStore {
   ConditionLog failureLog_;
   int flushCount_ = 0;
   int commitCount_ = 0;
+  int changeCount_ = 0;
 };
 
 // A store that lives in memory only: tests, and headless runs without a data directory. Its

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/config/CommonFuncLanguage.h"
@@ -99,7 +100,7 @@ void Pill(engine::World& world, engine::GameObject* parent, const char* name, co
 }  // namespace
 
 void NativeAdvertCard::Sync(engine::World& world, bool shown) {
-  const LocalLanguage language = LanguageOf(world);
+  const LocalLanguage language = Spoken(world);
   engine::GameObject* card = card_.Get();
   if (card && language != language_) {
     card->DestroyImmediate();
@@ -109,6 +110,18 @@ void NativeAdvertCard::Sync(engine::World& world, bool shown) {
   if (!place) return;
   if (!card) card = Build(world, place, language);
   if (card->ActiveSelf() != shown) card->SetActive(shown);
+}
+
+// The game's language, looked up again only after its store has changed (or been replaced): the
+// card syncs every frame, and the language changes seldom.
+LocalLanguage NativeAdvertCard::Spoken(const engine::World& world) {
+  const engine::PrefsStore* store = world.services().prefs;
+  if (store != readFrom_ || store->ChangeCount() != readAt_) {
+    spoken_ = LanguageOf(world);
+    readFrom_ = store;
+    readAt_ = store->ChangeCount();
+  }
+  return spoken_;
 }
 
 // The place of the screen shown, hidden or not. A screen without one is searched once a visit,

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class PrefsStore;
 class Text;
 class World;
 }  // namespace engine
@@ -45,12 +46,16 @@ class NativeAdvertCard {
   void Sync(engine::World& world, bool shown);
 
  private:
+  LocalLanguage Spoken(const engine::World& world);
   engine::GameObject* FindPlace(engine::World& world, bool shown);
   engine::GameObject* Build(engine::World& world, engine::GameObject* place,
                             LocalLanguage language);
 
   engine::Ref<engine::GameObject> card_;
   LocalLanguage language_ = LocalLanguage::English;  // the card's words'
+  LocalLanguage spoken_ = LocalLanguage::English;    // the game's, as last looked up
+  const engine::PrefsStore* readFrom_ = nullptr;     // the store of that lookup
+  int readAt_ = 0;                                   // its change count then
   std::string searched_;                             // the screen last searched in vain for a place
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "support/DiskPrefs.h"
 #include "support/TestWorld.h"
@@ -107,6 +108,23 @@ TEST_F(PrefsCommitTest, AFailedCommitKeepsEveryKeyDirtyUntilOneSucceeds) {
   EXPECT_EQ(prefs.CommitError(), std::nullopt);
   EXPECT_FALSE(prefs.Dirty());
   EXPECT_EQ(tw.logLines.TakeLines().size(), 2u) << "the failure, then the recovery";
+}
+
+// Readers that keep what they read rely on the change count: every write that changes a value
+// moves it (a new key, a new value, another type, a deletion), and no other write does.
+TEST(PrefsChangeCount, MovesWithEveryWriteThatChangesAValueOnly) {
+  engine::MemoryPrefs prefs;
+  const std::pair<std::function<void()>, bool> writes[] = {
+      {[&] { prefs.SetInt("a", 1); }, true}, {[&] { prefs.SetInt("a", 1); }, false},
+      {[&] { prefs.SetInt("a", 2); }, true}, {[&] { prefs.SetFloat("a", 2); }, true},
+      {[&] { prefs.Delete("a"); }, true},    {[&] { prefs.Delete("a"); }, false},
+      {[&] { prefs.Commit(); }, false},
+  };
+  for (size_t i = 0; i < std::size(writes); ++i) {
+    const int before = prefs.ChangeCount();
+    writes[i].first();
+    EXPECT_EQ(prefs.ChangeCount() != before, writes[i].second) << "write " << i;
+  }
 }
 
 }  // namespace
