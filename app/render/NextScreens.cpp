@@ -17,8 +17,10 @@ namespace {
 // The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
 constexpr int kValuesAhead = 17;
 
-void AddTexts(const engine::World& world, std::vector<engine::ui::DrawCommand>& out) {
+// The texts of `world`'s shown objects, or of its hidden ones.
+void AddTexts(const engine::World& world, bool shown, std::vector<engine::ui::DrawCommand>& out) {
   for (engine::GameObject* obj : world.AllObjects()) {
+    if (obj->ActiveInHierarchy() != shown) continue;
     if (std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj)) {
       out.push_back(*text);
     }
@@ -67,8 +69,8 @@ bool NextScreens::Build() {
 
 NextScreens::~NextScreens() = default;
 
-std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport,
-                                                size_t* shownFirst) const {
+std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport, size_t* shownFirst,
+                                                size_t* menuToo) const {
   std::vector<SpriteRequest> out;
   for (const bool hiddenToo : {false, true}) {
     for (const engine::World* screen : {menu_.get(), game_.get()}) {
@@ -77,16 +79,20 @@ std::vector<SpriteRequest> NextScreens::Sprites(const Viewport& viewport,
           out.push_back(std::move(request));
         }
       }
+      if (menuToo && hiddenToo && screen == menu_.get()) *menuToo = out.size();
     }
     if (shownFirst && !hiddenToo) *shownFirst = out.size();
   }
   return out;
 }
 
-std::vector<engine::ui::DrawCommand> NextScreens::Texts() const {
+std::vector<engine::ui::DrawCommand> NextScreens::Texts(size_t* menuToo) const {
   std::vector<engine::ui::DrawCommand> out;
-  AddTexts(*game_, out);
-  AddTexts(*menu_, out);
+  AddTexts(*game_, true, out);
+  AddTexts(*menu_, true, out);
+  AddTexts(*menu_, false, out);
+  if (menuToo) *menuToo = out.size();
+  AddTexts(*game_, false, out);
   return out;
 }
 

@@ -33,10 +33,13 @@ class NextScreens {
   // good part of a frame's work on a phone; whether all are built. Call until it says so.
   bool Build();
   // Their sprites at their sizes in `viewport`, each once: first the `*shownFirst` that they
-  // show as they open (the block faces among them), then those of their dialogs.
-  std::vector<SpriteRequest> Sprites(const Viewport& viewport, size_t* shownFirst = nullptr) const;
-  // Their texts as they are drawn, shown and hidden ones alike (the block values among them).
-  std::vector<engine::ui::DrawCommand> Texts() const;
+  // show as they open (the block faces among them), then those of their dialogs, the menu's
+  // first (the first `*menuToo` in all).
+  std::vector<SpriteRequest> Sprites(const Viewport& viewport, size_t* shownFirst = nullptr,
+                                     size_t* menuToo = nullptr) const;
+  // Their texts as they are drawn: first those they show as they open (the block values among
+  // them), then those of their dialogs, the menu's first (the first `*menuToo` in all).
+  std::vector<engine::ui::DrawCommand> Texts(size_t* menuToo = nullptr) const;
   // The menu built inert, once Build has built it.
   const engine::World& Menu() const { return *menu_; }
 

@@ -137,9 +137,10 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
     if (!nextScreens_) nextScreens_ = std::make_unique<NextScreens>(world);
     if (!nextScreens_->Build()) return;  // a part a frame
     List(world, viewport, [&] {
-      texts_ = setText ? nextScreens_->Texts() : std::vector<engine::ui::DrawCommand>{};
+      menuTexts_ = 0;
+      texts_ = setText ? nextScreens_->Texts(&menuTexts_) : std::vector<engine::ui::DrawCommand>{};
       nextText_ = 0;
-      return nextScreens_->Sprites(viewport, &shownFirst_);
+      return nextScreens_->Sprites(viewport, &shownFirst_, &menuSprites_);
     });
   }
   // The next screens are painted on after the loading screen until they are all painted,
@@ -171,14 +172,20 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
 }
 
 void PaintAhead::PaintNextScreens(double ms, const Paint& paint, const SetText& setText) {
+  if (next_ < menuSprites_) return PaintFor(ms, paint, menuSprites_);
+  if (nextText_ < menuTexts_) return SetTexts(ms, setText, menuTexts_);
+  if (next_ < pending_.size()) return PaintFor(ms, paint, pending_.size());
+  SetTexts(ms, setText, texts_.size());
+  if (nextText_ == texts_.size()) EndNextScreens();
+}
+
+void PaintAhead::SetTexts(double ms, const SetText& setText, size_t end) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (next_ < pending_.size()) return PaintFor(ms, paint, pending_.size());
-  for (double spent = 0; nextText_ < texts_.size() && spent < ms;
+  for (double spent = 0; nextText_ < end && spent < ms;
        spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count()) {
     if (!setText(texts_[nextText_], ms - spent)) ++nextText_;  // a text's glyphs, then its outline
   }
-  if (nextText_ == texts_.size()) EndNextScreens();
 }
 
 void PaintAhead::EndNextScreens() {

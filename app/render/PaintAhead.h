@@ -104,8 +104,12 @@ class PaintAhead {
             const std::function<std::vector<SpriteRequest>()>& list);
   bool Listed(const engine::World& world, const Viewport& viewport) const;
   void EndNextScreens();
-  // Paints the next screens' sprites left, then sets their texts, for about `ms` milliseconds.
+  // Paints the next screens' sprites left, then sets their texts, for about `ms` milliseconds:
+  // the menu's dialogs, which it may open at once, are finished, texts too, before the game
+  // screen's.
   void PaintNextScreens(double ms, const Paint& paint, const SetText& setText);
+  // Sets the next screens' texts up to the `end`th for about `ms` milliseconds.
+  void SetTexts(double ms, const SetText& setText, size_t end);
   // Composes ahead, for about `ms` milliseconds, a part of the first frame of the screen that
   // the one shown opens; whether it had any to compose.
   bool ComposeNext(const engine::World& world, const Viewport& viewport, const Compose& compose,
@@ -125,12 +129,14 @@ class PaintAhead {
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
   engine::Text words_;                          // a label's words to come, while it is set
   size_t nextText_ = 0;
+  size_t menuTexts_ = 0;  // how many of the texts are those shown first and the menu's dialogs'
   double frameMs_;
   double openingMs_;
   std::vector<SpriteRequest> pending_;
   size_t next_ = 0;
-  size_t shownFirst_ = 0;  // how many of the next screens' sprites they show as they open
-  size_t recheck_ = 0;     // the next of the list that a still frame looks at again
+  size_t shownFirst_ = 0;   // how many of the next screens' sprites they show as they open
+  size_t menuSprites_ = 0;  // how many are those and the menu's dialogs'
+  size_t recheck_ = 0;      // the next of the list that a still frame looks at again
   bool listed_ = false;
   std::unique_ptr<engine::World> composing_;  // the screen being composed ahead
   bool composed_ = false;                     // in this visit of the screen shown

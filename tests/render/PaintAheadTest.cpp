@@ -226,21 +226,35 @@ TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
             "Word " + std::to_string(WordIds::NewGame));
 }
 
-// The settings opened as the menu shows have the profile's language and settings (the dark theme
-// chosen here) set ahead, though the dialog writes them only as it shows.
-TEST_F(PaintAheadTest, TheSettingsOpenedAsTheMenuShowsHaveTheirValuesSet) {
+// The menu's dialogs, which it may open at once, are painted and their texts set before the game
+// screen's dialogs: the settings opened then paint and set nothing, and show the profile's
+// language and settings (the dark theme chosen here), though the dialog writes them as it shows.
+TEST_F(PaintAheadTest, TheMenusDialogsAreReadyBeforeTheGameScreens) {
   SetWords({WordIds::ThemeDay, WordIds::ThemeNight, WordIds::ColoursStandard, WordIds::ColoursSafe,
             WordIds::MotionFull, WordIds::MotionReduced, WordIds::BestRoadOff,
             WordIds::BestRoadOn});
   tw_.prefs.SetInt(Comfort::kThemeKey, 1);
-  LoadUntilPaintedAhead();
+  tw_->LoadScene(kLoadingScene);
+  Frame();
+  upmerge::render::NextScreens next(*tw_);
+  while (!next.Build()) {
+  }
+  size_t shownFirst = 0;
+  size_t menuSprites = 0;
+  size_t menuTexts = 0;
+  const size_t sprites = next.Sprites({0, 0, 300, 534}, &shownFirst, &menuSprites).size();
+  const size_t texts = next.Texts(&menuTexts).size();
+  const size_t gameLeft = sprites - menuSprites + texts - menuTexts + 1;
+  for (int i = 0; i < 20; ++i) Frame();
   tw_->LoadScene(kMainScene);
-  MostPaintedIn(30);
+  for (int i = 0; i < 2000 && ahead_.Left() > gameLeft; ++i) Frame();
+  ASSERT_EQ(ahead_.Left(), gameLeft);
+  ASSERT_GT(sprites, menuSprites);
   engine::GameObject* dialog = tw_->Find(kMainScene)->GetComponent<MainScene>()->settingBox;
   dialog->SetActive(true);
-  size_t texts = 0;
-  EXPECT_EQ(MostPaintedIn(1, &texts), 0u);
-  EXPECT_EQ(texts, 0u);
+  size_t set = 0;
+  EXPECT_EQ(MostPaintedIn(1, &set), 0u);
+  EXPECT_EQ(set, 0u);
   const UIWordItem* theme = dialog->GetComponent<SettingBox>()->comfortWordList.at(0);
   EXPECT_EQ(theme->gameObject()->GetComponent<engine::Text>()->text,
             "Word " + std::to_string(WordIds::ThemeNight));
