@@ -133,6 +133,7 @@ PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
                        const SetText& setText, const Compose& compose, double drawnMs) {
+  composingNow_ = false;
   if (world.SceneName() == kLoadingScene && !Listed(world, viewport)) {
     if (!nextScreens_) nextScreens_ = std::make_unique<NextScreens>(world);
     if (!nextScreens_->Build()) return;  // a part a frame
@@ -147,7 +148,9 @@ void PaintAhead::Frame(const engine::World& world, const Viewport& viewport, con
   // unless the view has changed their sizes.
   if (nextScreens_ && !(viewport == view_)) EndNextScreens();
   if (!nextScreens_) {
-    if (compose) ComposeNext(world, viewport, compose, IdleBudgetMs(viewport));
+    // While it composes, a still frame paints nothing else: that would take the sprite being
+    // painted in bands from the layer's painting, which would start it over in the next frame.
+    composingNow_ = compose && ComposeNext(world, viewport, compose, IdleBudgetMs(viewport));
     return;
   }
   // The menu surely shows next: its first frame is composed first, its sprites painted and its
@@ -197,6 +200,7 @@ void PaintAhead::EndNextScreens() {
 
 void PaintAhead::Idle(const engine::World& world, const Viewport& viewport, const Paint& paint,
                       const SetText& setText) {
+  if (composingNow_) return;
   if (nextScreens_) {
     const std::string& scene = world.SceneName();
     if (scene != kLoadingScene && scene != kMainScene) {

@@ -85,7 +85,8 @@ class PaintAhead {
   void Frame(const engine::World& world, const Viewport& viewport, const Paint& paint,
              const SetText& setText = nullptr, const Compose& compose = nullptr,
              double drawnMs = 0);
-  // Call after a frame that stood still (nothing in it changed): past the menu, paints what is
+  // Call after a frame that stood still (nothing in it changed): unless that frame composed
+  // ahead, which is all it paints, past the menu, paints what is
   // left of the next screens first; then sprites of what the screen shown may show, its hidden
   // dialogs included, through `paint`, for a little over a millisecond at a phone's size, longer in
   // a larger view (at least a band); once they are all painted, sets the hidden texts through
@@ -140,6 +141,7 @@ class PaintAhead {
   bool listed_ = false;
   std::unique_ptr<engine::World> composing_;  // the screen being composed ahead
   bool composed_ = false;                     // in this visit of the screen shown
+  bool composingNow_ = false;                 // in the last frame, past the next screens
   std::string composeScene_;                  // the screen shown, and its view, when composing
   Viewport composeView_;
   std::string scene_;

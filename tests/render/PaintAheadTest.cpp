@@ -52,6 +52,7 @@ class PaintAheadTest : public ::testing::Test {
     shown_ = offscreen_->Render(*tw_, error);
     EXPECT_TRUE(shown_) << error;
     const auto paint = [this](const upmerge::render::SpriteRequest& r, double ms) {
+      ++paintCalls_;
       return offscreen_->renderer()->Prepaint(r, ms);
     };
     upmerge::render::Renderer* renderer = offscreen_->renderer();
@@ -59,7 +60,8 @@ class PaintAheadTest : public ::testing::Test {
       return renderer->PrepaintText(*tw_, text, {0, 0, 300, 534}, ms);
     };
     const auto compose = [&](const engine::World& screen, const std::string& scene, double ms) {
-      return renderer->ComposeAhead(screen, scene, {0, 0, 300, 534}, ms);
+      composed_ = renderer->ComposeAhead(screen, scene, {0, 0, 300, 534}, ms);
+      return composed_;
     };
     ahead_.Frame(*tw_, {0, 0, 300, 534}, paint, setText, compose);
     if (renderer->StoodStill()) ahead_.Idle(*tw_, {0, 0, 300, 534}, paint, setText);
@@ -111,6 +113,8 @@ class PaintAheadTest : public ::testing::Test {
   std::unique_ptr<OffscreenRenderer> offscreen_;
   PaintAhead ahead_;
   SDL_Surface* shown_ = nullptr;
+  size_t paintCalls_ = 0;  // sprites passed to painting ahead's `paint`
+  bool composed_ = false;  // what the last compose call returned
 };
 
 TEST_F(PaintAheadTest, TheMenuAndTheGameScreenOpenWithTheirSpritesPainted) {
@@ -207,6 +211,23 @@ TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrame
   }
   for (int i = 0; i < 2000 && ahead_.Left() > 0; ++i) Frame();
   EXPECT_EQ(ahead_.Left(), 0u);
+}
+
+// A menu opened without the loading screen composes the game screen's first frame in its frames,
+// still or not: the still ones paint nothing else meanwhile, which would take the sprite under
+// way (the board, painted in bands) from the layer and start it over each time.
+TEST_F(PaintAheadTest, AStillMenuPaintsNothingElseWhileItComposesTheGameScreen) {
+  tw_->LoadScene(kMainScene);
+  int frames = 0;
+  for (; frames < 600 && !composed_; ++frames) {
+    Frame();
+    if (!composed_) {
+      ASSERT_EQ(paintCalls_, 0u) << "frame " << frames;
+    }
+  }
+  ASSERT_TRUE(composed_);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_GT(paintCalls_, 0u);  // then the menu's own sprites are painted in its still frames
 }
 
 // A dialog shown for the first time finds its words set: still frames set those its labels are
