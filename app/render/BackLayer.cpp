@@ -186,6 +186,7 @@ void BackLayer::Forget() {
   layer_.clear();
   layerBounds_.clear();
   last_.clear();
+  lastSame_.clear();
   lastView_ = {};
   lastMap_ = {};
   drawn_ = 0;
@@ -209,6 +210,7 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
   lastMap_ = frame.toPixels;
   drawn_ = 0;
   if (!frame.opaqueBack || now.size() < kFewest) {
+    lastSame_.clear();
     Release();
     return std::vector<bool>(now.size(), false);
   }
@@ -250,6 +252,15 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
       Release();
       return std::vector<bool>(now.size(), false);
     }
+  } else if (!valid && Stepped(frame, same, settled) && Count(settled) > Count(unchanged)) {
+    // What the layer held and has just changed after standing still (a picture floating a
+    // pixel further) stays in it, drawn again in its boxes, while what kept changing (a bar
+    // that fills) is drawn over it: the frame after need not take the first back in.
+    layered = std::move(settled);
+    if (!Compose(frame, layered, compose)) {
+      Release();
+      return std::vector<bool>(now.size(), false);
+    }
   } else if (!valid || Count(unchanged) > Count(layered)) {
     layered = std::move(unchanged);
     // Nothing of the frame before stays under the rest (a screen's first frame, a new view): all
@@ -263,9 +274,18 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
       return std::vector<bool>(now.size(), false);
     }
   }
+  lastSame_ = same;
   const SDL_Rect dst{frame.view.x, frame.view.y, frame.view.width, frame.view.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   return layered;
+}
+
+bool BackLayer::Stepped(const Frame& frame, const std::vector<bool>& same,
+                        std::vector<bool>& settled) const {
+  if (settled.empty() || lastSame_.size() != same.size()) return false;
+  for (size_t i = 0; i < same.size(); ++i) settled[i] = settled[i] && (same[i] || lastSame_[i]);
+  LeaveOutCovering(settled, frame.bounds);
+  return settled[0];
 }
 
 bool BackLayer::MakeTexture(const Viewport& view) {

@@ -77,6 +77,10 @@ class BackLayer {
  private:
   // Whether the layer still shows its commands in `frame`, and which ones those are.
   bool StillValid(const Frame& frame, std::vector<bool>& layered) const;
+  // Leaves out of `settled` what changed in the frame before too, as what the frame before
+  // had of the one before it is `lastSame_` (the frames' commands taken as matching one for one,
+  // which they must be as many of): whether the layer keeps its first command.
+  bool Stepped(const Frame& frame, const std::vector<bool>& same, std::vector<bool>& settled) const;
   bool Compose(const Frame& frame, const std::vector<bool>& layered,
                const std::function<void(const std::vector<bool>&)>& compose);
   // Makes the texture of the view's size unless it has it; whether it has it.
@@ -104,6 +108,7 @@ class BackLayer {
   Viewport lastView_;
   engine::Affine lastMap_;
   std::vector<uint64_t> last_;  // the previous frame's signatures
+  std::vector<bool> lastSame_;  // which of them the frame before it had too
   size_t aheadNext_ = 0;        // the next command that ComposeAhead draws
 };
 

@@ -357,6 +357,27 @@ TEST_F(FastPathTest, ATiltedPictureFloatingByFractionsOfAPixelStandsStillBetween
   EXPECT_LT(still, 29);
 }
 
+// A picture that steps a pixel now and then (a floating title) over a bar that fills in every
+// frame: the layer keeps holding it, drawn again only where it steps, the bar drawn over it.
+TEST_F(FastPathTest, APictureSteppingNowAndThenStaysInTheLayerAsABarFills) {
+  screen_.rays->SetActive(false);
+  const size_t drawn = tw_->AllObjects().size() - 2;  // all but the rays and the cover
+  OffscreenRenderer kept(font_.get());
+  int redrawn = 0;
+  for (int i = 1; i <= 40; ++i) {
+    screen_.tilted->localPosition.y += 0.1f;
+    screen_.bar->fillAmount = static_cast<float>(i) / 40;
+    const Pixels shown = Frame(kept);
+    if (i > 2) {
+      EXPECT_EQ(kept.renderer()->LayeredCommands(), drawn - 1) << "frame " << i;
+      redrawn += kept.renderer()->LayerPixelsDrawn() > 0 ? 1 : 0;
+    }
+    ASSERT_EQ(shown, Fresh(Renderer::Path::Fast)) << "frame " << i;
+  }
+  EXPECT_GT(redrawn, 0);
+  EXPECT_LE(redrawn, 5);  // once a step, about 4 of them
+}
+
 // Copies of unturned pictures and the triangles of the plain path put the same pictures in the
 // same places: at most a few pixels along edges differ, and by little.
 TEST_F(FastPathTest, CopiesShowWhatTrianglesShow) {
