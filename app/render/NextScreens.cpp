@@ -6,16 +6,12 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/board/BlockItem.h"
-#include "game/profile/UserManager.h"
 #include "scenes/BlockPiece.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainScene.h"
 
 namespace upmerge::render {
 namespace {
-
-// The block values set ahead: 2 to 131072, those of a usual game, as the block faces.
-constexpr int kValuesAhead = 17;
 
 // The texts of `world`'s shown objects, or of its hidden ones.
 void AddTexts(const engine::World& world, bool shown, std::vector<engine::ui::DrawCommand>& out) {
@@ -57,10 +53,10 @@ bool NextScreens::Build() {
   engine::GameObject* board = game_->Find("chessBorad");
   if (!board) return true;
   game_->BuildInert([&](engine::World& w) {
-    for (int k = 0; k < kValuesAhead; ++k) {
+    for (int k = 0; k < kBlockValuesAhead; ++k) {
       engine::GameObject* block = scenes::BuildBlockPiece(w, board, false);
       if (auto* item = block->GetComponent<BlockItem>(); item && item->numberText) {
-        item->numberText->text = UserManager::GetSize(static_cast<float>(2 << k));
+        item->numberText->text = BlockValueAhead(k);
       }
     }
   });

@@ -10,8 +10,10 @@
 #include "engine/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "game/board/BlockItem.h"
 #include "game/config/CommonFuncWords.h"
 #include "game/config/UIWordItem.h"
+#include "game/profile/UserManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SpriteNames.h"
@@ -76,6 +78,10 @@ std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
   const auto* text = obj->GetComponent<engine::Text>();
   if (!text || !text->IsEnabled() || text->text.empty()) return std::nullopt;
   return TextCommand(world, obj, text);
+}
+
+std::string BlockValueAhead(int k) {
+  return UserManager::GetSize(static_cast<float>(2 << k));
 }
 
 std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport& viewport,
@@ -252,10 +258,12 @@ void PaintAhead::Repaint(double ms, const Paint& paint) {
 
 // The texts of hidden objects (the dialogs' titles and buttons) as they stand, one set a frame:
 // they are looked for anew each time, as a screen changes its words. A label that has no words
-// before it first shows, as its word item writes them then, is set with those words.
+// before it first shows, as its word item writes them then, is set with those words; a hidden
+// block piece (the tier dialog's) with every value it may show, as its dialog picks one then.
 void PaintAhead::SetHiddenTexts(const engine::World& world, const SetText& setText, double ms) {
   for (engine::GameObject* obj : world.AllObjects()) {
     if (obj->ActiveInHierarchy()) continue;
+    if (SetValuesToCome(world, obj, setText, ms)) return;
     std::optional<engine::ui::DrawCommand> text = TextCommandOf(world, obj);
     if (!text) text = WordsToCome(world, obj);
     if (text && setText(*text, ms)) return;
@@ -267,12 +275,29 @@ std::optional<engine::ui::DrawCommand> PaintAhead::WordsToCome(const engine::Wor
   const auto* text = obj->GetComponent<engine::Text>();
   const auto* item = obj->GetComponent<UIWordItem>();
   if (!text || !item || !text->IsEnabled() || !text->text.empty()) return std::nullopt;
-  words_.text = CommonFunc::UIWordAsStored(item->wordId);
-  if (words_.text.empty()) return std::nullopt;
-  words_.fontSize = text->fontSize;
-  words_.alignment = text->alignment;
-  words_.bold = text->bold;
-  words_.color = text->color;
+  std::string words = CommonFunc::UIWordAsStored(item->wordId);
+  if (words.empty()) return std::nullopt;
+  return Saying(world, obj, *text, std::move(words));
+}
+
+bool PaintAhead::SetValuesToCome(const engine::World& world, engine::GameObject* obj,
+                                 const SetText& setText, double ms) {
+  const auto* text = obj->GetComponent<engine::Text>();
+  const BlockItem* block = BlockItem::Of(obj->Parent());
+  if (!text || !block || block->numberText != text || !text->IsEnabled()) return false;
+  for (int k = 0; k < kBlockValuesAhead; ++k) {
+    if (setText(Saying(world, obj, *text, BlockValueAhead(k)), ms)) return true;
+  }
+  return false;
+}
+
+engine::ui::DrawCommand PaintAhead::Saying(const engine::World& world, engine::GameObject* obj,
+                                           const engine::Text& text, std::string words) {
+  words_.text = std::move(words);
+  words_.fontSize = text.fontSize;
+  words_.alignment = text.alignment;
+  words_.bold = text.bold;
+  words_.color = text.color;
   return TextCommand(world, obj, &words_);
 }
 

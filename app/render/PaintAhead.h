@@ -41,6 +41,11 @@ std::vector<SpriteRequest> SpritesOf(const engine::World& world, const Viewport&
 std::optional<engine::ui::DrawCommand> TextCommandOf(const engine::World& world,
                                                      engine::GameObject* obj);
 
+// The block values whose texts are set ahead: 2 to 131072, those of a usual game, as the faces.
+inline constexpr int kBlockValuesAhead = 17;
+// The `k`th of them, as a block shows it.
+std::string BlockValueAhead(int k);
+
 class NextScreens;
 
 // Paints sprites before their first use, so that the first frames of a screen or a dialog need
@@ -119,6 +124,13 @@ class PaintAhead {
   // The text of a hidden label without words yet, with those its word item writes when it shows.
   std::optional<engine::ui::DrawCommand> WordsToCome(const engine::World& world,
                                                      engine::GameObject* obj);
+  // Sets the value texts that the hidden block piece whose value label is `obj` may show;
+  // whether it set one.
+  bool SetValuesToCome(const engine::World& world, engine::GameObject* obj, const SetText& setText,
+                       double ms);
+  // The command that draws `text`, the label of `obj`, with `words` instead of its own.
+  engine::ui::DrawCommand Saying(const engine::World& world, engine::GameObject* obj,
+                                 const engine::Text& text, std::string words);
   // Paints what is listed, up to the `end`th, for about `ms` milliseconds, at least a band of
   // one sprite.
   void PaintFor(double ms, const Paint& paint, size_t end);
@@ -128,7 +140,7 @@ class PaintAhead {
   std::unique_ptr<NextScreens> nextScreens_;    // while the list is theirs
   bool menuComposed_ = false;                   // the menu's first frame, from the loading screen
   std::vector<engine::ui::DrawCommand> texts_;  // their texts, set after their sprites
-  engine::Text words_;                          // a label's words to come, while it is set
+  engine::Text words_;                          // a label's words to come, while set
   size_t nextText_ = 0;
   size_t menuTexts_ = 0;  // how many of the texts are those shown first and the menu's dialogs'
   double frameMs_;

@@ -32,6 +32,8 @@ class ChangeBlockAreaBox : public engine::Component {
   void OnClaimBtn();
   void OnGreatJobExitBtn();
   void OnExcellentExitBtn();
+  // The claim's caption with the multiplier where the pointer stands.
+  void ShowAhead() override { RefreshRate(); }
 
  protected:
   void OnEnable() override;

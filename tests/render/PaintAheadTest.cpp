@@ -19,6 +19,7 @@
 #include "game/profile/Comfort.h"
 #include "game/profile/UserManager.h"
 #include "game/profile/UtilsLists.h"
+#include "game/screens/ChangeBlockAreaBox.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/LoadingScene.h"
 #include "game/screens/MainScene.h"
@@ -245,6 +246,26 @@ TEST_F(PaintAheadTest, ADialogShownForTheFirstTimeHasItsWordsSet) {
   EXPECT_EQ(texts, 0u);
   EXPECT_EQ(dialog->GetComponentInChildren<engine::Text>()->text,
             "Word " + std::to_string(WordIds::NewGame));
+}
+
+// The tier dialog shown for the first time, at a tier reached after the screen opened, finds the
+// values of its pieces and its claim's multiplier set: still frames set every value a hidden
+// block piece may show, and the caption is written ahead on the screen built during loading.
+TEST_F(PaintAheadTest, TheTierDialogShownForTheFirstTimeHasItsValuesSet) {
+  SetWords({WordIds::ClaimRate});
+  tw_.prefs.SetFloat("curScore", 12);
+  Utils::Set2DFloatList(tw_.prefs, {{4, 8}, {}, {}, {}, {}}, "blockInfoList");
+  LoadUntilPaintedAhead();
+  tw_->LoadScene(kGameScene);
+  MostPaintedIn(600);
+  UserManager::Ins->baseNumberPowCnt += 3;
+  engine::GameObject* dialog = tw_->Find(kGameScene)->GetComponent<GameScene>()->ChangeBlockAreaBox;
+  dialog->SetActive(true);
+  size_t texts = 0;
+  MostPaintedIn(1, &texts);
+  EXPECT_EQ(texts, 0u);
+  EXPECT_EQ(dialog->GetComponent<ChangeBlockAreaBox>()->claimRateText->text,
+            "Word " + std::to_string(WordIds::ClaimRate) + "x5");
 }
 
 // The menu's dialogs, which it may open at once, are painted and their texts set before the game
