@@ -75,10 +75,31 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float feather) {
   const int y0 = std::max(rowFrom_, static_cast<int>(std::floor(shape.bounds.yMin - pad)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.bounds.xMax + pad)));
   const int y1 = std::min(rowTo_, static_cast<int>(std::ceil(shape.bounds.yMax + pad)));
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+  for (int ty = y0; ty < y1; ty += kTile) {
+    for (int tx = x0; tx < x1; tx += kTile) {
+      FillTile(shape, paint, feather, {tx, ty, std::min(tx + kTile, x1), std::min(ty + kTile, y1)});
+    }
+  }
+}
+
+// A shape's distance changes by no more than the way moved, so the distance at a tile's middle
+// tells a tile wholly inside (every pixel fully covered) or wholly outside (none) without asking
+// each pixel; only tiles across the edge ask every pixel. The margin keeps float rounding on the
+// safe side: a tile judged whole gets exactly what each pixel would.
+void Painter::FillTile(const Shape& shape, const Paint& paint, float feather, const Tile& t) {
+  const float midX = static_cast<float>(t.x0 + t.x1) / 2,
+              midY = static_cast<float>(t.y0 + t.y1) / 2;
+  const float reach =
+      std::hypot(static_cast<float>(t.x1 - t.x0), static_cast<float>(t.y1 - t.y0)) / 2;
+  const float d = shape.distance({midX, midY});
+  const float margin = reach + feather / 2 + 1;
+  if (d >= margin) return;
+  const bool whole = d <= -margin;
+  for (int y = t.y0; y < t.y1; ++y) {
+    for (int x = t.x0; x < t.x1; ++x) {
       const engine::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      const float coverage = std::clamp(0.5f - shape.distance(p) / feather, 0.0f, 1.0f);
+      const float coverage =
+          whole ? 1.0f : std::clamp(0.5f - shape.distance(p) / feather, 0.0f, 1.0f);
       if (coverage > 0) Blend(x, y, paint(p), coverage);
     }
   }

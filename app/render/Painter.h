@@ -53,6 +53,12 @@ class Painter {
   void RowsToRgba(int from, int to, uint8_t* out) const;
 
  private:
+  // A square of pixels Fill settles at once where it can, [x0, x1) x [y0, y1).
+  struct Tile {
+    int x0, y0, x1, y1;
+  };
+  static constexpr int kTile = 8;
+  void FillTile(const Shape& shape, const Paint& paint, float feather, const Tile& t);
   void Blend(int x, int y, engine::Color c, float coverage);
   engine::Color& Pixel(int x, int y);
   const engine::Color& Pixel(int x, int y) const;
