@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/World.h"
-#include "game/profile/UtilsFramework.h"
 
 namespace {
 
@@ -89,13 +87,11 @@ void BaseCfg::ParseIntList(engine::Log& log, std::vector<int32_t>& intList,
   }
 }
 
-void BaseCfg::ForEachRecord(engine::World& world, const std::string& path,
+bool BaseCfg::ForEachRecord(engine::Log& log, const std::string& path, const std::string& text,
                             const std::function<const char*(const nlohmann::json&)>& add) {
-  const std::string text = Utils::ReadTxt(world, path);
-  engine::Log& log = world.log();
   if (text.empty()) {
     log.Error("config table " + path + " is empty or missing");
-    return;
+    return false;
   }
   // The keys of an object of records as the file lists them, so that its records come in file
   // order (a repeated key keeps its first place, and its last record, as a parser does).
@@ -110,22 +106,25 @@ void BaseCfg::ForEachRecord(engine::World& world, const std::string& path,
   const nlohmann::json doc = nlohmann::json::parse(text, noteKey, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !(doc.is_array() || doc.is_object())) {
     log.Error("config table " + path + " is not a JSON array or object of records");
-    return;
+    return false;
   }
   int32_t number = 0;
+  bool clean = true;
   const auto addOne = [&](const nlohmann::json& record) {
     ++number;
     if (const char* fault = add(record)) {
       log.Error("config table " + path + ": skipped record " + std::to_string(number) + " (" +
                 fault + "): " + record.dump());
+      clean = false;
     }
   };
   if (doc.is_array()) {
     for (const nlohmann::json& record : doc) addOne(record);
-    return;
+    return clean;
   }
   std::set<std::string> seen;
   for (const std::string& key : keys) {
     if (seen.insert(key).second) addOne(doc.at(key));
   }
+  return clean;
 }

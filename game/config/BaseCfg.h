@@ -12,7 +12,6 @@
 
 namespace engine {
 class Log;
-class World;
 }  // namespace engine
 
 // One entry of a card-amount list ("3:10,5:2").
@@ -35,10 +34,12 @@ class BaseCfg {
   // Fills the record from one JSON record; false when the record is unusable.
   virtual bool Parse(const nlohmann::json& data);
 
-  // Reads the table at `path` and adds one record per good JSON record. A bad record, or one
-  // whose id is already in the table, is skipped with one error line; the first one wins.
+  // Adds one record per good JSON record of `text`, the table read from `path`. A bad record, or
+  // one whose id is already in the table, is skipped with one error line; the first one wins.
+  // True when the whole table was taken without an error.
   template <class T>
-  static void Load(engine::World& world, const std::string& path, CfgDic<T>& singleCfgDic);
+  static bool Load(engine::Log& log, const std::string& path, const std::string& text,
+                   CfgDic<T>& singleCfgDic);
 
   // A decimal 32-bit integer: optional surrounding blanks, an optional sign, then digits.
   static std::optional<int32_t> ParseInt(std::string_view text);
@@ -55,18 +56,22 @@ class BaseCfg {
                            const std::string& contenStr, char numSplitChar);
 
  private:
-  // Runs `add` on every JSON record of the table at `path`, in file order. `add` returns null when
-  // it took the record, else what is wrong with it, which is logged as one error line.
-  static void ForEachRecord(engine::World& world, const std::string& path,
+  // Runs `add` on every JSON record of `text`, in file order. `add` returns null when it took the
+  // record, else what is wrong with it, which is logged as one error line naming `path`. False
+  // when anything was logged.
+  static bool ForEachRecord(engine::Log& log, const std::string& path, const std::string& text,
                             const std::function<const char*(const nlohmann::json&)>& add);
 };
 
 template <class T>
-void BaseCfg::Load(engine::World& world, const std::string& path, CfgDic<T>& singleCfgDic) {
-  ForEachRecord(world, path, [&singleCfgDic](const nlohmann::json& record) -> const char* {
-    T cfg;
-    if (!cfg.Parse(record)) return "malformed record";
-    if (!singleCfgDic.emplace(cfg.id, std::move(cfg)).second) return "repeated ID";
-    return nullptr;
-  });
+bool BaseCfg::Load(engine::Log& log, const std::string& path, const std::string& text,
+                   CfgDic<T>& singleCfgDic) {
+  return ForEachRecord(log, path, text,
+                       [&singleCfgDic](const nlohmann::json& record) -> const char* {
+                         T cfg;
+                         if (!cfg.Parse(record)) return "malformed record";
+                         if (!singleCfgDic.emplace(cfg.id, std::move(cfg)).second)
+                           return "repeated ID";
+                         return nullptr;
+                       });
 }

@@ -29,6 +29,10 @@ std::string CfgMgr::GetCfgPath(bool isLanCfg, const std::string& cfgName) const 
          cfgName;
 }
 
+std::string CfgMgr::ReadTable(const std::string& resourcePath) {
+  return Utils::ReadTxt(world(), resourcePath);
+}
+
 std::optional<int32_t> CfgMgr::ItemPrice(int32_t itemId) const {
   const auto* record = Get<ItemPriceCfg>(CfgType::ItemPrice, itemId);
   if (!record) return std::nullopt;

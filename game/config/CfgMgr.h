@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,10 @@ class CfgMgr : public engine::Component {
 
   // Reloads every table, then tells the profile 0.1 s later that the tables are loaded.
   void LoadConfigs();
-  // Empties `singleCfgDic` and fills it from the table file `path`.
+  // Empties `singleCfgDic` and fills it from the table file `path`. A table the run has already
+  // taken whole from the same text is copied instead of parsed again (every screen
+  // builds its own manager); a table that logged an error is parsed each time, so its errors are
+  // reported each time.
   template <class T>
   void LoadCfg(bool isLanCfg, const std::string& path, CfgDic<T>& singleCfgDic);
   // "Cfg/{name}", or "Cfg/Language/{current language}/{name}" for a language table.
@@ -43,14 +47,33 @@ class CfgMgr : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The tables parsed whole in this run, by resource path, with the text each was parsed from.
+  template <class T>
+  struct ParsedTables {
+    struct Table {
+      std::string text;
+      CfgDic<T> records;
+    };
+    std::map<std::string, Table> byPath;
+  };
+
   void AnnounceTablesLoaded();
+  std::string ReadTable(const std::string& resourcePath);
 };
 
 template <class T>
 void CfgMgr::LoadCfg(bool isLanCfg, const std::string& path, CfgDic<T>& singleCfgDic) {
   const std::string resourcePath = GetCfgPath(isLanCfg, path);
+  std::string text = ReadTable(resourcePath);
+  auto& parsed = world().State<ParsedTables<T>>().byPath;
+  if (const auto it = parsed.find(resourcePath); it != parsed.end() && it->second.text == text) {
+    singleCfgDic = it->second.records;
+    return;
+  }
   singleCfgDic.clear();
-  BaseCfg::Load(world(), resourcePath, singleCfgDic);
+  if (BaseCfg::Load(world().log(), resourcePath, text, singleCfgDic)) {
+    parsed[resourcePath] = {std::move(text), singleCfgDic};
+  }
 }
 
 template <class T>

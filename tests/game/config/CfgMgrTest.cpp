@@ -81,7 +81,8 @@ struct FileCase {
 };
 
 // Every good record loads, each bad one is skipped with one error line naming the file, and the
-// tables still count as loaded.
+// tables still count as loaded. A manager built again in the same run (the next screen's) loads the
+// same words and reports the same errors again.
 TEST_F(CfgMgrTest, BadFilesAndRecordsAreSkippedWithAnErrorEach) {
   const std::vector<FileCase> cases{
       {"missing file", std::nullopt, {}, 2},
@@ -118,7 +119,23 @@ TEST_F(CfgMgrTest, BadFilesAndRecordsAreSkippedWithAnErrorEach) {
       EXPECT_NE(error.find(WordPath(LocalLanguage::English)), std::string::npos) << error;
     }
     EXPECT_TRUE(world.logLines.Contains("配置表加载完成"));
+
+    CfgMgr* again = world->CreateObject("CfgMgr")->AddComponent<CfgMgr>();
+    EXPECT_EQ(Words(*again), c.words);
+    EXPECT_EQ(static_cast<int>(world.logLines.Errors().size()), 2 * c.errors);
   }
+}
+
+TEST_F(CfgMgrTest, AManagerBuiltAgainTakesTheFileAsItIsThen) {
+  const std::string path = WordPath(LocalLanguage::English);
+  tw.text.files[path] = WordFile({{1, "Play"}, {2, "Gone later"}});
+  CfgMgr* first = CreateManager();
+  tw.text.files[path] = WordFile({{1, "Start"}});
+  CfgMgr* second = CreateManager();
+  EXPECT_EQ(Words(*first), (std::map<int32_t, std::string>{{1, "Play"}, {2, "Gone later"}}));
+  EXPECT_EQ(Words(*second), (std::map<int32_t, std::string>{{1, "Start"}}));
+  tw.text.files[path] = "not JSON";
+  EXPECT_EQ(Words(*CreateManager()), (std::map<int32_t, std::string>{}));
 }
 
 }  // namespace
