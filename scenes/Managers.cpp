@@ -1,7 +1,5 @@
 #include "scenes/Managers.h"
 
-#include <string>
-
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -12,11 +10,6 @@
 #include "game/profile/UserManager.h"
 
 namespace scenes {
-namespace {
-
-constexpr int kSoundCount = 8;
-
-}  // namespace
 
 engine::GameObject* BuildManagers(engine::World& world, engine::GameObject* canvas) {
   engine::GameObject* obj = world.CreateObject("Managers", canvas);
@@ -25,7 +18,7 @@ engine::GameObject* BuildManagers(engine::World& world, engine::GameObject* canv
   obj->AddComponent<CfgMgr>();
   obj->AddComponent<engine::AudioSource>();
   auto* audio = obj->AddComponent<BaseAudioMgr>();
-  for (int i = 0; i < kSoundCount; ++i) audio->audioClips.push_back("sfx/" + std::to_string(i));
+  audio->audioClips = BaseAudioMgr::ClipNames();
   // The Android layer's calls are delivered to the bridge's own object, by its name. A host that
   // runs without adverts switches the bridge to debug mode when it starts.
   world.CreateObject(AndroidLayer::kBridgeObject, canvas)->AddComponent<AllSdkManager>()->isDebug =

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/audio/ClipVoices.h"
+#include "game/platform/BaseAudioMgr.h"
 
 namespace upmerge::audio {
 namespace {
@@ -86,19 +87,15 @@ std::vector<int16_t> Fanfare(int rate) {
                   1.0f, 0.6f);
 }
 
-const std::array<Recipe, 8> kRecipes = {Click, Whoosh, Pop, Thud, Swish, Chime, Sting, Fanfare};
+// One recipe for each of the game's clips, in the order of their names.
+const std::array<Recipe, BaseAudioMgr::kClipCount> kRecipes = {Click, Whoosh, Pop,   Thud,
+                                                               Swish, Chime,  Sting, Fanfare};
 
 }  // namespace
 
-std::vector<std::string> ClipNames() {
-  std::vector<std::string> names;
-  for (size_t i = 0; i < kRecipes.size(); ++i) names.push_back("sfx/" + std::to_string(i));
-  return names;
-}
-
 std::vector<int16_t> SynthesizeClip(const std::string& name, int sampleRate) {
   if (sampleRate <= 0) return {};
-  const std::vector<std::string> names = ClipNames();
+  const std::vector<std::string> names = BaseAudioMgr::ClipNames();
   for (size_t i = 0; i < kRecipes.size(); ++i) {
     if (name == names[i]) return kRecipes[i](sampleRate);
   }

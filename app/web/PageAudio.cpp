@@ -6,6 +6,7 @@
 
 #include "app/audio/ClipSynth.h"
 #include "app/web/PageApi.h"
+#include "game/platform/BaseAudioMgr.h"
 
 namespace upmerge::web {
 
@@ -26,7 +27,7 @@ int PageAudio::Clip(const std::string& name) {
 
 bool PageAudio::MakeOneAhead() {
   if (sampleRate_ <= 0) return false;
-  for (const std::string& name : audio::ClipNames()) {
+  for (const std::string& name : BaseAudioMgr::ClipNames()) {
     if (clips_.count(name) > 0) continue;
     Clip(name);
     return true;

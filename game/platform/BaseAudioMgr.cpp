@@ -3,6 +3,12 @@
 #include "engine/GameObject.h"
 #include "game/profile/UserManager.h"
 
+std::vector<std::string> BaseAudioMgr::ClipNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < kClipCount; ++i) names.push_back("sfx/" + std::to_string(i));
+  return names;
+}
+
 void BaseAudioMgr::Start() {
   ins = this;
   audioSource = gameObject()->GetComponent<engine::AudioSource>();

@@ -16,6 +16,11 @@ class BaseAudioMgr : public engine::Component {
   engine::AudioSource* audioSource = nullptr;
   std::vector<std::string> audioClips;
 
+  // How many sound clips the game plays, and their names by index ("sfx/0".."sfx/7"): the clips
+  // the managers are given and those the frontends make.
+  static constexpr int kClipCount = 8;
+  static std::vector<std::string> ClipNames();
+
   void Play(int audioIndex);
 
  protected:

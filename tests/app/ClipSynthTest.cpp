@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/audio/ClipSynth.h"
+#include "game/platform/BaseAudioMgr.h"
 
 namespace {
 
@@ -18,13 +19,12 @@ int Peak(const std::vector<int16_t>& samples) {
   return peak;
 }
 
-// Every clip at the desktop's rate and at a low one: audible, short, below full scale, and
-// starting and ending at silence so that it does not click.
+// Every clip the game plays, at the desktop's rate and at a low one: audible, short, below full
+// scale, and starting and ending at silence so that it does not click.
 TEST(ClipSynth, EveryClipIsShortAudibleAndClean) {
   for (int rate : {44100, 8000}) {
     std::set<std::vector<int16_t>> distinct;
-    for (int i = 0; i < 8; ++i) {
-      const std::string name = "sfx/" + std::to_string(i);
+    for (const std::string& name : BaseAudioMgr::ClipNames()) {
       const std::vector<int16_t> clip = SynthesizeClip(name, rate);
       SCOPED_TRACE(name + " at " + std::to_string(rate));
       ASSERT_FALSE(clip.empty());
@@ -35,7 +35,8 @@ TEST(ClipSynth, EveryClipIsShortAudibleAndClean) {
       EXPECT_LT(std::abs(clip.back()), 200);
       distinct.insert(clip);
     }
-    EXPECT_EQ(distinct.size(), 8u) << "each index has its own sound";
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(BaseAudioMgr::kClipCount))
+        << "each index has its own sound";
   }
 }
 
