@@ -380,14 +380,16 @@ void BM_PlayOpenGame(benchmark::State& state) {
 }
 
 // A dialog's first second the first time it shows (as BM_PlayDialog numbers them), over its
-// screen opened from the loading screen (the game screen through the menu) and looked at for ten
-// seconds: the texts it sets then are those not set ahead. The run up to it is not timed.
+// screen opened from the loading screen (the game screen through the menu, looked at for ten
+// seconds) after the menu showed for `menu_frames` (ten seconds, or half a second, when painting
+// ahead is still under way): what it paints and sets then is what was not ready. The run up to
+// it is not timed.
 void BM_PlayDialogFirstShown(benchmark::State& state) {
   const DialogOf& of = DialogArg(state);
   FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Play> play = ToTheMenu(state);
+    std::unique_ptr<Play> play = ToTheMenu(state, static_cast<int>(state.range(2)));
     if (!play) return;
     if (std::string(of.scene) != kMainScene) {
       play->world().LoadScene(of.scene);
@@ -479,8 +481,10 @@ BENCHMARK(BM_PlayOpenGame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_PlayDialogFirstShown)
-    ->ArgsProduct({{750, 1080}, benchmark::CreateDenseRange(0, std::size(kDialogs) - 1, 1)})
-    ->ArgNames({"width", "dialog"})
+    ->ArgsProduct({{750, 1080},
+                   benchmark::CreateDenseRange(0, std::size(kDialogs) - 1, 1),
+                   {600, 30}})
+    ->ArgNames({"width", "dialog", "menu_frames"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_PlayOpenMenu)->Apply(Sizes)->Iterations(3);
