@@ -172,11 +172,7 @@ TEST_F(PaintAheadTest, TheGameScreenComposedAheadOpensAsFreshlyDrawn) {
 // composes the game screen's first frame before it paints them, so the screen opens painting
 // nothing, drawing little of its layer again, and looking as freshly drawn. (The saved board
 // comes back 0.1 s later.)
-// Off until mended: in an optimised build (not in the sanitised one) the game screen's first
-// frame redraws its whole layer here (192285 pixels at 300x534) though the layer was composed
-// ahead, as when the tap comes at the same point of painting ahead in the sanitised build it
-// does not.
-TEST_F(PaintAheadTest, DISABLED_TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrameComposed) {
+TEST_F(PaintAheadTest, TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsFirstFrameComposed) {
   Utils::Set2DFloatList(tw_.prefs, {{2, 8, 64}, {4, 1024}, {}, {16, 32768}, {128}},
                         "blockInfoList");
   tw_.prefs.SetFloat("curScore", 34014);
@@ -192,9 +188,11 @@ TEST_F(PaintAheadTest, DISABLED_TheGameScreenOpenedAsSoonAsTheMenuShowsFindsItsF
   const size_t dialogs = next.Sprites({0, 0, 300, 534}, &shownFirst).size() - shownFirst;
   const size_t afterShown = dialogs + next.Texts().size() + 1;
   for (int i = 0; i < 20; ++i) Frame();
-  // The menu shows; Play is tapped as soon as painting ahead goes on to the dialogs.
+  // The menu shows; Play is tapped as soon as it has composed the game screen's first frame and
+  // painting ahead goes on to the dialogs (a fast build may be there before the menu shows).
+  composed_ = false;  // the loading screen's composing of the menu's
   tw_->LoadScene(kMainScene);
-  for (int i = 0; i < 600 && ahead_.Left() >= afterShown; ++i) Frame();
+  for (int i = 0; i < 600 && (!composed_ || ahead_.Left() >= afterShown); ++i) Frame();
   ASSERT_LT(ahead_.Left(), afterShown);
   ASSERT_GT(ahead_.Left(), afterShown / 2);
   tw_->LoadScene(kGameScene);
