@@ -228,39 +228,24 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
     settled.assign(now.size(), false);
     JoinSettled(settled, frame.restless, frame.bounds);
   }
+  bool recompose = true;
   if (!settled.empty() && UnderMuchThatStands(settled, same, unchanged, frame.bounds)) {
     // What changes lies under a dialog that stands still: the layer holds it all and is drawn
     // again only in the boxes of what changed.
     layered = std::move(settled);
-    if (!Compose(frame, layered, compose)) {
-      Release();
-      return std::vector<bool>(now.size(), false);
-    }
   } else if (!settled.empty() && !valid && OpensOverChanges(same, before.size(), found)) {
     // It joins the layer at once with the changes beneath, drawn again in their boxes, rather
     // than drawn over the layer now and into it in the next frame.
     layered = std::move(settled);
-    if (!Compose(frame, layered, compose)) {
-      Release();
-      return std::vector<bool>(now.size(), false);
-    }
   } else if (valid && AppearsOnTop(layered, unchanged, before.size())) {
     // What appears over all the layer shows (a dialog opening over a board that stands still)
     // joins it at once, drawn over it as it stands.
     JoinSettled(layered, frame.restless, frame.bounds);
-    if (!Compose(frame, layered, compose)) {
-      Release();
-      return std::vector<bool>(now.size(), false);
-    }
   } else if (!valid && Stepped(frame, same, settled) && Count(settled) > Count(unchanged)) {
     // What the layer held and has just changed after standing still (a picture floating a
     // pixel further) stays in it, drawn again in its boxes, while what kept changing (a bar
     // that fills) is drawn over it: the frame after need not take the first back in.
     layered = std::move(settled);
-    if (!Compose(frame, layered, compose)) {
-      Release();
-      return std::vector<bool>(now.size(), false);
-    }
   } else if (!valid || Count(unchanged) > Count(layered)) {
     layered = std::move(unchanged);
     // Nothing of the frame before stays under the rest (a screen's first frame, a new view): all
@@ -269,10 +254,12 @@ std::vector<bool> BackLayer::Show(const Frame& frame,
       layered.assign(now.size(), false);
       JoinSettled(layered, frame.restless, frame.bounds);
     }
-    if (!Compose(frame, layered, compose)) {
-      Release();
-      return std::vector<bool>(now.size(), false);
-    }
+  } else {
+    recompose = false;  // the layer holds what it held
+  }
+  if (recompose && !Compose(frame, layered, compose)) {
+    Release();
+    return std::vector<bool>(now.size(), false);
   }
   lastSame_ = same;
   const SDL_Rect dst{frame.view.x, frame.view.y, frame.view.width, frame.view.height};
