@@ -147,10 +147,9 @@ bool Font::Ready(const std::string& text, const TextStyle& style, double ms) {
     Face& face = FaceFor(style, outline);
     // A glyph rendered alone is loaded as a text's rendering loads it, and kept by the face.
     for (size_t at = 0, length = 1; at < text.size(); at += length) {
-      const auto lead = static_cast<unsigned char>(text[at]);
-      length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const bool lineBreak = CodePointAt(text, at, length) == U'\n';
       const std::string character = text.substr(at, length);
-      if (lead == '\n' || face.loaded.find(character) != std::string::npos) continue;
+      if (lineBreak || face.loaded.find(character) != std::string::npos) continue;
       if (loadedOne && spent() >= ms) return false;
       SDL_FreeSurface(TTF_RenderUTF8_Blended(face.font, character.c_str(), white));
       face.loaded += character;

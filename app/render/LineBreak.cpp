@@ -4,9 +4,7 @@
 #include <cstdint>
 
 namespace upmerge::render {
-namespace {
 
-// The code point starting at `at`, and the length of its UTF-8 sequence.
 char32_t CodePointAt(const std::string& s, size_t at, size_t& length) {
   const auto lead = static_cast<unsigned char>(s[at]);
   length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -16,6 +14,8 @@ char32_t CodePointAt(const std::string& s, size_t at, size_t& length) {
     cp = (cp << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
   return cp;
 }
+
+namespace {
 
 // Chinese and Japanese characters and marks: a line may break before or after each of them.
 bool IsWide(char32_t c) {

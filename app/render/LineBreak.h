@@ -6,6 +6,10 @@
 
 namespace upmerge::render {
 
+// The code point of the UTF-8 text `s` starting at `at`, and the length of its sequence (1 for a
+// sequence cut short).
+char32_t CodePointAt(const std::string& s, size_t at, size_t& length);
+
 // The width in pixels of a text set on one line.
 using MeasureText = std::function<int(const std::string& text)>;
 
